@@ -699,8 +699,8 @@ private:
     // outside the demo, on the screen.
     void RefuseLevel(const std::string& why);
 
-    // Start steps. The level-start texts and the timer fill are filled by
-    // the board texts and the timers; until then they show nothing.
+    // Start steps: the country's name, the level's number and "Go" rising
+    // over the board one after another; the timer that fills the time bar.
     void AddLevelStartTexts(const Player& player);
     void AddFillTimer();
     // One fill of the board's cells, without a run; false when a cell could
