@@ -570,17 +570,31 @@ TEST_F(ReshuffleTest, CoversStonesAndPiecesStayWhereTheyAreAndOnlyColoursChange)
     EXPECT_EQ(board._levelGrid.At(3, 3), 1) << "the plain cells are cells again";
 }
 
-TEST_F(ReshuffleTest, ADealWithoutAMoveStartsNoOtherReshuffle)
+TEST_F(ReshuffleTest, ADealWithoutAMoveIsDealtAgainUntilTheLevelsTimeRunsOut)
 {
-    // Two cells hold no move, however dealt.
-    GameField& board = MakeLiveBoard({{0, 1}});
+    SampleRecorder samples;
+    // A piece and two chips hold no move, however dealt.
+    GameField& board = MakeLiveBoard({{0, kKindArtefact, 1}});
     board._levelLoaded = true;
+    board._levelRunning = true;
+    Player& player = ActivePlayer();
+    player.timeToLevel = 12.0f;
+    player.levelTime = 0.0f;
+    board._elapsed = 0.0f;
     board.NoMoves("No moves");
-    Frames(5.0f);
+    Frames(6.0f);
+    EXPECT_GE(samples.Count("NoMoves"), 2) << "the dead deal is dealt again";
+    EXPECT_TRUE(board._reshuffleRunning);
+    EXPECT_TRUE(Controllers(board, "EndLevelManager").empty());
+    // The time runs out between two deals: the level ends, lost, and no
+    // other deal follows.
+    Frames(10.0f);
+    EXPECT_FALSE(Controllers(board, "EndLevelManager").empty());
     EXPECT_FALSE(board._reshuffleRunning);
-    EXPECT_FALSE(board._isBlocked);
     EXPECT_TRUE(Controllers(board, "Reshuffle").empty());
-    EXPECT_NE(LogText().find("found no move"), std::string::npos);
+    const int deals = samples.Count("NoMoves");
+    Frames(5.0f);
+    EXPECT_EQ(samples.Count("NoMoves"), deals);
 }
 
 TEST_F(ReshuffleTest, AResetOrARestartStopsTheReshuffleAndNoOldKindLandsLater)
