@@ -366,7 +366,7 @@ TEST_F(BoardTipsTest, TheBonusButtonsTipsFollowTheirArgument)
     EXPECT_EQ(board._tipPosition, Point(static_cast<int>(button.left + 20.0f), static_cast<int>(button.top + 48.0f)));
 }
 
-TEST_F(BoardTipsTest, TheSunTipsWaitForTheFirstLevelToBeLeftAndForTheirWindow)
+TEST_F(BoardTipsTest, TheSunTipWaitsForTheFirstLevelToBeLeftAndCountsAsShownAtItsFirstChance)
 {
     ActivePlayer().level = 1;
     WatchedField& first = TipBoard(kPlain);
@@ -376,17 +376,48 @@ TEST_F(BoardTipsTest, TheSunTipsWaitForTheFirstLevelToBeLeftAndForTheirWindow)
     EXPECT_FALSE(ActivePlayer().IsHintShow("soYouCollectSun"));
 
     ActivePlayer().level = 2;
+    WatchedField& low = TipBoard(kPlain);
+    low._sunEnergy = 0.01f;
+    low.ShowTip(8, 0);
+    EXPECT_EQ(OpenWindow(low), nullptr) << "too little charge";
+    EXPECT_FALSE(ActivePlayer().IsHintShow("soYouCollectSun"));
+
     WatchedField& board = TipBoard(kPlain);
     board._sunEnergy = 0.5f;
-    board._selectedBonus = 0;
-    board.ShowTip(8, 0);
-    EXPECT_EQ(OpenWindow(board), nullptr);
-    EXPECT_FALSE(ActivePlayer().IsHintShow("soYouCollectSun")) << "a refused tip stays unshown";
-    board._selectedBonus = -1;
     board.ShowTip(8, 0);
     EXPECT_EQ(OpenTipName(board), "soYouCollectSun");
     EXPECT_EQ(board._tipPosition, board._sunPosition + Point(50, 101));
     EXPECT_TRUE(ActivePlayer().IsHintShow("soYouCollectSun"));
+
+    // A window refused at the first chance (a bonus chosen) is never offered
+    // again: the tip joined the shown tips at once.
+    ActivePlayer().shownHints.clear();
+    WatchedField& busy = TipBoard(kPlain);
+    busy._sunEnergy = 0.5f;
+    busy._selectedBonus = 0;
+    busy.ShowTip(8, 0);
+    EXPECT_EQ(OpenWindow(busy), nullptr);
+    EXPECT_FALSE(busy._tipShown);
+    EXPECT_TRUE(ActivePlayer().IsHintShow("soYouCollectSun"));
+    busy._selectedBonus = -1;
+    busy.ShowTip(8, 0);
+    EXPECT_EQ(OpenWindow(busy), nullptr);
+}
+
+TEST_F(BoardTipsTest, TheSunCompleteTipJoinsTheShownTipsOnlyWhenItsWindowOpens)
+{
+    ActivePlayer().level = 2;
+    WatchedField& board = TipBoard(kPlain);
+    board._sunComplete = true;
+    board._selectedBonus = 0;
+    board.ShowTip(9, 0);
+    EXPECT_EQ(OpenWindow(board), nullptr);
+    EXPECT_FALSE(ActivePlayer().IsHintShow("youTakeSun")) << "a refused tip stays unshown";
+    board._selectedBonus = -1;
+    board.ShowTip(9, 0);
+    EXPECT_EQ(OpenTipName(board), "youTakeSun");
+    EXPECT_EQ(board._tipPosition, board._sunPosition + Point(50, 101));
+    EXPECT_TRUE(ActivePlayer().IsHintShow("youTakeSun"));
 }
 
 TEST_F(BoardTipsTest, TheFirstArtefactLessonPointsAtThePieceAfterTheFirstMatch)
