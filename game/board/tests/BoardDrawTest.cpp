@@ -711,3 +711,35 @@ TEST_F(BoardDrawTest, TheDemoBannerShowsItsTextInItsOwnFontAndColour)
     EXPECT_EQ(white, 0);
     EXPECT_EQ(g_renderDevice.CurrentColor(), 0xFFFFFFFFu);
 }
+
+TEST_F(BoardDrawTest, TheHourglassBeingSpentStillCountsInThePanelUntilItsTimeIsBack)
+{
+    {
+        ScopedCurrentDir fonts(std::string(std::getenv("VELMORA_GAME_DIR")) + "/data");
+        g_settings.useJpegPairs = false;
+        auto font = std::make_unique<Font>("bonus", 1.0f);
+        ASSERT_TRUE(font->IsLoaded());
+        g_renderDevice.AddFont(std::move(font));
+    }
+    GameField& board = BareBoard({{kEmpty}});
+    HoverRect& hourglass = board._bonusButtons[kTimeButton];
+    hourglass.left = 300.0f;
+    hourglass.top = 300.0f;
+    // The counter's place: right of the button, a little below its middle.
+    const int counterX = 300 + 40 - 22 - 20;
+    const int counterY = 300 + 20 - 34 - 12;
+    const auto counter = [&](int count, bool running) {
+        hourglass.count = count;
+        board._timeBonusRunning = running;
+        ClearScreen();
+        board.Draw();
+        g_renderDevice.Gl().Flush();
+        return g_renderDevice.Gl().ReadPixels(counterX, counterY, 40, 24);
+    };
+    const std::vector<std::uint8_t> none = counter(0, false);
+    const std::vector<std::uint8_t> one = counter(1, false);
+    EXPECT_NE(one, none) << "a stock of one shows x1";
+    EXPECT_EQ(counter(1, true), one) << "the last hourglass counts while its time comes back";
+    EXPECT_EQ(counter(2, true), counter(2, false));
+    board._timeBonusRunning = false;
+}
