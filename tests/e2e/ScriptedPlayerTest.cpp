@@ -273,12 +273,13 @@ TEST_F(ScriptedPlayerTest, TheIdleMenusDemoPlaysAMinuteAndLeavesTheProfileAsItWa
     const std::string before = SavedGameInfo();
 
     // Two idle minutes on the menu start the demo on one of the countries.
-    // (Its clock runs in half-second steps, each a frame or two longer.)
     // The menu's minutes and the demo's run on a step four times the usual,
-    // a fifteenth of a second, so that fewer frames are drawn.
+    // a fifteenth of a second, so that fewer frames are drawn. (The demo's
+    // clock runs in half-second steps, each a frame or two longer: up to
+    // 0.63 s at this step, so the two minutes take up to 152 s.)
     constexpr int kStep = 4;
     constexpr int kFramesPerSecondOfStep = kFramesPerSecond / kStep;
-    for (int frame = 0; frame < 135 * kFramesPerSecondOfStep && TopLayer() == "MainMenu"; frame += 10)
+    for (int frame = 0; frame < 170 * kFramesPerSecondOfStep && TopLayer() == "MainMenu"; frame += 10)
         FramesOfStep(10, kStep);
     Frames(kFadeFrames);
     const std::string stage = TopLayer();
