@@ -84,9 +84,10 @@ syscalls() {
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     game=$('"$(declare -f menu_game)"'; build='"'$build'"'; menu_game)
     sleep 14
-    read -r _ _ _ _ _ _ _ _ _ f1 _ < <(cut -d")" -f2 /proc/$game/stat)
-    timeout -s INT 10 strace -c -f -e trace=brk,mmap,munmap,madvise -p $game 2>&1 | tail -n +1
-    read -r _ _ _ _ _ _ _ _ _ f2 _ < <(cut -d")" -f2 /proc/$game/stat)
+    read -r _ _ _ _ _ _ _ f1 _ < <(cut -d")" -f2 /proc/$game/stat)
+    timeout -s INT 10 strace -c -f -e trace=brk,mmap,munmap,madvise -p $game 2>&1 | grep -v -e detached -e attached
+    echo "(no line above the total: none of these calls)"
+    read -r _ _ _ _ _ _ _ f2 _ < <(cut -d")" -f2 /proc/$game/stat)
     echo "minor page faults a second: $(( (f2 - f1) / 10 )) (with strace attached)"
     kill $game; wait $game 2>/dev/null' 2>&1 | tee -a "$out"
 }
@@ -102,9 +103,10 @@ threads() {
     sleep 14
     perf record -q -F 499 -g -p $game -o '"$data"' -- sleep 10 >/dev/null 2>&1
     kill $game; wait $game 2>/dev/null'
-  run perf report -i "$data" --no-children --sort comm --stdio -q
-  run perf report -i "$data" --no-children --sort comm,dso --stdio -q --percent-limit 1
-  rm -f "$data"
+  run perf report -i "$data" --no-children -g none --sort comm --stdio -q
+  run perf report -i "$data" --no-children -g none --sort comm,dso --stdio -q --percent-limit 1
+  run perf report -i "$data" --no-children -g none --comms velmora --sort sym --stdio -q --percent-limit 1
+  say "perf data kept in $data"
 }
 
 soak() {
