@@ -3,17 +3,21 @@
 // bundled game folder under the display driver of the environment (the
 // offscreen one when none is set), with a fresh save folder and no sound
 // device. Once the title splash has started the menu music and the menu has
-// had time to come up, the process's CPU time is read over the measured
-// seconds; after SIGTERM, its peak memory and how long it took to end.
+// had time to come up, the process's CPU time, the part of it spent in the
+// system, its minor page faults and the frames it shows (counted at the
+// buffer swap by a preloaded library) are read over the measured seconds;
+// after SIGTERM, its peak memory and how long it took to end.
 // VELMORA_BINARY and VELMORA_GAME_DIR name another build's program and game
-// folder to measure instead of this build's.
+// folder to measure instead of this build's. --busy N runs N busy threads
+// beside the game.
 //
-//   menu_benchmarks                 offscreen
-//   xvfb-run -a -s "-screen 0 1024x768x24" env SDL_VIDEODRIVER=x11 menu_benchmarks
+//   menu_benchmarks [--busy N]      offscreen
+//   xvfb-run -a -s "-screen 0 1024x768x24" env SDL_VIDEODRIVER=x11 menu_benchmarks [--busy N]
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -39,6 +43,10 @@ const auto kStartLimit = std::chrono::seconds(180);
 struct MenuRun {
     std::string error;
     double cpuPerWallSecond = 0.0;
+    double systemPerWallSecond = 0.0;
+    double faultsPerSecond = 0.0;
+    double framesPerSecond = 0.0;
+    double load = 0.0;
     double peakMegabytes = 0.0;
     double shutdownMilliseconds = 0.0;
 };
@@ -51,26 +59,50 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-// User and system time of a running process, in seconds; negative once it
-// has gone.
-double CpuSeconds(pid_t pid)
+struct ProcessTimes {
+    bool running = false;
+    double userSeconds = 0.0;
+    double systemSeconds = 0.0;
+    double minorFaults = 0.0;
+};
+
+// A running process's CPU time and minor page faults so far.
+ProcessTimes ReadProcessTimes(pid_t pid)
 {
+    ProcessTimes times;
     const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
     // The name in parentheses may hold spaces: fields are counted after it.
     const auto close = stat.rfind(')');
     if (close == std::string::npos)
-        return -1.0;
+        return times;
     std::istringstream fields(stat.substr(close + 2));
     std::string field;
-    unsigned long long user = 0, system = 0;
-    // State is field 3; utime and stime are fields 14 and 15.
+    // State is field 3; minflt is field 10, utime and stime 14 and 15.
     for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14)
-            user = std::stoull(field);
-        else if (i == 15)
-            system = std::stoull(field);
+        if (i == 10)
+            times.minorFaults = std::stod(field);
+        else if (i == 14)
+            times.userSeconds = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+        else if (i == 15) {
+            times.systemSeconds = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+            times.running = true;
+        }
     }
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return times;
+}
+
+// The frames the game has shown, from the counter file the preloaded
+// library adds to.
+std::uint64_t FramesShown(int counterFile)
+{
+    std::uint64_t frames = 0;
+    return pread(counterFile, &frames, sizeof frames, 0) == sizeof frames ? frames : 0;
+}
+
+double LoadAverage()
+{
+    double load[1] = {0.0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
 }
 
 bool StillRunning(pid_t pid)
@@ -84,7 +116,7 @@ std::string FromEnvironment(const char* name, const char* otherwise)
     return value && *value ? value : otherwise;
 }
 
-pid_t StartGame(const std::string& dataHome)
+pid_t StartGame(const std::string& dataHome, const std::string& counterPath)
 {
     const std::string program = FromEnvironment("VELMORA_BINARY", VELMORA_BINARY);
     const std::string folder = FromEnvironment("VELMORA_GAME_DIR", VELMORA_GAME_DIR) + "/data";
@@ -95,6 +127,9 @@ pid_t StartGame(const std::string& dataHome)
         _exit(97);
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    const std::string preloaded = FromEnvironment("LD_PRELOAD", "");
+    setenv("LD_PRELOAD", (std::string(VELMORA_SWAP_COUNTER_LIBRARY) + (preloaded.empty() ? "" : " " + preloaded)).c_str(), 1);
+    setenv("VELMORA_SWAP_COUNTER", counterPath.c_str(), 1);
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, 1);
     dup2(quiet, 2);
@@ -111,7 +146,13 @@ MenuRun RunStillMainMenu(std::chrono::seconds measured)
         return run;
     }
     const std::string log = std::string(dataHome) + "/Tovarin Entertainment/Velmora Ascendant/log.htm";
-    const pid_t pid = StartGame(dataHome);
+    const std::string counterPath = std::string(dataHome) + "/frames";
+    const int counterFile = open(counterPath.c_str(), O_RDWR | O_CREAT, 0600);
+    if (counterFile < 0 || ftruncate(counterFile, sizeof(std::uint64_t)) != 0) {
+        run.error = "no frame counter";
+        return run;
+    }
+    const pid_t pid = StartGame(dataHome, counterPath);
 
     const auto limit = Clock::now() + kStartLimit;
     while (Clock::now() < limit && StillRunning(pid) && ReadFile(log).find(kMenuMusicLine) == std::string::npos)
@@ -122,16 +163,27 @@ MenuRun RunStillMainMenu(std::chrono::seconds measured)
         std::this_thread::sleep_for(kMenuComesUp);
 
     if (run.error.empty()) {
-        const double cpuBefore = CpuSeconds(pid);
+        const ProcessTimes before = ReadProcessTimes(pid);
+        const std::uint64_t framesBefore = FramesShown(counterFile);
         const auto wallBefore = Clock::now();
         std::this_thread::sleep_for(measured);
-        const double cpuAfter = CpuSeconds(pid);
-        const std::chrono::duration<double> wall = Clock::now() - wallBefore;
-        if (cpuBefore < 0.0 || cpuAfter < 0.0)
+        const ProcessTimes after = ReadProcessTimes(pid);
+        const std::uint64_t framesAfter = FramesShown(counterFile);
+        const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+        run.load = LoadAverage();
+        if (!before.running || !after.running) {
             run.error = "the game ended while it was measured";
-        else
-            run.cpuPerWallSecond = (cpuAfter - cpuBefore) / wall.count();
+        } else {
+            run.cpuPerWallSecond =
+                (after.userSeconds + after.systemSeconds - before.userSeconds - before.systemSeconds) / wall;
+            run.systemPerWallSecond = (after.systemSeconds - before.systemSeconds) / wall;
+            run.faultsPerSecond = (after.minorFaults - before.minorFaults) / wall;
+            run.framesPerSecond = static_cast<double>(framesAfter - framesBefore) / wall;
+            if (framesAfter == 0)
+                run.error = "no frame was counted (was the swap counter preloaded?)";
+        }
     }
+    close(counterFile);
 
     const auto killed = Clock::now();
     kill(pid, SIGTERM);
@@ -163,6 +215,10 @@ void BM_StillMainMenu(benchmark::State& state)
         }
         state.SetIterationTime(static_cast<double>(state.range(0)));
         state.counters["cpu_cores"] = run.cpuPerWallSecond;
+        state.counters["system_cores"] = run.systemPerWallSecond;
+        state.counters["faults_per_s"] = run.faultsPerSecond;
+        state.counters["fps"] = run.framesPerSecond;
+        state.counters["load"] = run.load;
         state.counters["peak_MB"] = run.peakMegabytes;
         state.counters["shutdown_ms"] = run.shutdownMilliseconds;
     }

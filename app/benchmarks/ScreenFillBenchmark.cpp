@@ -9,9 +9,11 @@
 // CPU time is read: the cores it takes. With --shots, a picture of each
 // screen is saved as it stands, before it is measured, so that two builds'
 // pictures can be compared. With --whole, the render device draws every quad
-// whole, as it did before it saved fill.
+// whole, as it did before it saved fill. With --busy N, N threads spin in
+// a process beside the game all along, as a player's other programs do;
+// `fps` then tells the frames each screen held.
 //
-//   fill_benchmarks [--shots DIR] [--frames N] [--seconds S] [--whole] [screen ...]
+//   fill_benchmarks [--shots DIR] [--frames N] [--seconds S] [--whole] [--busy N] [screen ...]
 //
 // Screens: menu map level1 .. level7 shield gallery statistics (all when
 // none is named).
@@ -29,6 +31,7 @@
 #include "gui/Layer.h"
 #include "gui/Message.h"
 #include "gui/ScreenImpl.h"
+#include "tests/support/BusyLoops.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -41,6 +44,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -62,6 +66,8 @@ struct Options {
 struct Figures {
     double screens = 0.0;
     double cores = 0.0;
+    double systemCores = 0.0;
+    double faultsPerSecond = 0.0;
     double framesPerSecond = 0.0;
     double load = 0.0;
 };
@@ -77,6 +83,11 @@ double LoadAverage()
 {
     double load[1] = {0.0};
     return getloadavg(load, 1) == 1 ? load[0] : -1.0;
+}
+
+double SecondsOf(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
 }
 
 Widget* LayerWidget(const std::string& layer, const char* widget)
@@ -128,12 +139,15 @@ double FragmentScreens(InProcessGame& game, int frames)
 }
 
 // The CPU per wall second with the frames started every sixtieth of a second
-// (a frame that ends late is followed at once), and the frames a second run.
-double CoresAt60Hz(InProcessGame& game, double seconds, double& framesPerSecond)
+// (a frame that ends late is followed at once), the part of it spent in the
+// system, the page faults a second and the frames a second run.
+void At60Hz(InProcessGame& game, double seconds, Figures& figures)
 {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     const int frames = static_cast<int>(seconds * 60.0);
+    rusage usageBefore{};
+    getrusage(RUSAGE_SELF, &usageBefore);
     const double cpuBefore = ProcessCpuSeconds();
     const auto start = Clock::now();
     auto next = start;
@@ -143,8 +157,13 @@ double CoresAt60Hz(InProcessGame& game, double seconds, double& framesPerSecond)
         std::this_thread::sleep_until(next);
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    framesPerSecond = static_cast<double>(frames) / wall;
-    return (ProcessCpuSeconds() - cpuBefore) / wall;
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    figures.framesPerSecond = static_cast<double>(frames) / wall;
+    figures.cores = cpu / wall;
+    figures.systemCores = (SecondsOf(usage.ru_stime) - SecondsOf(usageBefore.ru_stime)) / wall;
+    figures.faultsPerSecond = static_cast<double>(usage.ru_minflt - usageBefore.ru_minflt) / wall;
 }
 
 class Tour {
@@ -165,15 +184,17 @@ public:
         figures.screens = FragmentScreens(_game, _options.frames);
         figures.load = LoadAverage();
         if (_options.seconds > 0.0)
-            figures.cores = CoresAt60Hz(_game, _options.seconds, figures.framesPerSecond);
-        std::printf("%-12s %-16s %8.3f %8.3f %8.1f %8.2f\n", screen.c_str(), _game.TopLayer().c_str(),
-                    figures.screens, figures.cores, figures.framesPerSecond, figures.load);
+            At60Hz(_game, _options.seconds, figures);
+        std::printf("%-12s %-16s %8.3f %8.3f %8.3f %9.0f %8.1f %8.2f\n", screen.c_str(), _game.TopLayer().c_str(),
+                    figures.screens, figures.cores, figures.systemCores, figures.faultsPerSecond,
+                    figures.framesPerSecond, figures.load);
         std::fflush(stdout);
     }
 
     void Run()
     {
-        std::printf("%-12s %-16s %8s %8s %8s %8s\n", "screen", "top layer", "screens", "cores", "fps", "load");
+        std::printf("%-12s %-16s %8s %8s %8s %9s %8s %8s\n", "screen", "top layer", "screens", "cores", "system",
+                    "faults/s", "fps", "load");
         // Past the splashes, as a player's clicks skip them.
         for (int frame = 0; frame < 30 * kFramesPerSecond && _game.TopLayer() != "MainMenu"; frame += 30) {
             CallScriptFunction("SkipSplash");
@@ -262,6 +283,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Started before the game's own threads, which a fork would not carry.
+    const BusyLoops busy(TakeBusyArgument(argc, argv));
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -288,6 +311,7 @@ int main(int argc, char** argv)
         return 1;
     }
     g_renderDevice.SetFillSaving(!options.whole);
+    std::printf("busy threads beside the game: %d\n", busy.Threads());
     Tour(game, options).Run();
     game.Shutdown();
     return 0;

@@ -13,8 +13,10 @@ namespace backend {
 void ReturnLargeBlocksToTheSystem()
 {
 #if defined(__GLIBC__)
-    // A fixed threshold also keeps the heap's top trimmed at its default.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMappedBlockSize));
+    // A fixed mmap threshold also fixes the trim threshold, at 128 KiB
+    // unless it is set: below what a frame frees.
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptHeapTop));
 #endif
 }
 

@@ -116,12 +116,22 @@ std::size_t SoundFileReader::ReadToEnd(std::vector<short>& pcm)
     constexpr std::size_t kPiece = 65536;
     std::size_t frames = 0;
     const auto kept = static_cast<std::size_t>(_channels);
+    // The rest of the file in one piece when it tells its length, so that
+    // the samples are not grown and copied piece after piece; a length that
+    // is off only costs another piece.
+    std::size_t piece = kPiece;
+    auto* file = static_cast<SNDFILE*>(_file);
+    SF_INFO info{};
+    const sf_count_t at = sf_seek(file, 0, SEEK_CUR);
+    if (at >= 0 && sf_command(file, SFC_GET_CURRENT_SF_INFO, &info, sizeof info) == 0 && info.frames > at)
+        piece = static_cast<std::size_t>(info.frames - at) + 1;
     for (;;) {
-        pcm.resize((frames + kPiece) * kept);
-        const std::size_t got = ReadSome(pcm.data() + frames * kept, kPiece);
+        pcm.resize((frames + piece) * kept);
+        const std::size_t got = ReadSome(pcm.data() + frames * kept, piece);
         frames += got;
         if (got == 0)
             break;
+        piece = kPiece;
     }
     pcm.resize(frames * kept);
     return frames;

@@ -2,10 +2,13 @@
 
 void AllocateImageBuffers()
 {
+    // Not cleared: every loader writes what it leaves there, and the pages
+    // of a block this large come from the system zeroed and are touched
+    // only when a picture needs them.
     if (!g_pixelBuffer)
-        g_pixelBuffer = new unsigned char[kImageBufferBytes]();
+        g_pixelBuffer = new unsigned char[kImageBufferBytes];
     if (!g_scratchBuffer)
-        g_scratchBuffer = new unsigned char[kImageBufferBytes]();
+        g_scratchBuffer = new unsigned char[kImageBufferBytes];
 }
 
 bool FitsImageBuffer(long long width, long long height)

@@ -102,6 +102,13 @@ bool ReadWholeFile(const std::string& name, std::string& contents)
     if (!f)
         return false;
     contents.clear();
+    // Read in place at the size the file has now, then on to its end should
+    // it have grown.
+    struct stat info {};
+    if (fstat(fileno(f), &info) == 0 && info.st_size > 0) {
+        contents.resize(static_cast<std::size_t>(info.st_size));
+        contents.resize(std::fread(&contents[0], 1, contents.size(), f));
+    }
     char buffer[65536];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)

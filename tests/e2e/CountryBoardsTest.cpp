@@ -1,10 +1,11 @@
 // The first board of each of the seven countries in the game folder that
 // the build assembles, with the strict lookups on: its backdrop, frame and
 // chips, the tip its level opens, the sun charged, a bonus chosen from the
-// panel and the pause under the question before leaving; and the tenth
-// boards of Phoenicia and Egypt with the pieces collected before. A picture of each
-// is saved beside the test's output (country_boards/), with the run's
-// log.htm, which must hold no error line.
+// panel and the pause under the question before leaving, one country a
+// test; Phoenicia's and Egypt's tests then open their tenth board with the
+// pieces collected before. A picture of each is saved beside the test's
+// output (country_boards/), with the run's log (log_c1.htm ..), which must
+// hold no error line.
 
 #include "engine/script/ScriptHost.h"
 #include "engine/util/Random.h"
@@ -32,7 +33,7 @@ constexpr struct {
     int left, top, right, bottom;
 } kTitlePlate{18, 14, 262, 68};
 
-class CountryBoardsTest : public GameFolderTest {
+class CountryBoardsTest : public GameFolderTest, public ::testing::WithParamInterface<int> {
 protected:
     CountryBoardsTest() : GameFolderTest("country_boards") { FixClockSeed(7); }
     ~CountryBoardsTest() override { UnfixClockSeed(); }
@@ -80,84 +81,79 @@ protected:
 
 } // namespace
 
-TEST_F(CountryBoardsTest, EachCountrysFirstBoardWithItsTipSunBonusAndPause)
+TEST_P(CountryBoardsTest, TheFirstBoardWithItsTipSunBonusAndPause)
 {
+    const int country = GetParam();
     Player* const newProfile = NewProfileOnTheMenu("Iris");
     ASSERT_NE(newProfile, nullptr) << TopLayer();
     Player& iris = *newProfile;
 
-    for (int country = 1; country <= kCountries; ++country) {
-        SCOPED_TRACE(country);
-        const std::string prefix = "c" + std::to_string(country) + "_";
-        const std::string stage = "StageLayer_" + std::to_string(country);
-        iris.stage = iris.maxStage = country;
-        iris.level = iris.maxLevel = 1;
-        iris.bonusCount[kBombButton] = 2;
-        // Each country's board starts with the profile's sun: empty here, so
-        // that the sun stands still until this country's charge below.
-        iris.sunEnergy = 0.0f;
-        ASSERT_TRUE(CallScriptFunction("StartStageLevel"));
-        Frames(kFadeFrames + 6 * kFramesPerSecond);
-        ASSERT_EQ(TopLayer(), stage);
-        auto* board = dynamic_cast<GameField*>(LayerWidget(stage, "GameField"));
-        ASSERT_NE(board, nullptr);
-        ASSERT_TRUE(board->HasLevel());
-        EXPECT_EQ(board->_stage, country);
+    const std::string prefix = "c" + std::to_string(country) + "_";
+    const std::string stage = "StageLayer_" + std::to_string(country);
+    iris.stage = iris.maxStage = country;
+    iris.level = iris.maxLevel = 1;
+    iris.bonusCount[kBombButton] = 2;
+    // Each country's board starts with the profile's sun: empty here, so
+    // that the sun stands still until this country's charge below.
+    iris.sunEnergy = 0.0f;
+    ASSERT_TRUE(CallScriptFunction("StartStageLevel"));
+    Frames(kFadeFrames + 6 * kFramesPerSecond);
+    ASSERT_EQ(TopLayer(), stage);
+    auto* board = dynamic_cast<GameField*>(LayerWidget(stage, "GameField"));
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->HasLevel());
+    EXPECT_EQ(board->_stage, country);
 
-        // The tip the level opens, if any, closed by a press beside it.
-        if (board->_isShowMessage) {
-            Frames(kFramesPerSecond);
-            Picture(prefix + "1_tip");
-            Click(20, 20);
-            Frames(kFramesPerSecond);
-        }
-        ASSERT_FALSE(board->_isShowMessage);
-        Picture(prefix + "2_board");
-
-        // The title of the country's last level stays on the panel's title
-        // plate, clear of the board's frame.
-        int left = 0, right = 0, top = 0, bottom = 0;
-        TitleExtent(*board, board->_title + "5", left, right, top, bottom);
-        ASSERT_GE(right, left) << "no title drawn";
-        EXPECT_GE(left, kTitlePlate.left) << board->_title << "5";
-        EXPECT_LE(right, kTitlePlate.right) << board->_title << "5";
-        EXPECT_GE(top, kTitlePlate.top) << board->_title << "5";
-        EXPECT_LE(bottom, kTitlePlate.bottom) << board->_title << "5";
-
-        // The sun charged to the full.
-        for (int run = 0; run < 100 && !board->_sunComplete; ++run)
-            board->AddSunEnergy(5);
-        EXPECT_TRUE(board->_sunComplete);
+    // The tip the level opens, if any, closed by a press beside it.
+    if (board->_isShowMessage) {
         Frames(kFramesPerSecond);
-        Picture(prefix + "3_sun_charged");
-
-        // The bomb chosen from the panel: its button lit, its tip up.
-        const HoverRect& bomb = board->_bonusButtons[kBombButton];
-        EXPECT_GT(bomb.count, 0);
-        // (The buttons' places count y upward from the bottom.)
-        Click(static_cast<int>(bomb.left) + bomb.size / 2, 600 - (static_cast<int>(bomb.top) + bomb.size / 2));
-        Frames(kFramesPerSecond / 2);
-        EXPECT_EQ(board->_selectedBonus, kBombButton);
-        Picture(prefix + "4_bomb_chosen");
-
-        // Escape pauses the board under the question; Yes leads to the menu.
-        Key(SDLK_ESCAPE);
-        Frames(kFramesPerSecond / 2);
-        const std::string question = TopLayer();
-        ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
-        Picture(prefix + "5_paused");
-        Press(question, "Yes");
-        Frames(kFadeFrames);
-        ASSERT_EQ(TopLayer(), "MainMenu");
-        iris.lives = 3;
+        Picture(prefix + "1_tip");
+        Click(20, 20);
+        Frames(kFramesPerSecond);
     }
+    ASSERT_FALSE(board->_isShowMessage);
+    Picture(prefix + "2_board");
+
+    // The title of the country's last level stays on the panel's title
+    // plate, clear of the board's frame.
+    int left = 0, right = 0, top = 0, bottom = 0;
+    TitleExtent(*board, board->_title + "5", left, right, top, bottom);
+    ASSERT_GE(right, left) << "no title drawn";
+    EXPECT_GE(left, kTitlePlate.left) << board->_title << "5";
+    EXPECT_LE(right, kTitlePlate.right) << board->_title << "5";
+    EXPECT_GE(top, kTitlePlate.top) << board->_title << "5";
+    EXPECT_LE(bottom, kTitlePlate.bottom) << board->_title << "5";
+
+    // The sun charged to the full.
+    for (int run = 0; run < 100 && !board->_sunComplete; ++run)
+        board->AddSunEnergy(5);
+    EXPECT_TRUE(board->_sunComplete);
+    Frames(kFramesPerSecond);
+    Picture(prefix + "3_sun_charged");
+
+    // The bomb chosen from the panel: its button lit, its tip up.
+    const HoverRect& bomb = board->_bonusButtons[kBombButton];
+    EXPECT_GT(bomb.count, 0);
+    // (The buttons' places count y upward from the bottom.)
+    Click(static_cast<int>(bomb.left) + bomb.size / 2, 600 - (static_cast<int>(bomb.top) + bomb.size / 2));
+    Frames(kFramesPerSecond / 2);
+    EXPECT_EQ(board->_selectedBonus, kBombButton);
+    Picture(prefix + "4_bomb_chosen");
+
+    // Escape pauses the board under the question; Yes leads to the menu.
+    Key(SDLK_ESCAPE);
+    Frames(kFramesPerSecond / 2);
+    const std::string question = TopLayer();
+    ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
+    Picture(prefix + "5_paused");
+    Press(question, "Yes");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
 
     // The tenth boards of Phoenicia and Egypt: the pieces of the levels
     // before stand in the side panel, on the artefact engraved there.
-    for (const int country : {1, 3}) {
-        SCOPED_TRACE(country);
-        const std::string stage = "StageLayer_" + std::to_string(country);
-        iris.stage = iris.maxStage = country;
+    if (country == 1 || country == 3) {
+        iris.lives = 3;
         iris.level = iris.maxLevel = 10;
         iris.sunEnergy = 0.0f;
         // The records of the levels played before, as playing them leaves.
@@ -168,27 +164,28 @@ TEST_F(CountryBoardsTest, EachCountrysFirstBoardWithItsTipSunBonusAndPause)
         ASSERT_TRUE(CallScriptFunction("StartStageLevel"));
         Frames(kFadeFrames + 6 * kFramesPerSecond);
         ASSERT_EQ(TopLayer(), stage);
-        auto* board = dynamic_cast<GameField*>(LayerWidget(stage, "GameField"));
-        ASSERT_NE(board, nullptr);
-        EXPECT_FALSE(board->_artefactQueue.empty()) << "pieces of the levels before";
-        if (board->_isShowMessage) {
+        auto* tenth = dynamic_cast<GameField*>(LayerWidget(stage, "GameField"));
+        ASSERT_NE(tenth, nullptr);
+        EXPECT_FALSE(tenth->_artefactQueue.empty()) << "pieces of the levels before";
+        if (tenth->_isShowMessage) {
             Frames(kFramesPerSecond);
             Click(20, 20);
             Frames(kFramesPerSecond);
         }
-        Picture("c" + std::to_string(country) + "_10_board");
+        Picture(prefix + "10_board");
         Key(SDLK_ESCAPE);
         Frames(kFramesPerSecond / 2);
-        const std::string question = TopLayer();
-        ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
-        Press(question, "Yes");
+        const std::string leave = TopLayer();
+        ASSERT_TRUE(leave == "ExitGame" || leave == "ExitGameNoLostLife") << leave;
+        Press(leave, "Yes");
         Frames(kFadeFrames);
         ASSERT_EQ(TopLayer(), "MainMenu");
-        iris.lives = 3;
     }
 
     Shutdown();
     const std::string log = LogText();
-    WriteTextFile(_shots + "/log.htm", log);
+    WriteTextFile(_shots + "/log_c" + std::to_string(country) + ".htm", log);
     EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the run's log has error lines";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCountry, CountryBoardsTest, ::testing::Range(1, kCountries + 1));

@@ -92,13 +92,18 @@ void GameFolderTest::Shutdown()
 
 void GameFolderTest::Frames(int count)
 {
+    FramesOfStep(count, 1);
+}
+
+void GameFolderTest::FramesOfStep(int count, int sixtieths)
+{
     for (int i = 0; i < count && _app && _app->running; ++i) {
         SDL_PumpEvents();
         while (_app->running && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
             _app->Pump();
             SDL_PumpEvents();
         }
-        *_ticks += kTicksPerFrame;
+        *_ticks += kTicksPerFrame * sixtieths;
         _app->Pump();
     }
 }

@@ -42,6 +42,9 @@ protected:
 
     // Handles the waiting events, then runs frames on the fixed step.
     void Frames(int count);
+    // The same on a step of `sixtieths` sixtieths of a second a frame: more
+    // of the game's time in fewer frames drawn, as on a slow machine.
+    void FramesOfStep(int count, int sixtieths);
     std::string TopLayer() const;
 
     // From the opening splash past the title to the main menu.

@@ -273,9 +273,14 @@ TEST_F(ScriptedPlayerTest, TheIdleMenusDemoPlaysAMinuteAndLeavesTheProfileAsItWa
     const std::string before = SavedGameInfo();
 
     // Two idle minutes on the menu start the demo on one of the countries.
-    // (Its clock runs in half-second steps, each a frame or two longer.)
-    for (int frame = 0; frame < 135 * kFramesPerSecond && TopLayer() == "MainMenu"; frame += 10)
-        Frames(10);
+    // The menu's minutes and the demo's run on a step four times the usual,
+    // a fifteenth of a second, so that fewer frames are drawn. (The demo's
+    // clock runs in half-second steps, each a frame or two longer: up to
+    // 0.63 s at this step, so the two minutes take up to 152 s.)
+    constexpr int kStep = 4;
+    constexpr int kFramesPerSecondOfStep = kFramesPerSecond / kStep;
+    for (int frame = 0; frame < 170 * kFramesPerSecondOfStep && TopLayer() == "MainMenu"; frame += 10)
+        FramesOfStep(10, kStep);
     Frames(kFadeFrames);
     const std::string stage = TopLayer();
     ASSERT_EQ(stage.rfind("StageLayer_", 0), 0u) << stage;
@@ -285,10 +290,10 @@ TEST_F(ScriptedPlayerTest, TheIdleMenusDemoPlaysAMinuteAndLeavesTheProfileAsItWa
     EXPECT_TRUE(gameInfo.IsDemoMode());
 
     // A minute of play: the demo makes its moves by itself.
-    Frames(10 * kFramesPerSecond);
+    FramesOfStep(10 * kFramesPerSecondOfStep, kStep);
     const int earlyScore = board->_score;
     Picture("06_demo");
-    Frames(50 * kFramesPerSecond);
+    FramesOfStep(50 * kFramesPerSecondOfStep, kStep);
     EXPECT_EQ(TopLayer(), stage);
     EXPECT_TRUE(board->_isDemo);
     EXPECT_GT(board->_score, earlyScore) << "the demo plays on";
