@@ -6,13 +6,7 @@
 void InputMap::Add(Widget* widget)
 {
     if (widget)
-        _widgets.emplace(widget->name, Entry{widget, true});
-}
-
-void InputMap::AddLayerWidget(Widget* widget)
-{
-    if (widget)
-        _widgets.emplace(widget->name, Entry{widget, false});
+        _widgets.emplace(widget->name, widget);
 }
 
 void InputMap::Remove(const std::string& name)
@@ -41,7 +35,7 @@ void InputMap::RemoveWidget(const Widget* widget)
     if (!widget)
         return;
     for (auto it = _widgets.begin(); it != _widgets.end();) {
-        if (IsOrDescendsFrom(it->second.widget, widget))
+        if (IsOrDescendsFrom(it->second, widget))
             it = _widgets.erase(it);
         else
             ++it;
@@ -51,7 +45,7 @@ void InputMap::RemoveWidget(const Widget* widget)
 Widget* InputMap::Find(const std::string& name) const
 {
     const auto found = _widgets.find(name);
-    return found == _widgets.end() ? nullptr : found->second.widget;
+    return found == _widgets.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> InputMap::Names() const
@@ -63,26 +57,25 @@ std::vector<std::string> InputMap::Names() const
     return names;
 }
 
-bool InputMap::TakesPointerDirectly(const Entry& entry) const
+Widget* InputMap::FindRoot(const std::string& name) const
 {
-    return !entry.widget->parent || entry.addedAlone;
+    Widget* widget = Find(name);
+    return widget && !widget->parent ? widget : nullptr;
 }
 
 void InputMap::SendMouseMove(const Point& p)
 {
     for (const std::string& name : Names()) {
-        const auto found = _widgets.find(name);
-        if (found != _widgets.end() && TakesPointerDirectly(found->second))
-            found->second.widget->MouseMove(p);
+        if (Widget* root = FindRoot(name))
+            root->MouseMove(p);
     }
 }
 
 void InputMap::SendMouseDown(const Point& p)
 {
     for (const std::string& name : Names()) {
-        const auto found = _widgets.find(name);
-        if (found != _widgets.end() && TakesPointerDirectly(found->second))
-            found->second.widget->MouseDown(p);
+        if (Widget* root = FindRoot(name))
+            root->MouseDown(p);
     }
 }
 

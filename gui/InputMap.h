@@ -4,11 +4,11 @@
 // widgets of the current layer, children included. An entry whose name is
 // already present keeps its first widget.
 //
-// A layer's widgets are reached through their roots: moves and presses go to
-// the widgets without a parent, which offer them to their children, so each
-// gets one of each. A widget added on its own with Add gets them directly
-// even when it has a parent: a box that a widget opens over itself, whose
-// parent keeps its presses to itself.
+// Widgets are reached through their roots: moves and presses go to the
+// widgets without a parent, which offer them to their children, so each gets
+// one of each. A widget that keeps some of them to itself decides what its
+// children get. Every entry is served the same way, whoever put it in and
+// however often the map is rebuilt.
 //
 // Every send goes over a snapshot of the names and looks each name up again,
 // so a handler may add or remove entries while a send runs.
@@ -24,10 +24,7 @@ class Widget;
 
 class InputMap : public InputListener {
 public:
-    // A widget put in by its own code.
     void Add(Widget* widget);
-    // A widget of the current layer, reached through its root.
-    void AddLayerWidget(Widget* widget);
     void Remove(const std::string& name);
     // Takes out every entry that is the widget or one of its descendants, by
     // pointer: the layer calls it before it deletes a widget.
@@ -57,16 +54,11 @@ public:
     std::size_t Size() const { return _widgets.size(); }
 
 private:
-    struct Entry {
-        Widget* widget;
-        bool addedAlone;
-    };
-
     std::vector<std::string> Names() const;
-    // Whether moves and presses go to this entry itself.
-    bool TakesPointerDirectly(const Entry& entry) const;
+    // The roots, by name: they take the moves and presses.
+    Widget* FindRoot(const std::string& name) const;
 
-    std::map<std::string, Entry> _widgets;
+    std::map<std::string, Widget*> _widgets;
 };
 
 extern InputMap g_inputWidgets;

@@ -171,7 +171,7 @@ Widget* Layer::getWidget(const std::string& widgetName) const
 void Layer::RegisterInput()
 {
     for (auto& entry : widgets)
-        g_inputWidgets.AddLayerWidget(entry.second);
+        g_inputWidgets.Add(entry.second);
 }
 
 bool Layer::AddWidget(Widget* widget)

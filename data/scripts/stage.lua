@@ -6,9 +6,15 @@ function StageLayerName()
     return "StageLayer_" .. gameInfo:getStage()
 end
 
--- Sends a message to the board of the current stage.
+-- The layer of the board the level is played on. A country's last level
+-- won moves the profile on to the next country at once, while its board
+-- still shows the end of the level and hands its artefact over.
+local boardLayer = nil
+
+-- Sends a message to the board the level is played on (before any level,
+-- to the board of the profile's stage).
 function TellBoard(...)
-    Tell(StageLayerName(), "GameField", ...)
+    Tell(boardLayer or StageLayerName(), "GameField", ...)
 end
 
 local function FadeInStageMusic()
@@ -34,7 +40,8 @@ end
 -- Starts the profile's current level on its stage's screen.
 function StartStageLevel()
     gameInfo:Save()
-    GoTo(StageLayerName(), "OnStageShown")
+    boardLayer = StageLayerName()
+    GoTo(boardLayer, "OnStageShown")
 end
 
 -- The exit confirmation over the board: the board pauses under it.

@@ -202,6 +202,9 @@ void GameField::DrawTroyWheel()
         g_renderDevice.DrawRectUV(Rect(-124, -124, 252, 252), 0.984375f, 0.015625f, 0.0f, 1.0f);
         g_renderDevice.PopMatrix();
     }
+    // The pane's own view goes with it: what is drawn after it lies on the
+    // whole screen again.
+    g_renderDevice.End2D();
     g_renderDevice.SetFullViewport();
     g_renderDevice.ResetColor();
 }

@@ -14,9 +14,11 @@
 
 namespace {
 
-// The title plate at the head of the side panel: a title centred on x 140
-// stays within 22..258, clear of the board's frame.
-constexpr int kTitleWidth = 236;
+// The title plate at the head of the side panel, its face x 19..261: a
+// title centred on x 140 stays within 34..246, with room to breathe on both
+// sides. The titles' font is the one of every screen's titles, which makes
+// most level titles wider than that; they shrink to fit.
+constexpr int kTitleWidth = 212;
 
 void DrawGlow(int k, const Rect& r)
 {

@@ -56,6 +56,10 @@ bool IsOver(const HoverRect& button, const Point& p)
 
 bool GameField::MouseDown(const Point& p)
 {
+    // A press the open tip box takes is its own: its check box must not
+    // close the tip before its button reads it.
+    if (TipBoxTakesPress(p))
+        return true;
     WriteTrace("MouseDown in GameField " + name);
     // The player's press ends the demo.
     if (_isDemo && !_canAcceptMouse) {
@@ -64,10 +68,7 @@ bool GameField::MouseDown(const Point& p)
     }
     if (p.x >= kCornerX && p.y >= kCornerY)
         return false;
-    // A press on the open tip box is the box's own (its check box must not
-    // close the tip before its button reads it).
-    const bool onTipBox = TipBoxTakes(p);
-    if (_isShowMessage && _tipFade > 1.0f && !onTipBox) {
+    if (_isShowMessage && _tipFade > 1.0f) {
         _closeTip = true;
         _bonusPointer = false;
         _artefactPointer = false;
@@ -276,6 +277,7 @@ void GameField::MouseMove(const Point& p)
     SwingOrnaments(p);
     UpdateHover(p);
     DragChip(p);
+    TipBoxFollowsPointer(p);
 }
 
 void GameField::HoverButtonsAndSun(const Point& p)

@@ -312,10 +312,16 @@ bool GameField::ShowTipWindow(const std::string& tipName, const Point& at, bool 
     return true;
 }
 
-bool GameField::TipBoxTakes(const Point& p) const
+bool GameField::TipBoxTakesPress(const Point& p)
 {
-    const MessageBox* box = OpenTipBox();
-    return box && box->HitTest(p);
+    MessageBox* box = _closeTip ? nullptr : OpenTipBox();
+    return box && box->MouseDown(p);
+}
+
+void GameField::TipBoxFollowsPointer(const Point& p)
+{
+    if (MessageBox* box = _closeTip ? nullptr : OpenTipBox())
+        box->MouseMove(p);
 }
 
 // ------------------------------------------------------------------ hint

@@ -161,7 +161,8 @@ void ShowMessage::Update(float dt)
     if (_closingNotStarted) {
         _time = 0.0f;
         _closingNotStarted = false;
-        // A closing box takes no more presses.
+        // A closing box takes no more input: the board offers it nothing
+        // more, and releases and keys no longer reach it.
         if (_box && g_inputWidgets.Find(kTipBoxName) == _box)
             g_inputWidgets.Remove(kTipBoxName);
     }

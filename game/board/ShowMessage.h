@@ -8,6 +8,8 @@
 // The box lives in the board's layer (or, for a board without one, in the
 // controller) under the name kTipBoxName; its check box is renamed
 // kTipBoxCheckName and kept in the board's _tipBoxValue while the box is up.
+// The box is the board's child: the board offers it its presses and moves
+// first; its entry in the input map brings it releases and keys.
 
 #include "engine/util/Point.h"
 #include "game/board/FieldController.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -96,9 +97,9 @@ TEST_F(InputRoutingTest, RootIsOfferedThePressAfterItsChildrenEachOnce)
     Link(root, other);
     root.recordMoves = child.recordMoves = other.recordMoves = false;
     // A layer's input map holds children too.
-    g_inputWidgets.AddLayerWidget(&root);
-    g_inputWidgets.AddLayerWidget(&child);
-    g_inputWidgets.AddLayerWidget(&other);
+    g_inputWidgets.Add(&root);
+    g_inputWidgets.Add(&child);
+    g_inputWidgets.Add(&other);
 
     g_input.MouseMove(20, 580); // screen (20, 20): over the child
     g_input.MouseDown();
@@ -112,14 +113,14 @@ TEST_F(InputRoutingTest, ChildGetsOneMovePerMouseMove)
     RecordingWidget& root = Make("a", Rect(0, 0, 400, 400));
     RecordingWidget& child = Make("b", Rect(10, 10, 50, 50));
     Link(root, child);
-    g_inputWidgets.AddLayerWidget(&root);
-    g_inputWidgets.AddLayerWidget(&child);
+    g_inputWidgets.Add(&root);
+    g_inputWidgets.Add(&child);
     g_input.MouseMove(20, 580);
     EXPECT_EQ(journal, (Journal{"a:move 20,20", "b:move 20,20"}));
 }
 
-// A widget that keeps every press to itself and never offers one to its
-// children, as a board does.
+// A widget that keeps every press and move to itself and never offers one
+// to its children.
 class SelfishWidget : public RecordingWidget {
 public:
     using RecordingWidget::RecordingWidget;
@@ -127,33 +128,48 @@ public:
     void MouseMove(const Point&) override {}
 };
 
-TEST_F(InputRoutingTest, ABoxAddedOnItsOwnOverItsParentTakesAClick)
+TEST_F(InputRoutingTest, AChildIsReachedThroughItsRootAlsoAfterTheMapIsRebuilt)
 {
-    Journal parentJournal;
-    SelfishWidget board("board", Rect(0, 0, 800, 600), parentJournal);
+    RecordingWidget& board = Make("board", Rect(0, 0, 800, 600));
     RecordingWidget& box = Make("box", Rect(100, 100, 200, 100));
-    box.recordMoves = false;
-    RecordingWidget& caption = Make("caption", Rect(0, 0, 10, 10));
     Link(board, box);
-    Link(board, caption);
-    g_inputWidgets.AddLayerWidget(&board);
-    g_inputWidgets.AddLayerWidget(&caption);
+    board.recordMoves = box.recordMoves = false;
+    auto round = [&]() {
+        journal.clear();
+        g_input.MouseMove(150, 450); // screen (150, 150): over the box
+        g_input.MouseDown();
+        const bool pressed = box.pressed;
+        g_input.MouseUp();
+        return std::make_pair(journal, pressed);
+    };
+
+    // A box put in by its own code after the layer's widgets...
+    g_inputWidgets.Add(&board);
     g_inputWidgets.Add(&box);
-
-    caption.recordMoves = false;
-    g_input.MouseMove(150, 450); // screen (150, 150): over the box
+    const auto first = round();
+    EXPECT_TRUE(first.second);
     EXPECT_TRUE(box.hovered);
-    g_input.MouseDown();
-    // The box gets its press once, directly; the board's other child gets
-    // no press the board did not give it.
-    EXPECT_EQ(journal, (Journal{"box:down"}));
-    EXPECT_TRUE(box.pressed);
-    g_input.MouseUp();
+    // ...is served as it is once a layer change has rebuilt the map.
+    g_inputWidgets.Clear();
+    g_inputWidgets.Add(&box);
+    g_inputWidgets.Add(&board);
+    EXPECT_EQ(round(), first);
 
-    g_inputWidgets.RemoveWidget(&box);
+    // A parent that keeps its presses and moves decides what its child gets.
+    Journal selfishJournal;
+    SelfishWidget selfish("selfish", Rect(0, 0, 800, 600), selfishJournal);
+    RecordingWidget& held = Make("held", Rect(100, 100, 200, 100));
+    Link(selfish, held);
+    g_inputWidgets.Clear();
+    g_inputWidgets.Add(&selfish);
+    g_inputWidgets.Add(&held);
+    held.recordMoves = false;
     journal.clear();
+    g_input.MouseMove(150, 450);
     g_input.MouseDown();
     EXPECT_EQ(journal, Journal{});
+    EXPECT_FALSE(held.pressed);
+    EXPECT_FALSE(held.hovered);
 }
 
 TEST_F(InputRoutingTest, EscapeAndEnterAreSentAndThenQueued)
@@ -239,9 +255,9 @@ TEST_F(InputRoutingTest, RemovingAWidgetTakesItsChildrenOut)
     RecordingWidget& other = Make("other", Rect(0, 0, 10, 10));
     Link(root, child);
     Link(child, grandchild);
-    g_inputWidgets.AddLayerWidget(&root);
-    g_inputWidgets.AddLayerWidget(&child);
-    g_inputWidgets.AddLayerWidget(&grandchild);
+    g_inputWidgets.Add(&root);
+    g_inputWidgets.Add(&child);
+    g_inputWidgets.Add(&grandchild);
     g_inputWidgets.Add(&other);
     // An entry under another name that holds the same widget goes too.
     RecordingWidget& alias = Make("zalias", Rect(0, 0, 1, 1));

@@ -661,7 +661,7 @@ const BadInputCase kCases[] = {
     {"StartScriptMissingFunction", StartScriptMissingFunction, Start::kStops, kMenu, kPlays, Saves::kKept,
      "start.lua:23:", true, "start.lua:23:"},
     {"StageScriptSyntaxError", StageScriptSyntaxError, kRuns, kMenu, kPlays, Saves::kKept,
-     "scripts\\stage.lua:10: &lt;name&gt; expected near '.'", false},
+     "scripts\\stage.lua:16: &lt;name&gt; expected near '.'", false},
     {"StageScriptMissingFunction", StageScriptMissingFunction, kRuns, kLevel, kIdle, Saves::kKept, "TellBoardGone",
      false},
 

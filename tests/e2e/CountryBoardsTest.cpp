@@ -1,8 +1,8 @@
 // The first board of each of the seven countries in the game folder that
 // the build assembles, with the strict lookups on: its backdrop, frame and
-// chips, the tip its level opens, the sun charged, a bonus chosen from the
-// panel and the pause under the question before leaving, one country a
-// test; Phoenicia's and Egypt's tests then open their tenth board with the
+// chips, its title on the panel's plate, the tip its level opens, the sun
+// charged, a bonus chosen from the panel with its prompt beside the pointer,
+// and the pause under the question before leaving, one country a test; Phoenicia's and Egypt's tests then open their tenth board with the
 // pieces collected before. A picture of each is saved beside the test's
 // output (country_boards/), with the run's log (log_c1.htm ..), which must
 // hold no error line.
@@ -28,10 +28,12 @@ using namespace testing_support;
 namespace {
 
 constexpr int kCountries = 7;
-// The side panel's title plate, screen pixels from the top left.
+// The face of the side panel's title plate, screen pixels from the top
+// left, and the room a title keeps from its sides.
 constexpr struct {
     int left, top, right, bottom;
-} kTitlePlate{18, 14, 262, 68};
+} kTitlePlate{19, 17, 261, 65};
+constexpr int kTitleRoom = 12;
 
 class CountryBoardsTest : public GameFolderTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -69,6 +71,29 @@ protected:
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
+    }
+
+    // How the text beside the pointer stands out from what lies under it:
+    // the mean change of brightness (0 to 255) over the pixels it changes,
+    // and how many it changes.
+    float PointerTextContrast(GameField& board, int& changed)
+    {
+        const TextBlock* shown = board._tipSlot._titleShown;
+        int w = 0, h = 0;
+        const std::vector<std::uint8_t> with = ScreenPixels(w, h);
+        board._tipSlot._titleShown = nullptr;
+        const std::vector<std::uint8_t> without = ScreenPixels(w, h);
+        board._tipSlot._titleShown = shown;
+        const auto brightness = [](const std::uint8_t* p) { return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]; };
+        changed = 0;
+        float sum = 0.0f;
+        for (std::size_t i = 0; i + 3 < with.size(); i += 4) {
+            if (std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) + std::abs(with[i + 2] - without[i + 2]) <= 24)
+                continue;
+            ++changed;
+            sum += std::abs(brightness(&with[i]) - brightness(&without[i]));
+        }
+        return changed > 0 ? sum / static_cast<float>(changed) : 0.0f;
     }
 
     void Press(const std::string& layer, const char* button)
@@ -115,12 +140,12 @@ TEST_P(CountryBoardsTest, TheFirstBoardWithItsTipSunBonusAndPause)
     Picture(prefix + "2_board");
 
     // The title of the country's last level stays on the panel's title
-    // plate, clear of the board's frame.
+    // plate, with room to spare on both sides.
     int left = 0, right = 0, top = 0, bottom = 0;
     TitleExtent(*board, board->_title + "5", left, right, top, bottom);
     ASSERT_GE(right, left) << "no title drawn";
-    EXPECT_GE(left, kTitlePlate.left) << board->_title << "5";
-    EXPECT_LE(right, kTitlePlate.right) << board->_title << "5";
+    EXPECT_GE(left, kTitlePlate.left + kTitleRoom) << board->_title << "5";
+    EXPECT_LE(right, kTitlePlate.right - kTitleRoom) << board->_title << "5";
     EXPECT_GE(top, kTitlePlate.top) << board->_title << "5";
     EXPECT_LE(bottom, kTitlePlate.bottom) << board->_title << "5";
 
@@ -139,6 +164,31 @@ TEST_P(CountryBoardsTest, TheFirstBoardWithItsTipSunBonusAndPause)
     Frames(kFramesPerSecond / 2);
     EXPECT_EQ(board->_selectedBonus, kBombButton);
     Picture(prefix + "4_bomb_chosen");
+
+    // The bomb's prompt follows the pointer; it reads over the charged
+    // sun, the panel's plates and sockets, the chips and the time bar:
+    // light letters edged in dark stand out from light and dark alike.
+    // (Points from the top left; the text starts under the pointer.)
+    ASSERT_NE(board->_tipSlot._titleShown, nullptr) << "the bomb's prompt is up";
+    const Point sun(board->_sunPosition.x + 50, 600 - (board->_sunPosition.y + 50));
+    const struct {
+        const char* what;
+        Point at;
+    } spots[] = {{"sun", Point(sun.x - 60, sun.y - 20)},
+                 {"score_plate", Point(60, 345)},
+                 {"socket", Point(20, 505)},
+                 {"chips", Point(460, 280)},
+                 {"time_bar", Point(420, 560)}};
+    for (const auto& spot : spots) {
+        MoveMouse(spot.at.x, spot.at.y);
+        Frames(1);
+        int changed = 0;
+        const float contrast = PointerTextContrast(*board, changed);
+        EXPECT_GT(changed, 1000) << spot.what << ": the prompt is drawn";
+        EXPECT_GE(contrast, 72.0f) << spot.what << ": " << changed << " pixels changed";
+        if (country == 3)
+            Picture(prefix + "4_prompt_over_the_" + spot.what);
+    }
 
     // Escape pauses the board under the question; Yes leads to the menu.
     Key(SDLK_ESCAPE);

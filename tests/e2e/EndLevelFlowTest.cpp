@@ -13,6 +13,7 @@
 #include "engine/script/ScriptHost.h"
 #include "game/board/GameField.h"
 #include "game/screens/Map.h"
+#include "game/screens/Shield.h"
 #include "game/state/GameInfo.h"
 #include "game/state/Player.h"
 #include "gui/GUIManager.h"
@@ -47,10 +48,11 @@ protected:
     }
 
     // The stage's screen with the level under way.
-    GameField* PlayingBoard()
+    GameField* PlayingBoard(int stage = 1)
     {
-        EXPECT_EQ(TopLayer(), "StageLayer_1");
-        auto* board = dynamic_cast<GameField*>(LayerWidget("StageLayer_1", "GameField"));
+        const std::string layer = "StageLayer_" + std::to_string(stage);
+        EXPECT_EQ(TopLayer(), layer);
+        auto* board = dynamic_cast<GameField*>(LayerWidget(layer, "GameField"));
         if (!board)
             return nullptr;
         Frames(kFramesPerSecond);
@@ -286,5 +288,62 @@ TEST_F(EndLevelFlowTest, TheLastLevelOfACountryIsDrawnWholeUntilTheShield)
     Shutdown();
     const std::string log = LogText();
     WriteTextFile(_shots + "/log_country_end.htm", log);
+    EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the run's log has error lines";
+}
+
+// Any country's last level won hands that country's artefact to the shield:
+// the board the level was played on grows it under its veil, and the shield
+// holds it, names it on its parchment and lights its gem, although the
+// profile has moved on to the next country when the level was won.
+TEST_F(EndLevelFlowTest, TheHandOverShowsTheArtefactOfTheCountryPlayed)
+{
+    PastTheSplashToTheMenu();
+    ASSERT_TRUE(gameInfo.AddNewPlayer("Nefer"));
+    gameInfo.setViewHistory(true);
+    Player& player = gameInfo.GetPlayer("Nefer");
+    const int stage = 3;
+    const int levels = static_cast<int>(gameInfo.GetMapStage(stage - 1).levels.size());
+    ASSERT_GT(levels, 1);
+    player.stage = player.maxStage = stage;
+    player.level = player.maxLevel = levels;
+
+    Click(620, 260);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Map");
+    Click(690, 506);
+    Frames(kFadeFrames);
+    GameField* board = PlayingBoard(stage);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->_stageIndex, stage - 1);
+
+    CompleteLevel(*board);
+    EXPECT_EQ(player.stage, stage + 1) << "the profile is in the next country";
+    Frames(kFramesPerSecond);
+    Click(300, 300);
+    ASSERT_EQ(TopLayer(), "Statistics");
+    Frames(2 * kFramesPerSecond);
+    Click(400, 300);
+    Frames(kFramesPerSecond);
+    Press("Statistics", "Ok");
+    Frames(2 * kFramesPerSecond);
+    EXPECT_EQ(TopLayer(), "StageLayer_" + std::to_string(stage));
+    EXPECT_TRUE(board->_veilOn) << "the board played on hands the artefact over";
+    Frames(3 * kFramesPerSecond);
+    Picture("21_egypt_artefact_hand_over");
+    for (int frame = 0; frame < 30 * kFramesPerSecond && TopLayer() != "Shield"; ++frame)
+        Frames(1);
+    ASSERT_EQ(TopLayer(), "Shield");
+
+    auto* shield = dynamic_cast<Shield*>(LayerWidget("Shield", "Shield"));
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(shield->takenSlot, stage - 1) << "the shield holds Egypt's artefact";
+    EXPECT_EQ(shield->acceptedArtefact, stage - 1) << "and lights Egypt's gem";
+    Frames(2 * kFramesPerSecond);
+    Picture("22_shield_holds_the_egypt_artefact");
+    EXPECT_EQ(shield->takenSlot, stage - 1);
+
+    Shutdown();
+    const std::string log = LogText();
+    WriteTextFile(_shots + "/log_egypt_hand_over.htm", log);
     EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the run's log has error lines";
 }

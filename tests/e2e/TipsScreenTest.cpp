@@ -15,6 +15,7 @@
 #include "gui/GUIManager.h"
 #include "gui/Layer.h"
 #include "gui/ScreenImpl.h"
+#include "gui/widgets/Button.h"
 #include "gui/widgets/CheckBox.h"
 #include "tests/e2e/GameFolderTest.h"
 
@@ -55,6 +56,16 @@ protected:
     static Point Middle(const Widget& widget)
     {
         return Point(widget.rect.x + widget.rect.w / 2, 600 - (widget.rect.y + widget.rect.h / 2));
+    }
+
+    // The first level's first lesson, up for a second.
+    MessageBox* OpenFirstTip(GameField& board)
+    {
+        for (int frame = 0; frame < 10 * kFramesPerSecond && !board._isShowMessage; ++frame)
+            Frames(1);
+        Frames(kFramesPerSecond);
+        Layer* stage = GUI.getLayer("StageLayer_1");
+        return board._isShowMessage && stage ? dynamic_cast<MessageBox*>(stage->getWidget(kTipBoxName)) : nullptr;
     }
 };
 
@@ -186,6 +197,62 @@ TEST_F(TipsScreenTest, ATipBoxAHintAReshuffleAndAnArtefactHandedToTheShield)
     Shutdown();
     const std::string log = LogText();
     WriteTextFile(_shots + "/log.htm", log);
+    EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the run's log has error lines";
+}
+
+// The leave question over a tip: "Menu", then "No", gives the board back
+// with its tip, whose button still closes it (and whose check box still
+// ticks), by the player's clicks. Twice over, as a player may ask twice.
+TEST_F(TipsScreenTest, ATipBoxAnswersItsButtonAfterTheLeaveQuestionIsRefused)
+{
+    GameField* board = FirstBoard();
+    ASSERT_NE(board, nullptr);
+    MessageBox* box = OpenFirstTip(*board);
+    ASSERT_NE(box, nullptr) << "a tip opens on the first level";
+    Button* button = box->GetButton();
+    CheckBox* check = box->GetCheckBox();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(check, nullptr);
+    const Widget* menu = GUI.getLayer("StageLayer_1")->getWidget("Menu");
+    ASSERT_NE(menu, nullptr);
+
+    for (int round = 0; round < 2; ++round) {
+        const Point onMenu = Middle(*menu);
+        Click(onMenu.x, onMenu.y);
+        const std::string question = TopLayer();
+        ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
+        Frames(kFramesPerSecond / 2);
+        const Widget* no = GUI.getLayer(question)->getWidget("No");
+        ASSERT_NE(no, nullptr);
+        const Point onNo = Middle(*no);
+        Click(onNo.x, onNo.y);
+        Frames(kFramesPerSecond / 2);
+        ASSERT_EQ(TopLayer(), "StageLayer_1");
+        ASSERT_TRUE(board->_isShowMessage) << "the tip is still up";
+        ASSERT_FALSE(board->_closeTip);
+    }
+    Picture("09_tip_box_after_the_leave_question");
+
+    // The check box answers a click, and so does the button.
+    const Point onCheck = Middle(*check);
+    Click(onCheck.x, onCheck.y);
+    EXPECT_FALSE(check->state) << "the check box takes the click";
+    Click(onCheck.x, onCheck.y);
+    EXPECT_TRUE(check->state);
+    EXPECT_FALSE(board->_closeTip) << "the check box does not close the tip";
+    const Point onButton = Middle(*button);
+    MoveMouse(onButton.x, onButton.y);
+    Frames(2);
+    EXPECT_TRUE(button->hovered);
+    Click(onButton.x, onButton.y);
+    Frames(2);
+    EXPECT_TRUE(board->_closeTip) << "the button closes the tip";
+    Frames(kFramesPerSecond);
+    EXPECT_FALSE(board->_isShowMessage);
+    EXPECT_EQ(GUI.getLayer("StageLayer_1")->getWidget(kTipBoxName), nullptr);
+
+    Shutdown();
+    const std::string log = LogText();
     EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the run's log has error lines";
 }
 

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,47 @@ protected:
             }
         return static_cast<float>(black) / static_cast<float>(all);
     }
+
+    // Per item of the gallery's list, on the screen drawn now, down a
+    // column through its plate's band and its window (rows from the top):
+    // the sums of red, green and blue across the plate's top band, the first
+    // row of its window's dark rim, and how many dark rows the rim shows
+    // above the item's small picture.
+    struct PlateColumn {
+        std::vector<int> band;
+        int rimRow = -1;
+        int rimRows = 0;
+    };
+    std::vector<PlateColumn> GalleryPlateColumns()
+    {
+        int w = 0, h = 0;
+        const std::vector<std::uint8_t> pixels = ScreenPixels(w, h);
+        const auto sum = [&](int x, int y) {
+            const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+            return p[0] + p[1] + p[2];
+        };
+        std::vector<PlateColumn> columns;
+        for (int item = 0; item < 7; ++item) {
+            const int x = 148 + 72 * item + 10;
+            PlateColumn column;
+            for (int y = kPlateBandTop; y < kPlateBandTop + 10; ++y)
+                column.band.push_back(sum(x, y));
+            for (int y = kPlateBandTop + 4; y < kPlateBandTop + 24; ++y) {
+                const bool dark = sum(x, y) <= 40;
+                if (dark && column.rimRow < 0)
+                    column.rimRow = y;
+                if (column.rimRow >= 0) {
+                    if (!dark)
+                        break;
+                    ++column.rimRows;
+                }
+            }
+            columns.push_back(column);
+        }
+        return columns;
+    }
+    // The row from the top where the list's plates' bands begin.
+    static constexpr int kPlateBandTop = 486;
 
     void ExpectACleanLog(const std::string& name)
     {
@@ -269,6 +311,22 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Gallery");
     EXPECT_EQ(MultList::UnlockedCount(), 8);
+    Frames(kFramesPerSecond);
+    Picture("15a_gallery_second_cycle_list");
+    // Every plate stands on the ledge at the same height, and every small
+    // picture lies in its window under one row of the window's dark rim (the
+    // first one, which the list lifts by a pixel, in a window as much
+    // higher).
+    const std::vector<PlateColumn> plates = GalleryPlateColumns();
+    const PlateColumn& reference = plates[3];
+    for (int item = 0; item < 7; ++item) {
+        SCOPED_TRACE(item + 1);
+        const PlateColumn& plate = plates[static_cast<std::size_t>(item)];
+        for (std::size_t row = 0; row < reference.band.size(); ++row)
+            EXPECT_NEAR(plate.band[row], reference.band[row], 20) << "row " << kPlateBandTop + static_cast<int>(row);
+        EXPECT_EQ(plate.rimRow, reference.rimRow - (item == 0 ? 1 : 0));
+        EXPECT_EQ(plate.rimRows, 1);
+    }
     Click(GalleryItem(6).x, GalleryItem(6).y);
     Frames(60);
     LayeredAnimation* window = WidgetOf<LayeredAnimation>("Gallery", "1Scene");

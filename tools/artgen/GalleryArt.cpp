@@ -180,12 +180,13 @@ void DrawCountryView(Canvas& canvas, int country)
     canvas.Fill(*RoundedRect(at.Rect(0.0f, kHorizon - 0.015f, 1.0f, kHorizon + 0.015f), 0.0f), Solid(WithAlpha(sky.horizon, 0.35f)));
 }
 
-void DrawListPlate(Canvas& canvas, TitleLetterer& serifBold, int country, int windowLeft)
+void DrawListPlate(Canvas& canvas, TitleLetterer& serifBold, int country, int windowLeft, int windowTop)
 {
     const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
     const Box plate{0.0f, 0.0f, w, h};
     DrawMetalPlate(canvas, *RoundedRect(plate.Grown(-1.0f), 5.0f), plate, palette::kBronze, false);
-    const Box window{static_cast<float>(windowLeft), 14.0f, static_cast<float>(windowLeft) + 70.0f, 64.0f};
+    const float top = static_cast<float>(windowTop);
+    const Box window{static_cast<float>(windowLeft), top, static_cast<float>(windowLeft) + 70.0f, top + 50.0f};
     canvas.Fill(*RoundedRect(window.Grown(1.0f), 2.0f), Solid(Rgb(0x120A04)));
     canvas.Bevel(*RoundedRect(window.Grown(2.0f), 3.0f), 2.0f, -0.6f);
     static const char* const kNumerals[7] = {"I", "II", "III", "IV", "V", "VI", "VII"};

@@ -12,9 +12,9 @@
 // own sky, the sea in the lower 45 per cent. Fills any size.
 void DrawCountryView(Canvas& canvas, int country);
 // A plate of the list: a bronze frame round a dark window whose left edge
-// is windowLeft pixels in and whose top is 14 pixels down, 70 x 50, with
-// the country's numeral in the band above the window.
-void DrawListPlate(Canvas& canvas, TitleLetterer& serifBold, int country, int windowLeft);
+// is windowLeft pixels in and whose top is windowTop pixels down, 70 x 50,
+// with the country's numeral in the band above the window.
+void DrawListPlate(Canvas& canvas, TitleLetterer& serifBold, int country, int windowLeft, int windowTop);
 // The soft golden light behind a lit plate.
 void DrawActiveGlow(Canvas& canvas);
 // The shadow a lit plate casts to its right.

@@ -150,13 +150,23 @@ const std::vector<PictureRecipe>& GamePictures()
         {{"data/textures/gallery/small5.png"}, 70, 50, Plain([](Canvas& c) { DrawCountryView(c, 5); })},
         {{"data/textures/gallery/small6.png"}, 70, 50, Plain([](Canvas& c) { DrawCountryView(c, 6); })},
         {{"data/textures/gallery/small7.png"}, 70, 50, Plain([](Canvas& c) { DrawCountryView(c, 7); })},
-        {{"data/textures/gallery/list1.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 1, 5); }},
-        {{"data/textures/gallery/list2.png"}, 76, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 2, 1); }},
-        {{"data/textures/gallery/list3.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 3, 5); }},
-        {{"data/textures/gallery/list4.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 4, 5); }},
-        {{"data/textures/gallery/list5.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 5, 5); }},
-        {{"data/textures/gallery/list6.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 6, 5); }},
-        {{"data/textures/gallery/list7.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 7, 5); }},
+        // The plates of the list. The gallery puts each plate 4 pixels left of
+        // its item (the second one at it), lifts the first item's small
+        // picture and the seventh plate by a pixel: the second plate is
+        // narrower, the first one's window a pixel higher and the seventh
+        // plate keeps a clear row on top, so that every plate stands on the
+        // ledge alike and every small picture fills its window.
+        {{"data/textures/gallery/list1.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 1, 5, 13); }},
+        {{"data/textures/gallery/list2.png"}, 76, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 2, 1, 14); }},
+        {{"data/textures/gallery/list3.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 3, 5, 14); }},
+        {{"data/textures/gallery/list4.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 4, 5, 14); }},
+        {{"data/textures/gallery/list5.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 5, 5, 14); }},
+        {{"data/textures/gallery/list6.png"}, 80, 72, [](Canvas& c, ArtFaces& f) { DrawListPlate(c, f.serifBold, 6, 5, 14); }},
+        {{"data/textures/gallery/list7.png"}, 80, 73, [](Canvas& c, ArtFaces& f) {
+             Canvas plate(80, 72);
+             DrawListPlate(plate, f.serifBold, 7, 5, 14);
+             c.Draw(plate, 0, 1);
+         }},
         {{"data/textures/gallery/active_up.png"}, 92, 88, Plain(DrawActiveGlow)},
         {{"data/textures/gallery/active_right_shadow.png"}, 16, 64, Plain(DrawActiveRightShadow)},
         {{"data/textures/gallery/disable_shadow.png"}, 64, 64, Plain(DrawFloorShadow)},

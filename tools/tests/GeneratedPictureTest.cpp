@@ -142,7 +142,7 @@ const Wanted kWanted[] = {
     {"data/textures/gallery/big6.png", 510, 425}, {"data/textures/gallery/locked6.png", 510, 425}, {"data/textures/gallery/small6.png", 70, 50},
     {"data/textures/gallery/list6.png", 80, 72},
     {"data/textures/gallery/big7.png", 510, 425}, {"data/textures/gallery/locked7.png", 510, 425}, {"data/textures/gallery/small7.png", 70, 50},
-    {"data/textures/gallery/list7.png", 80, 72},
+    {"data/textures/gallery/list7.png", 80, 73},
     {"data/textures/gallery/active_up.png", 92, 88}, {"data/textures/gallery/active_right_shadow.png", 16, 64},
     {"data/textures/gallery/disable_shadow.png", 64, 64}, {"data/textures/gallery/disable_last_shadow.png", 80, 64},
     {"data/textures/gallery/locked.png", 22, 28},  {"data/textures/gallery_back.png", 800, 600},

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +250,47 @@ TEST_F(BoardDrawTest, TheTimeBarIsPinnedRightAndBlinksBelowATenth)
     ClearScreen();
     board.Draw();
     ExpectAt(306, 18, kBackground);
+}
+
+// Troy's wheel turns in a pane of its own; everything drawn after it (the
+// time bar, and the widgets over the board such as its Menu button) lies on
+// the whole screen as on every other country's board.
+TEST_F(BoardDrawTest, TroysWheelLeavesTheScreensViewAsItFoundIt)
+{
+    std::vector<std::uint32_t> pixels(512 * 4, 0xFF00FF00u);
+    Sprite timer;
+    UploadTexture(timer, 512, 4, pixels);
+    // A clear wheel: it leaves the bar and the corner to be seen.
+    Sprite wheel;
+    Solid(wheel, 0x00000000u);
+    for (const int stage : {1, 7}) {
+        SCOPED_TRACE(stage);
+        GameField& board = BareBoard({{kEmpty}});
+        board._stage = stage;
+        board._troyWheel = &wheel;
+        board._timerTexture = &timer;
+        board._timerVisible = true;
+        board._levelTime = 100.0f;
+        board._elapsed = 0.0f;
+        const Matrix4 projection = g_renderDevice.GetTransform(2);
+        const Matrix4 world = g_renderDevice.GetTransform(1);
+        ClearScreen();
+        board.Draw();
+        EXPECT_EQ(std::memcmp(&projection, &g_renderDevice.GetTransform(2), sizeof projection), 0);
+        EXPECT_EQ(std::memcmp(&world, &g_renderDevice.GetTransform(1), sizeof world), 0);
+        // The full bar ends at x 774, 13 points high from y 12.
+        ExpectAt(772, 18, {0, 255, 0}, 6);
+        ExpectAt(777, 18, kBackground);
+        ExpectAt(772, 27, kBackground);
+        // A quad drawn after the board at the screen's top right corner.
+        g_renderDevice.EnableTexture(false);
+        g_renderDevice.SetColor(Color(255, 0, 0, 255));
+        g_renderDevice.DrawRect(790, 590, 10, 10);
+        g_renderDevice.ResetColor();
+        g_renderDevice.EnableTexture(true);
+        ExpectAt(795, 595, kRed);
+        ExpectAt(787, 587, kBackground);
+    }
 }
 
 TEST_F(BoardDrawTest, AHiddenHelpBoardDrawsNothing)

@@ -233,38 +233,59 @@ TEST_F(BoardTipsTest, AFallStandsStillUnderATipAndGoesOnWhenTheTipCloses)
 
 TEST_F(BoardTipsTest, TheTipBoxTakesPressesOnItsCheckBoxAndButtonWithoutTheBoardClosingIt)
 {
-    WatchedField& board = TipBoard(kPlain);
-    g_inputWidgets.Add(&board);
-    ASSERT_TRUE(board.ShowTipWindow("msg_2", Point(400, 300), false, false));
-    MessageBox* box = OpenWindow(board)->Box();
-    CheckBox* check = box->GetCheckBox();
-    ASSERT_TRUE(check->state);
-    Frames(1.2f);
+    // As the box opened, and after a layer change over the board (a
+    // question asked and refused) has rebuilt the input map from the
+    // board's layer, box included.
+    for (const bool rebuilt : {false, true}) {
+        SCOPED_TRACE(rebuilt ? "map rebuilt" : "as opened");
+        g_inputWidgets.Clear();
+        WatchedField& board = TipBoard(kPlain);
+        g_inputWidgets.Add(&board);
+        ASSERT_TRUE(board.ShowTipWindow("msg_2", Point(400, 300), false, false));
+        MessageBox* box = OpenWindow(board)->Box();
+        CheckBox* check = box->GetCheckBox();
+        ASSERT_TRUE(check->state);
+        Frames(1.2f);
+        if (rebuilt) {
+            g_inputWidgets.Clear();
+            g_inputWidgets.Add(box);
+            g_inputWidgets.Add(&board);
+        }
 
-    // Unticking: the box takes the press, the tip stays open for its button.
-    const Point onCheck(check->rect.x + check->size.x / 2, check->rect.y + check->size.y / 2);
-    g_inputWidgets.SendMouseDown(onCheck);
-    g_inputWidgets.SendMouseUp(onCheck);
-    EXPECT_FALSE(check->state);
-    EXPECT_FALSE(board._closeTip);
-    EXPECT_EQ(check->QueryState(Message("GetState")).data, "0");
+        // Unticking: the box takes the press, the tip stays open for its button.
+        const Point onCheck(check->rect.x + check->size.x / 2, check->rect.y + check->size.y / 2);
+        g_inputWidgets.SendMouseDown(onCheck);
+        g_inputWidgets.SendMouseUp(onCheck);
+        EXPECT_FALSE(check->state);
+        EXPECT_FALSE(board._closeTip);
+        EXPECT_EQ(check->QueryState(Message("GetState")).data, "0");
 
-    // The button posts its press under its own name.
-    Button* button = box->GetButton();
-    const Point onButton(button->rect.x + button->size.x / 2, button->rect.y + button->size.y / 2);
-    g_messageQueue.clear();
-    g_inputWidgets.SendMouseMove(onButton);
-    g_inputWidgets.SendMouseDown(onButton);
-    g_inputWidgets.SendMouseUp(onButton);
-    EXPECT_FALSE(board._closeTip);
-    bool pressed = false;
-    for (const Message& message : g_messageQueue)
-        pressed = pressed || message.is("MessageBoxBtn2", "press");
-    EXPECT_TRUE(pressed);
+        // The button lights under the pointer and posts its press under its
+        // own name.
+        Button* button = box->GetButton();
+        const Point onButton(button->rect.x + button->size.x / 2, button->rect.y + button->size.y / 2);
+        g_messageQueue.clear();
+        g_inputWidgets.SendMouseMove(onButton);
+        EXPECT_TRUE(button->hovered);
+        g_inputWidgets.SendMouseDown(onButton);
+        g_inputWidgets.SendMouseUp(onButton);
+        EXPECT_FALSE(board._closeTip);
+        bool pressed = false;
+        for (const Message& message : g_messageQueue)
+            pressed = pressed || message.is("MessageBoxBtn2", "press");
+        EXPECT_TRUE(pressed);
 
-    // A press beside the box closes the tip.
-    g_inputWidgets.SendMouseDown(Point(5, 5));
-    EXPECT_TRUE(board._closeTip);
+        // A press beside the box closes the tip; the closing box takes no
+        // more presses.
+        g_inputWidgets.SendMouseDown(Point(5, 5));
+        EXPECT_TRUE(board._closeTip);
+        Frames(0.05f);
+        g_inputWidgets.SendMouseDown(onCheck);
+        g_inputWidgets.SendMouseUp(onCheck);
+        EXPECT_FALSE(check->state) << "the closing box's check box is left as it was";
+        Frames(0.5f);
+        EXPECT_FALSE(board._isShowMessage);
+    }
 }
 
 TEST_F(BoardTipsTest, AResetTakesAnOpenTipBoxAway)
