@@ -6,8 +6,8 @@
 // one of the two.
 //
 // A child process walks the tour with padded pictures while this one walks
-// it at the pictures' own size, on the same fixed step and seeds: the menu,
-// a story page, the help, the sail, the map, the shield, the gallery, the
+// it at the pictures' own size, on the same fixed step and seeds: the menu
+// and its demo, a story page, the help, the sail, the map, the shield, the gallery, the
 // first board of each country, and on the first board the time bar half
 // run, a life breaking and flying off, the sun charged and rippling, pressed
 // and fired, and the statistics page over the board; and the shield taking
@@ -117,6 +117,15 @@ protected:
         // The boards stand without tip boxes over them.
         player->ignoreShowHints = true;
         Shot("01_menu");
+        // The menu's demo: a board playing itself under its own pointer,
+        // until a press leads back to the menu.
+        ASSERT_TRUE(RunScriptString("RunMenuDemo()"));
+        Frames(kFadeFrames + 90);
+        ASSERT_EQ(TopLayer().rfind("StageLayer_", 0), 0u) << TopLayer();
+        Shot("01b_menu_demo");
+        Click(400, 300);
+        Frames(kFadeFrames);
+        ASSERT_EQ(TopLayer(), "MainMenu");
 
         GoTo("ShowHistory()", "History", 40);
         Shot("02_story_page");
