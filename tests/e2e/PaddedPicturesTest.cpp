@@ -120,16 +120,16 @@ protected:
         // The menu's demo: a board playing itself under its own pointer,
         // until a press leads back to the menu.
         ASSERT_TRUE(RunScriptString("RunMenuDemo()"));
-        Frames(kFadeFrames + 90);
+        Frames(kFadeFrames + 45);
         ASSERT_EQ(TopLayer().rfind("StageLayer_", 0), 0u) << TopLayer();
         Shot("01b_menu_demo");
         Click(400, 300);
         Frames(kFadeFrames);
         ASSERT_EQ(TopLayer(), "MainMenu");
 
-        GoTo("ShowHistory()", "History", 40);
+        GoTo("ShowHistory()", "History", 20);
         Shot("02_story_page");
-        GoTo("ShowHelp()", "Help", 40);
+        GoTo("ShowHelp()", "Help", 30);
         Shot("03_help");
         GoTo("SetOutFor(1)", "Sail", 10);
         Shot("04_sail");
