@@ -46,6 +46,9 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale)
         LogError(kFontErrorTitle, "Font \"" + fontName + "\" skipped: " + error);
         return false;
     }
+    if (metrics.missingGlyphLines > 0)
+        LogError(kFontErrorTitle, "Font \"" + fontName + "\": " + std::to_string(metrics.missingGlyphLines) +
+                                      " glyph line(s) missing at the end of " + base + ".txt; those glyphs are empty");
     ascent = metrics.ascent;
     descent = metrics.descent;
     height = metrics.height;

@@ -188,6 +188,8 @@ void Credits::DrawArcs()
     // The same arch mirrored to the left.
     device.DrawRectInset(392.0f, 0.0f, -static_cast<float>(mask->textureWidth), static_cast<float>(mask->textureHeight),
                          0.0f);
+    // Normal blending again: each rainbow system sets its own, but with no
+    // system to draw the rest of the layer would be drawn additively.
     device.SetBlendMode(1);
 }
 
