@@ -712,8 +712,7 @@ void GameField::DrawArtefactSquare(const Square& square)
         g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), 4.0f * std::sin(t) * std::sin(t / 3.0f + 2.0f));
         g_renderDevice.ScaleUniform(glow);
         g_renderDevice.SetBlendMode(2);
-        g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), 0.0f, _pieceGlowTexture->RightU(), 0.0f,
-                                  _pieceGlowTexture->TopV());
+        g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), _pieceGlowTexture->Whole());
         g_renderDevice.SetBlendMode(1);
         g_renderDevice.PopMatrix();
         g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
