@@ -72,9 +72,7 @@ void GameFrameServices::DrawSplash()
     const Sprite& splash = *g_splashSprite;
     g_splashSprite->linearFilter = true;
     splash.Bind();
-    g_renderDevice.DrawRectPartial(0, 0, 800, 600,
-                                   static_cast<float>(splash.imageWidth) / static_cast<float>(splash.textureWidth),
-                                   static_cast<float>(splash.imageHeight) / static_cast<float>(splash.textureHeight));
+    g_renderDevice.DrawRectUV(Rect(0, 0, 800, 600), splash.Whole());
 }
 
 void GameFrameServices::DrawScreen(bool paused)

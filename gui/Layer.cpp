@@ -138,13 +138,7 @@ void Layer::Draw()
         // it is drawn at its own size with just its part of the texture.
         const Sprite& picture = *background;
         picture.Bind();
-        const float u = picture.textureWidth > 0
-                            ? static_cast<float>(picture.imageWidth) / static_cast<float>(picture.textureWidth)
-                            : 1.0f;
-        const float v = picture.textureHeight > 0
-                            ? static_cast<float>(picture.imageHeight) / static_cast<float>(picture.textureHeight)
-                            : 1.0f;
-        g_renderDevice.DrawRectPartial(0, 0, picture.imageWidth, picture.imageHeight, u, v);
+        g_renderDevice.DrawRectUV(Rect(0, 0, picture.imageWidth, picture.imageHeight), picture.Whole());
     }
     for (auto& entry : widgets)
         if (!entry.second->parent)

@@ -9,11 +9,13 @@
 // CPU time is read: the cores it takes. With --shots, a picture of each
 // screen is saved as it stands, before it is measured, so that two builds'
 // pictures can be compared. With --whole, the render device draws every quad
-// whole, as it did before it saved fill. With --busy N, N threads spin in
-// a process beside the game all along, as a player's other programs do;
-// `fps` then tells the frames each screen held.
+// whole, as it did before it saved fill. With --padded, every picture is
+// padded to a power-of-two texture, as on a GL without textures of any size:
+// its pictures must match those of a run without it. With --busy N, N
+// threads spin in a process beside the game all along, as a player's other
+// programs do; `fps` then tells the frames each screen held.
 //
-//   fill_benchmarks [--shots DIR] [--frames N] [--seconds S] [--whole] [--busy N] [screen ...]
+//   fill_benchmarks [--shots DIR] [--frames N] [--seconds S] [--whole] [--padded] [--busy N] [screen ...]
 //
 // Screens: menu map level1 .. level7 shield gallery statistics (all when
 // none is named).
@@ -21,6 +23,7 @@
 #include "app/GameFrameServices.h"
 #include "app/benchmarks/InProcessGame.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Sprite.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/util/Random.h"
 #include "game/board/GameField.h"
@@ -60,6 +63,7 @@ struct Options {
     int frames = 120;
     double seconds = 10.0;
     bool whole = false;
+    bool padded = false;
     std::vector<std::string> screens;
 };
 
@@ -294,6 +298,8 @@ int main(int argc, char** argv)
             options.frames = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--whole")
             options.whole = true;
+        else if (arg == "--padded")
+            options.padded = true;
         else if (arg == "--seconds" && i + 1 < argc)
             options.seconds = std::atof(argv[++i]);
         else
@@ -305,6 +311,7 @@ int main(int argc, char** argv)
     }
     FixClockSeed(7);
     SeedRandom(7);
+    PadPicturesAtNextStart(options.padded);
     InProcessGame game(VELMORA_GAME_DIR);
     if (!game.Start()) {
         std::fprintf(stderr, "the game did not start\n");

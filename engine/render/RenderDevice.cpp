@@ -39,7 +39,7 @@ void RenderDevice::Init(backend::Window& mainWindow)
     window = &mainWindow;
     windowed = g_windowed;
     gl.Init(mainWindow.Handle());
-    SetPicturesPaddedToPowerOfTwo(!gl.HasNonPowerOfTwoTextures());
+    SetPicturesPaddedToPowerOfTwo(PicturesPaddedAtNextStart() || !gl.HasNonPowerOfTwoTextures());
     SetDefaultStates();
     world = view = projection = texture = Matrix4();
     gl.SetTransform(backend::TransformKind::World, world.Data());

@@ -10,6 +10,7 @@
 #include "engine/render/Matrix4.h"
 #include "engine/render/Rect.h"
 #include "engine/render/TextureCoverage.h"
+#include "engine/render/TextureWindow.h"
 #include "engine/render/Vertex.h"
 #include "engine/util/Color.h"
 #include "engine/util/Point.h"
@@ -42,7 +43,8 @@ public:
     RenderDevice& operator=(const RenderDevice&) = delete;
 
     // Device lifetime and frame.
-    // Takes over the window's current context: default states, shared batches.
+    // Takes over the window's current context: default states, shared
+    // batches; pictures padded where the GL needs it, or when asked for.
     void Init(backend::Window& window);
     // Frees every GPU object while the context lives; nothing draws afterwards.
     void Release();
@@ -122,12 +124,15 @@ public:
     void DrawRect(int x, int y, int w, int h);
     void DrawRect(const Rect& r);
     void DrawRectUV(const Rect& r, float uLeft, float uRight, float vBottom, float vTop);
+    void DrawRectUV(const Rect& r, const TextureWindow& window);
     void DrawRectPartial(int x, int y, int w, int h, float uMax, float vMax);
     void DrawRectInset(float x, float y, float w, float h, float t);
     void DrawRectOriented(const Rect& r, int orientation);
     void DrawRectUVOriented(const Rect& r, float uLeft, float uRight, float vBottom, float vTop, int orientation);
     void DrawQuadUV(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float uLeft,
                     float uRight, float vBottom, float vTop);
+    void DrawQuadUV(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                    const TextureWindow& window);
     void DrawQuadColored(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, const Color& c0,
                          const Color& c1, const Color& c2, const Color& c3, float uLeft, float uRight, float vBottom,
                          float vTop);

@@ -224,6 +224,11 @@ void RenderDevice::DrawRectUV(const Rect& r, float uLeft, float uRight, float vB
                 static_cast<float>(r.y + r.h), uv);
 }
 
+void RenderDevice::DrawRectUV(const Rect& r, const TextureWindow& window)
+{
+    DrawRectUV(r, window.uLeft, window.uRight, window.vBottom, window.vTop);
+}
+
 void RenderDevice::DrawRectPartial(int x, int y, int w, int h, float uMax, float vMax)
 {
     const float uv[8] = {0, 0, uMax, 0, 0, vMax, uMax, vMax};
@@ -285,6 +290,12 @@ void RenderDevice::DrawQuadUV(const Vector3& p0, const Vector3& p1, const Vector
         {p3.x, p3.y, p3.z, color, uR, vT},
     };
     DrawBlendedQuad(corners);
+}
+
+void RenderDevice::DrawQuadUV(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                              const TextureWindow& window)
+{
+    DrawQuadUV(p0, p1, p2, p3, window.uLeft, window.uRight, window.vBottom, window.vTop);
 }
 
 void RenderDevice::DrawQuadColored(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,

@@ -5,6 +5,7 @@
 
 namespace {
 bool g_padPictures = false;
+bool g_padAtNextStart = false;
 } // namespace
 
 void SetPicturesPaddedToPowerOfTwo(bool padded)
@@ -15,6 +16,16 @@ void SetPicturesPaddedToPowerOfTwo(bool padded)
 bool PicturesPaddedToPowerOfTwo()
 {
     return g_padPictures;
+}
+
+void PadPicturesAtNextStart(bool padded)
+{
+    g_padAtNextStart = padded;
+}
+
+bool PicturesPaddedAtNextStart()
+{
+    return g_padAtNextStart;
 }
 
 Sprite::Sprite()

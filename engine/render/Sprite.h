@@ -8,6 +8,7 @@
 
 #include "engine/render/Rect.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureWindow.h"
 #include "engine/util/Point.h"
 
 #include <memory>
@@ -39,6 +40,11 @@ public:
     // Those of the picture's right and top edges.
     float RightU() const { return U(static_cast<float>(imageWidth)); }
     float TopV() const { return V(static_cast<float>(imageHeight)); }
+    // The window over the picture's pixels from (x, y), counted from its
+    // lower-left corner, w wide and h high.
+    TextureWindow Window(float x, float y, float w, float h) const { return {U(x), U(x + w), V(y), V(y + h)}; }
+    // The window over the whole picture.
+    TextureWindow Whole() const { return {0.0f, RightU(), 0.0f, TopV()}; }
 
     int textureWidth = 0;
     int textureHeight = 0;
@@ -51,6 +57,11 @@ public:
 // pictures load.
 void SetPicturesPaddedToPowerOfTwo(bool padded);
 bool PicturesPaddedToPowerOfTwo();
+// Asks the device's next start to pad the pictures whatever the GL offers,
+// so that the screens can be compared with those drawn at the pictures' own
+// size.
+void PadPicturesAtNextStart(bool padded);
+bool PicturesPaddedAtNextStart();
 
 // Deletes a sprite that its holder loaded for itself, and its device texture
 // with it (after the device has shut down, only the sprite goes).

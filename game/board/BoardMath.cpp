@@ -1,15 +1,34 @@
 #include "game/board/BoardMath.h"
 
+#include "engine/render/Sprite.h"
+
 #include <cmath>
 
 namespace {
 constexpr int kAtlasColumns = 6;
+constexpr float kAtlasGlowPixels = 128.0f;
+constexpr float kFrameCellPixels = 160.0f;
 } // namespace
 
-void AtlasCellUV(int index, float& u, float& v)
+TextureWindow AtlasCell(const Sprite& atlas, int index, float inset)
 {
-    u = static_cast<float>(index % kAtlasColumns) * kAtlasCell;
-    v = 1.0f - static_cast<float>(index / kAtlasColumns + 1) * kAtlasCell;
+    const float side = static_cast<float>(kAtlasCellPixels);
+    const float left = static_cast<float>(index % kAtlasColumns) * side;
+    const float bottom = static_cast<float>(atlas.imageHeight) - static_cast<float>(index / kAtlasColumns + 1) * side;
+    return atlas.Window(left + inset, bottom + inset, side - 2.0f * inset, side - 2.0f * inset);
+}
+
+TextureWindow AtlasGlow(const Sprite& atlas, int k)
+{
+    const float top = static_cast<float>(atlas.imageHeight);
+    return atlas.Window(kAtlasGlowPixels * static_cast<float>(k), top - kAtlasGlowPixels, kAtlasGlowPixels,
+                        kAtlasGlowPixels);
+}
+
+TextureWindow FrameCell(const Sprite& frame, int type, bool shadow)
+{
+    const float left = static_cast<float>(frame.imageWidth) - static_cast<float>(type + 1) * kFrameCellPixels;
+    return frame.Window(left, shadow ? kFrameCellPixels : 0.0f, kFrameCellPixels, kFrameCellPixels);
 }
 
 Point RotateCell(int x, int y, int quarter)

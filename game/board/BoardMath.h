@@ -1,16 +1,27 @@
 #pragma once
 
-// Small geometry of the board: cells of the chip atlas, quarter turns of a
+// Small geometry of the board: cells and glows of the chip atlas, quarter turns of a
 // cell, the direction of a vector and a smooth fall-off with distance.
 
+#include "engine/render/TextureWindow.h"
 #include "engine/util/Point.h"
 
-// One cell of the chip atlas and of the sheets cut like it: 40 of 256 texels.
-constexpr float kAtlasCell = 0.15625f;
+class Sprite;
 
-// The chip atlas holds 6 cells a row, each kAtlasCell wide: u of the left
-// edge and v of the lower edge of cell `index` (v runs upward).
-void AtlasCellUV(int index, float& u, float& v);
+// The chip atlas ("#squares_texture") is cut into square cells of this many
+// of its pixels, six a row from its top-left corner.
+constexpr int kAtlasCellPixels = 80;
+
+// The window of cell `index` of the atlas, shrunk by `inset` pixels on every
+// side.
+TextureWindow AtlasCell(const Sprite& atlas, int index, float inset = 0.0f);
+// The window of glow k of the atlas's top row (each 128 pixels square).
+TextureWindow AtlasGlow(const Sprite& atlas, int k);
+
+// The board frame's picture: a square cell of 160 of its pixels for each
+// piece type, counted from its right edge, the frame in the bottom row and
+// its shadow in the row above.
+TextureWindow FrameCell(const Sprite& frame, int type, bool shadow);
 
 // The cell turned by `quarter` quarter turns: 0 (x, y), 1 (y, -1 - x),
 // 2 (-1 - x, -1 - y), 3 (-1 - y, x).

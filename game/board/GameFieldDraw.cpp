@@ -52,20 +52,21 @@ bool IsColourKind(int kind)
 }
 
 // A w x h quad centred on the current origin from one atlas cell.
-void DrawAtlasCentred(int cell, int w, int h)
+void DrawAtlasCentred(const Sprite& atlas, int cell, int w, int h)
 {
-    float u = 0.0f;
-    float v = 0.0f;
-    AtlasCellUV(cell, u, v);
-    g_renderDevice.DrawRectUV(Rect(-w / 2, -h / 2, w, h), u, u + kAtlasCell, v, v + kAtlasCell);
+    g_renderDevice.DrawRectUV(Rect(-w / 2, -h / 2, w, h), AtlasCell(atlas, cell));
 }
 
-// A glow of the atlas's top row: glow k at u 0.25 k, v 0.75..1.
-void DrawGlowCentred(int k, int size)
+// A size x size quad centred on the current origin from glow k of the
+// atlas's top row.
+void DrawGlowCentred(const Sprite& atlas, int k, int size)
 {
-    const float u = 0.25f * static_cast<float>(k);
-    g_renderDevice.DrawRectUV(Rect(-size / 2, -size / 2, size, size), u, u + 0.25f, 0.75f, 1.0f);
+    g_renderDevice.DrawRectUV(Rect(-size / 2, -size / 2, size, size), AtlasGlow(atlas, k));
 }
+
+// The stone's and the musor's cells of the chip atlas.
+constexpr int kStoneCell = 23;
+constexpr int kMusorCell = 16;
 
 bool Bind(Sprite* picture)
 {
@@ -100,8 +101,7 @@ void GameField::Draw()
     if (help) {
         if (Bind(_helpBackground)) {
             SetWhite(static_cast<int>(HelpAlpha() * 255.0f));
-            g_renderDevice.DrawRectUV(Rect(0, 0, 800, 600), 0.0f, _helpBackground->RightU(), 0.0f,
-                                      _helpBackground->TopV());
+            g_renderDevice.DrawRectUV(Rect(0, 0, 800, 600), _helpBackground->Whole());
         }
         DrawHelpButtons();
     } else {
@@ -109,7 +109,7 @@ void GameField::Draw()
         DrawTroyWheel();
         if (Bind(_timerEmpty)) {
             g_renderDevice.ResetColor();
-            g_renderDevice.DrawRectUV(Rect(278, 8, 519, 22), 0.0f, _timerEmpty->RightU(), 0.0f, _timerEmpty->TopV());
+            g_renderDevice.DrawRectUV(Rect(278, 8, 519, 22), _timerEmpty->Whole());
         }
         DrawBoardFrame();
         DrawScoreTitleAndLives();
@@ -141,14 +141,17 @@ void GameField::DrawBackground()
     const int stage = PlayedStage();
     if (stage < 1 || stage > 7)
         return;
-    if (!Bind(BoardPicture(kCountryBackgrounds[stage - 1])))
+    Sprite* backdrop = BoardPicture(kCountryBackgrounds[stage - 1]);
+    if (!Bind(backdrop))
         return;
     g_renderDevice.ResetColor();
     const float cx = static_cast<float>(_sunPosition.x + 50);
     const float cy = static_cast<float>(_sunPosition.y + 50);
     constexpr int kGrid = 8;
     constexpr float kHalf = 75.0f;
-    // The layer shows the whole backdrop; the square over the sun ripples.
+    // The layer shows the whole backdrop at its own size from the screen's
+    // corner; the square over the sun ripples, each point of the grid taking
+    // the backdrop's pixel that lies under it.
     Vector3 grid[kGrid + 1][kGrid + 1];
     for (int i = 0; i <= kGrid; ++i) {
         for (int j = 0; j <= kGrid; ++j) {
@@ -171,8 +174,8 @@ void GameField::DrawBackground()
             const float x0 = cx - kHalf + 2.0f * kHalf * static_cast<float>(i) / kGrid;
             const float y0 = cy - kHalf + 2.0f * kHalf * static_cast<float>(j) / kGrid;
             const float step = 2.0f * kHalf / kGrid;
-            g_renderDevice.DrawQuadUV(grid[i][j], grid[i + 1][j], grid[i][j + 1], grid[i + 1][j + 1], x0 / 1024.0f,
-                                      (x0 + step) / 1024.0f, y0 / 1024.0f, (y0 + step) / 1024.0f);
+            g_renderDevice.DrawQuadUV(grid[i][j], grid[i + 1][j], grid[i][j + 1], grid[i + 1][j + 1],
+                                      backdrop->Window(x0, y0, step, step));
         }
     }
 }
@@ -199,7 +202,9 @@ void GameField::DrawTroyWheel()
         g_renderDevice.PushMatrix();
         g_renderDevice.Translate(Vector3(copy.x, copy.y, 0.0f));
         g_renderDevice.Rotate(kAxisZ, 2.0f * _boardClock);
-        g_renderDevice.DrawRectUV(Rect(-124, -124, 252, 252), 0.984375f, 0.015625f, 0.0f, 1.0f);
+        // The wheel mirrored, without its outermost columns.
+        const TextureWindow wheel = _troyWheel->Window(4.0f, 0.0f, 248.0f, 256.0f).MirroredX();
+        g_renderDevice.DrawRectUV(Rect(-124, -124, 252, 252), wheel);
         g_renderDevice.PopMatrix();
     }
     // The pane's own view goes with it: what is drawn after it lies on the
@@ -211,7 +216,8 @@ void GameField::DrawTroyWheel()
 
 void GameField::DrawCells()
 {
-    if (!Bind(_background))
+    Sprite* const cells = _background;
+    if (!Bind(cells))
         return;
     const bool help = _isHelpMode;
     for (int x = 0; x < _width; ++x) {
@@ -252,9 +258,10 @@ void GameField::DrawCells()
                 alpha = static_cast<int>(HelpAlpha() * 255.0f);
             SetWhite(alpha);
             const int s = 40 + grow;
-            const float u = static_cast<float>(x % 11) * 40.0f / 512.0f;
-            const float tv = static_cast<float>(y % 11) * 40.0f / 512.0f;
-            g_renderDevice.DrawRectUV(Rect(-s / 2, -s / 2, s, s), u, u + 0.078125f, tv, tv + 0.078125f);
+            // The board's picture repeats every 11 cells.
+            const float left = static_cast<float>(40 * (x % 11));
+            const float bottom = static_cast<float>(40 * (y % 11));
+            g_renderDevice.DrawRectUV(Rect(-s / 2, -s / 2, s, s), cells->Window(left, bottom, 40.0f, 40.0f));
             g_renderDevice.PopMatrix();
         }
     }
@@ -329,13 +336,14 @@ void GameField::DrawSun()
     const float e = ease(_shownSunEnergy, 0.0f, 0.2f);
     const int n = std::min(18, 1 + static_cast<int>(18.0f * e));
     for (int k = 1; k <= n; ++k) {
-        if (!Bind(BoardPicture("#Sun_" + IntToString(k))))
+        Sprite* ring = BoardPicture("#Sun_" + IntToString(k));
+        if (!Bind(ring))
             continue;
         if (k == n && e < 0.99f) {
             const float part = 18.0f * e - std::trunc(18.0f * e);
             SetWhite(static_cast<int>(255.0f * part * a));
         }
-        g_renderDevice.DrawRectUV(Rect(-64, -64, 128, 128), 0.0f, 1.0f, 0.0f, 1.0f);
+        g_renderDevice.DrawRectUV(Rect(-64, -64, 128, 128), ring->Whole());
     }
     if (!_sunComplete && !_sunStrike && _sunEnergy > 0.05f) {
         g_renderDevice.Translate(Vector3(-0.5f, 0.5f, 0.0f));
@@ -344,7 +352,7 @@ void GameField::DrawSun()
             SetWhite(alpha);
             g_renderDevice.PushMatrix();
             g_renderDevice.ScaleUniform(0.15625f + 0.75f * e);
-            g_renderDevice.DrawRectUV(Rect(-64, -64, 128, 128), 0.0f, 1.0f, 0.0f, 1.0f);
+            g_renderDevice.DrawRectUV(Rect(-64, -64, 128, 128), _sunBorder->Whole());
             g_renderDevice.PopMatrix();
         }
         if (e < 0.5f && Bind(_sunBorderSmall)) {
@@ -352,7 +360,7 @@ void GameField::DrawSun()
             SetWhite(alpha);
             g_renderDevice.PushMatrix();
             g_renderDevice.ScaleUniform(0.234375f + 1.8359375f * e);
-            g_renderDevice.DrawRectUV(Rect(-64, -64, 128, 128), 0.0f, 1.0f, 0.0f, 1.0f);
+            g_renderDevice.DrawRectUV(Rect(-64, -64, 128, 128), _sunBorderSmall->Whole());
             g_renderDevice.PopMatrix();
         }
     }
@@ -369,16 +377,16 @@ void GameField::DrawStageDecorations()
         g_renderDevice.ResetColor();
         if (Bind(_babylonTorches)) {
             g_renderDevice.ResetColor();
-            g_renderDevice.DrawRectUV(Rect(281, 24, 512, 64), 0.0f, 1.0f, 0.0f, 1.0f);
+            g_renderDevice.DrawRectUV(Rect(281, 24, 512, 64), _babylonTorches->Whole());
         }
         if (Bind(_babylonMask)) {
             g_renderDevice.SetBlendMode(2);
             SetWhite(60 + static_cast<int>(24.0f * std::sin(T) * std::sin(1.5f * T + 3.0f) +
                                            32.0f * std::sin(2.2f * T + 4.0f) * std::cos(2.6f * T)));
-            g_renderDevice.DrawRectUV(Rect(281, 9, 256, 256), 0.0f, 1.0f, 0.0f, 1.0f);
+            g_renderDevice.DrawRectUV(Rect(281, 9, 256, 256), _babylonMask->Whole());
             SetWhite(60 + static_cast<int>(24.0f * std::sin(T + 3.0f) * std::sin(1.3f * T + 4.0f) +
                                            32.0f * std::sin(2.5f * T + 78.0f) * std::cos(2.1f * (T + 3.0f))));
-            g_renderDevice.DrawRectUV(Rect(536, 9, 256, 256), 1.0f, 0.0f, 0.0f, 1.0f);
+            g_renderDevice.DrawRectUV(Rect(536, 9, 256, 256), _babylonMask->Whole().MirroredX());
             g_renderDevice.SetBlendMode(1);
         }
         DrawBabylonInnerCorners();
@@ -388,24 +396,23 @@ void GameField::DrawStageDecorations()
             g_renderDevice.PushMatrix();
             g_renderDevice.Translate(Vector3(static_cast<float>(piece.x), static_cast<float>(piece.y), 0.0f));
             g_renderDevice.Rotate(kAxisZ, piece.angle);
+            // The two ornaments in the frame picture's right-hand column.
+            const Sprite& frame = *_frameTexture;
             if (piece.kind == 1) {
-                g_renderDevice.DrawRectUV(Rect(-18, -57, 39, 70), 0.6328125f, 0.9375f, 0.375f, 0.921875f);
+                g_renderDevice.DrawRectUV(Rect(-18, -57, 39, 70), frame.Window(324.0f, 192.0f, 156.0f, 280.0f));
             } else {
                 g_renderDevice.Translate(Vector3(0.0f, -28.0f * (_sunScale - 1.0f), 0.0f));
-                g_renderDevice.DrawRectUV(Rect(-19, -39, 39, 44), 0.6328125f, 0.9375f, 0.03125f, 0.375f);
+                g_renderDevice.DrawRectUV(Rect(-19, -39, 39, 44), frame.Window(324.0f, 16.0f, 156.0f, 176.0f));
             }
             g_renderDevice.PopMatrix();
         }
     } else if (stage == 5 && Bind(_romeOrnament)) {
         g_renderDevice.ResetColor();
-        const float uMax = static_cast<float>(_romeOrnament->imageWidth) /
-                           static_cast<float>(std::max(1, _romeOrnament->textureWidth));
-        const float vMax = static_cast<float>(_romeOrnament->imageHeight) /
-                           static_cast<float>(std::max(1, _romeOrnament->textureHeight));
+        const TextureWindow whole = _romeOrnament->Whole();
         for (std::size_t i = 0; i < _footPoints.size(); ++i) {
             const bool mirrored = i < _footPointMirrored.size() && _footPointMirrored[i];
             const Rect r(_footPoints[i].x, _footPoints[i].y, _romeOrnament->imageWidth, _romeOrnament->imageHeight);
-            g_renderDevice.DrawRectUV(r, mirrored ? uMax : 0.0f, mirrored ? 0.0f : uMax, 0.0f, vMax);
+            g_renderDevice.DrawRectUV(r, mirrored ? whole.MirroredX() : whole);
         }
     } else if (stage == 6) {
         DrawGreekBranches();
@@ -427,10 +434,12 @@ void GameField::DrawBabylonInnerCorners()
             const int right = _originX + 40 * (x + 1) + 5;
             const int low = _originY + 40 * y - 4;
             const int high = _originY + 40 * (y + 1) + 4;
-            // The window u 0.625..0.9375, v 0.6875..1, flipped as the corner lies.
-            const auto corner = [](int px, int py, bool flipX, bool flipY) {
-                g_renderDevice.DrawRectUV(Rect(px, py, 40, 40), flipX ? 0.9375f : 0.625f, flipX ? 0.625f : 0.9375f,
-                                          flipY ? 1.0f : 0.6875f, flipY ? 0.6875f : 1.0f);
+            // The corner at the top of the frame picture's right-hand column,
+            // flipped as the corner lies.
+            const TextureWindow picture = _frameTexture->Window(320.0f, 352.0f, 160.0f, 160.0f);
+            const auto corner = [&picture](int px, int py, bool flipX, bool flipY) {
+                const TextureWindow across = flipX ? picture.MirroredX() : picture;
+                g_renderDevice.DrawRectUV(Rect(px, py, 40, 40), flipY ? across.MirroredY() : across);
             };
             if (empty(x, y) && !empty(x, y + 1) && !empty(x + 1, y) && empty(x - 1, y) && empty(x, y - 1))
                 corner(left, low, false, false);
@@ -460,11 +469,12 @@ void GameField::DrawGreekBranches()
             const int code = (_levelGrid.IsCell(x - 1, y) ? 1 : 0) | (_levelGrid.IsCell(x, y) ? 2 : 0) |
                              (_levelGrid.IsCell(x - 1, y + 1) ? 4 : 0) | (_levelGrid.IsCell(x, y + 1) ? 8 : 0);
             if (code == 10 || code == 5) {
+                // Three edge branches down the picture's left-hand column.
                 const int r = edgeCounter % 3;
-                const float f = 1.0f - 0.3125f * static_cast<float>(r + 1);
+                const float bottom = static_cast<float>(branches->imageHeight - 80 * (r + 1));
                 const int dx = code == 10 ? 16 : 21;
-                g_renderDevice.DrawRectUV(Rect(_originX + 40 * x + dx, _originY + 40 * y, 40, 80), 0.0f, 0.15625f, f,
-                                          f + 0.3125f);
+                g_renderDevice.DrawRectUV(Rect(_originX + 40 * x + dx, _originY + 40 * y, 40, 80),
+                                          branches->Window(0.0f, bottom, 40.0f, 80.0f));
                 edgeCounter = r + 1;
                 ++y; // the next row is part of this branch
                 continue;
@@ -473,9 +483,11 @@ void GameField::DrawGreekBranches()
                 hung = true;
                 const int m = hangCounter % 8;
                 if (m < 4) {
-                    const float u = 0.15625f * static_cast<float>(m + 1);
-                    g_renderDevice.DrawRectUV(Rect(_originX + 40 * x, _originY + 40 * y - 78, 40, 120), u, u + 0.15625f,
-                                              0.53125f, 1.0f);
+                    // Four hanging branches along the picture's top.
+                    const float left = static_cast<float>(40 * (m + 1));
+                    const float bottom = static_cast<float>(branches->imageHeight - 120);
+                    g_renderDevice.DrawRectUV(Rect(_originX + 40 * x, _originY + 40 * y - 78, 40, 120),
+                                              branches->Window(left, bottom, 40.0f, 120.0f));
                 }
                 hangCounter = m + 3;
             }
@@ -526,13 +538,14 @@ void GameField::DrawTipArrows()
         g_renderDevice.Scale(1.1f + s, 1.0f - 0.9f * s, 1.0f);
         _arrowSmallTexture->Bind();
         g_renderDevice.ResetColor();
-        g_renderDevice.DrawRectUV(Rect(-20, -4, 40, 40), 0.0f, 0.625f, 0.375f, 1.0f);
+        const TextureWindow arrow = _arrowSmallTexture->Window(0.0f, 24.0f, 40.0f, 40.0f);
+        g_renderDevice.DrawRectUV(Rect(-20, -4, 40, 40), arrow);
         int a = static_cast<int>(192.0f - std::fabs(192.0f * std::sin(T + 0.7853975f - 0.5f * fi)));
         if (a < 128)
             a = 0;
         g_renderDevice.SetBlendMode(2);
         SetWhite(a);
-        g_renderDevice.DrawRectUV(Rect(-20, -4, 40, 40), 0.0f, 0.625f, 0.375f, 1.0f);
+        g_renderDevice.DrawRectUV(Rect(-20, -4, 40, 40), arrow);
         g_renderDevice.SetBlendMode(1);
         g_renderDevice.PopMatrix();
     }
@@ -577,10 +590,10 @@ void GameField::DrawSquares(int pass)
             DrawColourSquare(square);
         } else if (kind == kKindStone) {
             _squaresTexture->Bind();
-            g_renderDevice.DrawRectUV(Rect(-20, -20, 40, 40), 0.78125f, 0.9375f, 0.375f, 0.53125f);
+            DrawAtlasCentred(*_squaresTexture, kStoneCell, 40, 40);
         } else if (kind == kKindMusor) {
             _squaresTexture->Bind();
-            g_renderDevice.DrawRectUV(Rect(-20, -20, 40, 40), 0.625f, 0.78125f, 0.53125f, 0.6875f);
+            DrawAtlasCentred(*_squaresTexture, kMusorCell, 40, 40);
         } else if (kind >= kKindBonus && kind < kKindArtefact) {
             DrawBonusSquare(square);
         } else if (kind >= kKindArtefact && kind <= 0x9F) {
@@ -635,19 +648,19 @@ void GameField::DrawColourSquare(Square& square)
             square.anim.Draw(Point(-20, -20));
         }
     }
-    const int group = kind & 0xF0;
-    float u = -1.0f;
-    switch (group) {
-    case kKindLocked: u = 0.0f; break;
-    case kKindDoubleLocked: u = 0.15625f; break;
-    case kKindIce: u = 0.3125f; break;
-    case kKindFixedLocked: u = 0.46875f; break;
-    case kKindFixedDoubleLocked: u = 0.625f; break;
+    // The covers lie in the atlas's bottom row of cells.
+    int cover = -1;
+    switch (kind & 0xF0) {
+    case kKindLocked: cover = 30; break;
+    case kKindDoubleLocked: cover = 31; break;
+    case kKindIce: cover = 32; break;
+    case kKindFixedLocked: cover = 33; break;
+    case kKindFixedDoubleLocked: cover = 34; break;
     default: break;
     }
-    if (u >= 0.0f) {
+    if (cover >= 0) {
         _squaresTexture->Bind();
-        g_renderDevice.DrawRectUV(Rect(-20, -20, 40, 40), u, u + kAtlasCell, 0.0625f, 0.21875f);
+        DrawAtlasCentred(*_squaresTexture, cover, 40, 40);
     }
 }
 
@@ -664,26 +677,24 @@ void GameField::DrawBonusSquare(const Square& square)
     g_renderDevice.SetBlendMode(2);
     const bool life = kind == kKindLifeBonus;
     const int glow = life ? 2 : _bonusButtons[BonusSquareButton(kind)].picture;
-    DrawGlowCentred(glow, 64);
+    const Sprite& atlas = *_squaresTexture;
+    DrawGlowCentred(atlas, glow, 64);
     if (pointed)
-        DrawGlowCentred(glow, 48);
+        DrawGlowCentred(atlas, glow, 48);
     g_renderDevice.SetBlendMode(1);
     if (!life) {
-        DrawAtlasCentred(BonusIconCell(kind), 40, 40);
+        DrawAtlasCentred(atlas, BonusIconCell(kind), 40, 40);
         return;
     }
-    DrawAtlasCentred(28, 40, 40);
+    DrawAtlasCentred(atlas, 28, 40, 40);
     const float c = _heartCurve.getGlobalFrame(0.65f * t - std::floor(0.65f * t));
     const float beat = 1.0f + 0.0625f * (c - 1.0f) + 0.04f * std::sin(2.0420336f * t);
     g_renderDevice.ScaleUniform(beat);
-    float u = 0.0f;
-    float v = 0.0f;
-    AtlasCellUV(29, u, v);
-    const float inset = 1.0f / 128.0f;
+    // The heart's cell without its outermost pixels.
+    const TextureWindow heart = AtlasCell(atlas, 29, 4.0f);
     for (int blend : {1, 2}) {
         g_renderDevice.SetBlendMode(blend);
-        g_renderDevice.DrawRectUV(Rect(-18, -18, 36, 36), u + inset, u + kAtlasCell - inset, v + inset,
-                                  v + kAtlasCell - inset);
+        g_renderDevice.DrawRectUV(Rect(-18, -18, 36, 36), heart);
     }
     g_renderDevice.SetBlendMode(1);
 }
@@ -704,8 +715,7 @@ void GameField::DrawArtefactSquare(const Square& square)
         g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), 4.0f * std::sin(t) * std::sin(t / 3.0f + 2.0f));
         g_renderDevice.ScaleUniform(glow);
         g_renderDevice.SetBlendMode(2);
-        g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), 0.0f, _pieceGlowTexture->RightU(), 0.0f,
-                                  _pieceGlowTexture->TopV());
+        g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), _pieceGlowTexture->Whole());
         g_renderDevice.SetBlendMode(1);
         g_renderDevice.PopMatrix();
         g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
@@ -734,10 +744,13 @@ void GameField::DrawCursorsAndTip()
     }
     g_renderDevice.ResetColor();
     if (_isHelpMode && Bind(_cursorSprite.get())) {
-        g_renderDevice.DrawRectUV(Rect(_originX + _helpCursor.x, _originY + _helpCursor.y - 64, 64, 64), 0.0f, 1.0f,
-                                  0.0f, 1.0f);
+        g_renderDevice.DrawRectUV(Rect(_originX + _helpCursor.x, _originY + _helpCursor.y - 64, 64, 64),
+                                  _cursorSprite->Whole());
     } else if (_isDemo && Bind(_cursorSprite.get())) {
-        g_renderDevice.DrawRectUV(Rect(_demoCursor.x, _demoCursor.y - 45, 45, 45), 0.0f, 0.703125f, 0.0f, 0.703125f);
+        // The whole pointer picture (a window of a fixed share of it showed
+        // only its lower part, without the tip, for a picture smaller than
+        // 45 pixels).
+        g_renderDevice.DrawRectUV(Rect(_demoCursor.x, _demoCursor.y - 45, 45, 45), _cursorSprite->Whole());
     }
     if (!_isHelpMode && _tipShown && !_tipWithPointer && Bind(_arrowTexture)) {
         const float T = 7.5f * _effectClock;
@@ -746,7 +759,7 @@ void GameField::DrawCursorsAndTip()
         g_renderDevice.Translate(Vector3(static_cast<float>(_tipPosition.x),
                                          static_cast<float>(_tipPosition.y) + std::fabs(8.0f * std::sin(T)), 0.0f));
         g_renderDevice.Scale(1.1f + s, 1.0f - 0.9f * s, 1.0f);
-        g_renderDevice.DrawRectUV(Rect(-24, -4, 48, 44), 0.0f, 0.75f, 0.375f, 1.0f);
+        g_renderDevice.DrawRectUV(Rect(-24, -4, 48, 44), _arrowTexture->Window(0.0f, 24.0f, 48.0f, 40.0f));
         g_renderDevice.PopMatrix();
     }
     if (_veilOn) {
@@ -796,11 +809,11 @@ void GameField::DrawPointerExtras()
         g_renderDevice.ResetColor();
     }
     if (!_isHelpMode && _selectedBonus >= 0 && _selectedBonus < kBonusButtons && Bind(_squaresTexture)) {
-        const float uStart[kBonusButtons] = {0.0f, 0.46875f, 0.3125f, 0.15625f};
-        const float u = uStart[_selectedBonus];
+        // The bonuses' icons in the atlas's third row.
+        const int iconCell[kBonusButtons] = {12, 15, 14, 13};
         g_renderDevice.ResetColor();
         const Rect icon = customCursor ? Rect(p.x + 15, p.y, 20, 20) : Rect(p.x + 10, p.y - 10, 20, 20);
-        g_renderDevice.DrawRectUV(icon, u, u + kAtlasCell, 0.53125f, 0.6875f);
+        g_renderDevice.DrawRectUV(icon, AtlasCell(*_squaresTexture, iconCell[_selectedBonus]));
     }
     if (_sunComplete) {
         DrawSunWonder();

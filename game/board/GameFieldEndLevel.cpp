@@ -13,8 +13,9 @@
 
 namespace {
 
-// One row of the country titles' picture per stage.
-constexpr float kCountryRow = 0.09765625f;
+// One band of the country titles' picture per stage, from its top, each
+// this many of its pixels high.
+constexpr float kCountryRow = 25.0f;
 
 } // namespace
 
@@ -45,8 +46,8 @@ void GameField::AddLevelStartTexts(const Player& player)
     country.sprite = g_resourceManager.GetTexture("#Country");
     country.width = 256;
     country.height = 48;
-    country.vLow = 1.0f - static_cast<float>(player.stage) * kCountryRow;
-    country.vHigh = country.vLow + kCountryRow;
+    country.top = static_cast<float>(player.stage - 1) * kCountryRow;
+    country.rows = kCountryRow;
     auto* countryText = new LetterText(Point(537, 330), "", country, 0.0f, 0.25f, this, 5);
     AddController(countryText);
 
@@ -60,8 +61,8 @@ void GameField::AddLevelStartTexts(const Player& player)
     go.sprite = g_resourceManager.GetTexture("#GoText");
     go.width = 256;
     go.height = 136;
-    go.vLow = 0.46875f;
-    go.vHigh = 1.0f;
+    go.top = 0.0f;
+    go.rows = 136.0f;
     auto* goText = new LetterText(LetterText::kBigTextPoint, "", go, -4.5f, 0.8f, this, 3);
     goText->SetSound("Go");
     AddController(goText);

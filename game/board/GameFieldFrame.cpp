@@ -9,6 +9,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/Random.h"
 #include "engine/util/StringUtils.h"
+#include "game/board/BoardMath.h"
 #include "game/board/BoardPictures.h"
 #include "game/state/GameInfo.h"
 #include "game/state/Player.h"
@@ -41,8 +42,6 @@ const CornerPieces kCornerPieces[16] = {
     {1, {2, 0}, {FramePiece::kInnerCorner, 0}},
     {0, {0, 0}, {0, 0}}, // inside
 };
-
-constexpr float kFrameTypeWidth = 0.3125f;
 
 } // namespace
 
@@ -172,14 +171,13 @@ void GameField::DrawBoardFrame()
         for (int row = 1; row >= 0; --row) {
             const int dx = row == 1 ? 6 : 0;
             const int dy = row == 1 ? -7 : 0;
-            const float vBottom = row == 1 ? kFrameTypeWidth : 0.0f;
             for (const FramePiece& piece : _framePieces) {
                 g_renderDevice.SetColor(Color(255, 255, 255, static_cast<std::uint8_t>(piece.alpha)));
-                const float uRight = 1.0f - static_cast<float>(piece.type) * kFrameTypeWidth;
+                const TextureWindow cell = FrameCell(*_frameTexture, piece.type, row == 1);
                 const Rect quad(static_cast<int>(static_cast<float>(_originX) + piece.x) + dx,
                                 static_cast<int>(static_cast<float>(_originY) + piece.y) + dy, _cellSize, _cellSize);
-                g_renderDevice.DrawRectUVOriented(quad, uRight - kFrameTypeWidth, uRight, vBottom,
-                                                  vBottom + kFrameTypeWidth, piece.rotation);
+                g_renderDevice.DrawRectUVOriented(quad, cell.uLeft, cell.uRight, cell.vBottom, cell.vTop,
+                                                  piece.rotation);
             }
         }
     }

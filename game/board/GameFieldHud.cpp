@@ -20,19 +20,12 @@ namespace {
 // most level titles wider than that; they shrink to fit.
 constexpr int kTitleWidth = 212;
 
-void DrawGlow(int k, const Rect& r)
-{
-    const float u = 0.25f * static_cast<float>(k);
-    g_renderDevice.DrawRectUV(r, u, u + 0.25f, 0.75f, 1.0f);
-}
-
-void DrawAtlasCell(int cell, const Rect& r)
-{
-    float u = 0.0f;
-    float v = 0.0f;
-    AtlasCellUV(cell, u, v);
-    g_renderDevice.DrawRectUV(r, u, u + kAtlasCell, v, v + kAtlasCell);
-}
+// Time bar: the fill's length at a full bar and its height, in pixels of
+// the bar's picture; the fill lies on the picture's upper row, its blink on
+// the lower one.
+constexpr float kTimeBarLength = 473.0f;
+constexpr float kTimeBarHeight = 13.0f;
+constexpr float kTimeBarRow = 16.0f;
 
 } // namespace
 
@@ -62,10 +55,10 @@ void GameField::DrawHelpButtons()
         g_renderDevice.PushMatrix();
         g_renderDevice.ScaleUniform(1.0f + 0.15f * std::sin(3.0f * t + fi) * std::sin(0.1f * t + 2.0f * fi + 2.0f));
         g_renderDevice.SetBlendMode(2);
-        DrawGlow(k, Rect(-32, -32, 64, 64));
+        g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), AtlasGlow(*_squaresTexture, k));
         g_renderDevice.SetBlendMode(1);
         g_renderDevice.PopMatrix();
-        DrawAtlasCell(12 + k, Rect(-20, -20, 40, 40));
+        g_renderDevice.DrawRectUV(Rect(-20, -20, 40, 40), AtlasCell(*_squaresTexture, 12 + k));
         g_renderDevice.PopMatrix();
     }
     g_renderDevice.ResetColor();
@@ -88,8 +81,7 @@ void GameField::DrawScoreTitleAndLives()
     _livesTexture->Bind();
     const int shown = _shownLives < 4 ? std::max(0, _shownLives) : 1;
     for (int i = 0; i < shown; ++i)
-        g_renderDevice.DrawRectUV(Rect(24 + 15 * i, 231, 14, 14), 0.0f, _livesTexture->RightU(), 0.0f,
-                                  _livesTexture->TopV());
+        g_renderDevice.DrawRectUV(Rect(24 + 15 * i, 231, 14, 14), _livesTexture->Whole());
     if (_shownLives >= 4) {
         g_renderDevice.SelectFont("bonus");
         g_renderDevice.DrawString(39, 223, "x" + IntToString(_shownLives), 1.0f, 0, false);
@@ -110,7 +102,7 @@ void GameField::DrawBonusButtons()
         g_renderDevice.ResetColor();
         if (button.state == HoverRect::kHovered) {
             g_renderDevice.SetBlendMode(2);
-            DrawGlow(k, Rect(x - 12, y - 12, 64, 64));
+            g_renderDevice.DrawRectUV(Rect(x - 12, y - 12, 64, 64), AtlasGlow(*_squaresTexture, k));
             g_renderDevice.SetBlendMode(1);
         } else if (button.state == HoverRect::kChosen) {
             const int p = static_cast<int>(128.0f + 127.0f * std::cos(5.0f * (_effectClock - _bonusChosenTime) + 3.14159f));
@@ -118,11 +110,11 @@ void GameField::DrawBonusButtons()
             g_renderDevice.Translate(Vector3(static_cast<float>(x + 20), static_cast<float>(y + 20), 0.0f));
             g_renderDevice.ScaleUniform(1.0f + 0.3f * static_cast<float>(p) / 256.0f);
             g_renderDevice.SetBlendMode(2);
-            DrawGlow(k, Rect(-32, -32, 64, 64));
+            g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), AtlasGlow(*_squaresTexture, k));
             g_renderDevice.SetBlendMode(1);
             g_renderDevice.PopMatrix();
         }
-        DrawAtlasCell(12 + k, Rect(x, y, 40, 40));
+        g_renderDevice.DrawRectUV(Rect(x, y, 40, 40), AtlasCell(*_squaresTexture, 12 + k));
     }
 }
 
@@ -134,15 +126,16 @@ void GameField::DrawTimeBar()
     const float f = (_levelTime - _elapsed) / _levelTime;
     if (f < 0.0f || f > 1.0f)
         return;
-    // Two rows: the fill on top, its blink below.
     const float tenth = _boardClock - std::floor(_boardClock);
     const bool blink = f < 0.1f && ActivePlayer().levelNotComp && tenth >= 0.6f;
-    const float vBottom = blink ? 0.0f : 0.5f;
-    const int width = static_cast<int>(473.0f * f);
-    _timerTexture->Bind();
+    const Sprite& bar = *_timerTexture;
+    const float bottom = blink ? 0.0f : kTimeBarRow;
+    const int width = static_cast<int>(kTimeBarLength * f);
+    bar.Bind();
     g_renderDevice.ResetColor();
-    g_renderDevice.DrawRectUV(Rect(301, 12, width, 13), (473.0f - 473.0f * f) / 512.0f, 473.0f / 512.0f, vBottom,
-                              vBottom + 0.40625f);
+    // The picture is pinned to the bar's right end.
+    g_renderDevice.DrawRectUV(Rect(301, 12, width, 13), bar.U(kTimeBarLength - kTimeBarLength * f),
+                              bar.U(kTimeBarLength), bar.V(bottom), bar.V(bottom + kTimeBarHeight));
 }
 
 void GameField::DrawBonusCounters()

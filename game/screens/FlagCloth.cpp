@@ -1,6 +1,7 @@
 #include "game/screens/FlagCloth.h"
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ FlagClothEdges ComputeFlagCloth(float t, bool shadow)
         const float s = f * std::sin(jf * k - 10.0f * t);
         const float swing = b * f * std::sin(jf * k - 7.0f * t);
         ClothEdge& edge = edges[static_cast<std::size_t>(j)];
-        edge.u = x / 64.0f;
+        edge.column = x;
         edge.lower = Vector3(x + swing + 0.5f * f * std::sin(jf * (k + 2.0f) + 11.0f * t),
                              32.0f + s * a + 0.5f * f * std::sin(jf * (k + 2.0f) + 13.0f * t), 0.0f);
         edge.upper = Vector3(x + swing + 0.5f * f * std::sin(jf * (k + 2.0f) + 5.0f * t + 2.0f),
@@ -39,15 +40,18 @@ FlagClothEdges ComputeFlagCloth(float t, bool shadow)
     return edges;
 }
 
-void DrawFlagCloth(const FlagClothEdges& edges, bool shadow)
+void DrawFlagCloth(const Sprite& flag, const FlagClothEdges& edges, bool shadow)
 {
     const float seam = shadow ? 0.0f : 0.25f;
+    const float vLower = flag.V(32.0f);
+    const float vUpper = flag.V(64.0f);
     for (int i = 0; i < kClothQuads; ++i) {
         const ClothEdge& left = edges[static_cast<std::size_t>(i)];
         const ClothEdge& right = edges[static_cast<std::size_t>(i) + 1];
         const Vector3 lowerRight(right.lower.x + seam, right.lower.y, 0.0f);
         const Vector3 upperRight(right.upper.x + seam, right.upper.y, 0.0f);
         g_renderDevice.DrawQuadColored(left.lower, lowerRight, left.upper, upperRight, left.colour, right.colour,
-                                       left.colour, right.colour, left.u, right.u, 0.5f, 1.0f);
+                                       left.colour, right.colour, flag.U(left.column), flag.U(right.column), vLower,
+                                       vUpper);
     }
 }

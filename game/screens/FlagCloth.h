@@ -9,10 +9,13 @@
 
 #include <array>
 
+class Sprite;
+
+// The cloth is the upper half of the flag's picture (64 pixels square).
 struct ClothEdge {
-    float u = 0.0f;  // the edge's texture u (its rest x / 64)
-    Vector3 lower;   // the corner on v = 0.5
-    Vector3 upper;   // the corner on v = 1
+    float column = 0.0f; // the picture's column the edge shows (its rest x)
+    Vector3 lower;       // the corner on the picture's row 32
+    Vector3 upper;       // the corner on its top row
     Color colour;
 };
 
@@ -23,6 +26,7 @@ using FlagClothEdges = std::array<ClothEdge, kClothQuads + 1>;
 // grey. Positions are in the flag's own space (the pole from x 0 to 14).
 FlagClothEdges ComputeFlagCloth(float t, bool shadow);
 
-// Draws the strip with the bound picture; outside shadow mode the right edge
-// of each quad reaches 0.25 pixel further so the quads leave no seam.
-void DrawFlagCloth(const FlagClothEdges& edges, bool shadow);
+// Draws the strip with the flag's picture, bound; outside shadow mode the
+// right edge of each quad reaches 0.25 pixel further so the quads leave no
+// seam.
+void DrawFlagCloth(const Sprite& flag, const FlagClothEdges& edges, bool shadow);

@@ -45,7 +45,7 @@ Color WithAlpha(const Color& colour, int alpha)
 }
 
 // A 32 x 32 window of the bound sheet centred on the point.
-void DrawSymbol(const Point& p, const SheetCell& cell, int alpha)
+void DrawSymbol(const Point& p, const TextureWindow& cell, int alpha)
 {
     Device().SetColor(Color(Byte(alpha)));
     DrawCell(Rect(p.x - kSymbolSize / 2, p.y - kSymbolSize / 2, kSymbolSize, kSymbolSize), cell);
@@ -80,7 +80,7 @@ void Map::DrawLand()
 {
     if (earth) {
         earth->Bind();
-        Device().DrawRectUV(Rect(0, 0, 800, 600), 0.0f, earth->RightU(), 0.0f, earth->TopV());
+        Device().DrawRectUV(Rect(0, 0, 800, 600), earth->Whole());
     }
     if (seaName) {
         seaName->Bind();
@@ -117,11 +117,12 @@ void Map::DrawWaypoints()
         if (waypointSheet && drawn) {
             if (current) {
                 const bool onFurthest = player.level == player.maxLevel && player.stage == player.maxStage;
-                DrawSymbol(waypoint.point, CurrentCell(first), flagMoverEnabled && onFurthest ? flagTargetAlpha : 255);
+                DrawSymbol(waypoint.point, CurrentCell(*waypointSheet, first),
+                           flagMoverEnabled && onFurthest ? flagTargetAlpha : 255);
             } else if (beyondReach) {
-                DrawSymbol(waypoint.point, LockedCell(first), 255);
+                DrawSymbol(waypoint.point, LockedCell(*waypointSheet, first), 255);
             } else {
-                DrawSymbol(waypoint.point, StageCell(waypoint.stage, first), 255);
+                DrawSymbol(waypoint.point, StageCell(*waypointSheet, waypoint.stage, first), 255);
             }
         }
         if (furthest)
@@ -130,11 +131,11 @@ void Map::DrawWaypoints()
             continue;
         if (waypoint.stage == hoveredStage && waypoint.level == hoveredLevel) {
             Device().SetBlendMode(kBlendAdditive);
-            DrawSymbol(waypoint.point, StageCell(waypoint.stage, first), 100);
+            DrawSymbol(waypoint.point, StageCell(*waypointSheet, waypoint.stage, first), 100);
             Device().SetBlendMode(kBlendNormal);
         }
         if (i > 0 && waypointAlpha[i] > 0)
-            DrawSymbol(waypoint.point, StageCell(waypoint.stage, first), waypointAlpha[i]);
+            DrawSymbol(waypoint.point, StageCell(*waypointSheet, waypoint.stage, first), waypointAlpha[i]);
     }
     // The furthest level the player has not gone back from pulses between
     // its country's symbol and the "current" one.
@@ -142,8 +143,8 @@ void Map::DrawWaypoints()
         const MapWaypoint& waypoint = waypoints[static_cast<std::size_t>(leftOut)];
         const bool first = player.maxLevel == 1;
         const float wave = 127.0f * std::sin(6.0f * time);
-        DrawSymbol(waypoint.point, StageCell(waypoint.stage, first), static_cast<int>(128.0f - wave));
-        DrawSymbol(waypoint.point, CurrentCell(first), static_cast<int>(128.0f + wave));
+        DrawSymbol(waypoint.point, StageCell(*waypointSheet, waypoint.stage, first), static_cast<int>(128.0f - wave));
+        DrawSymbol(waypoint.point, CurrentCell(*waypointSheet, first), static_cast<int>(128.0f + wave));
     }
     Device().ResetColor();
 }
@@ -153,7 +154,7 @@ void Map::DrawCountryPath()
     if (!waypointSheet || countryPath.size() < 2)
         return;
     waypointSheet->Bind();
-    const SheetCell cell = StageCell(ActivePlayer().maxStage - 1, false);
+    const TextureWindow cell = StageCell(*waypointSheet, ActivePlayer().maxStage - 1, false);
     for (std::size_t i = 0; i + 1 < countryPath.size(); ++i)
         DrawSymbol(countryPath[i], cell, i < countryPathAlpha.size() ? countryPathAlpha[i] : 0);
     Device().ResetColor();
@@ -168,7 +169,7 @@ void Map::DrawLightGlows()
     for (std::size_t k = 0; k < waypoints.size() && k < lightSlots.size(); ++k) {
         const int alpha = static_cast<int>(96.0f * std::sin(3.14159f * lightSlots[k]));
         if (alpha > 0)
-            DrawSymbol(waypoints[k].point, GlowCell(), alpha);
+            DrawSymbol(waypoints[k].point, GlowCell(*waypointSheet), alpha);
     }
     Device().SetBlendMode(kBlendNormal);
     Device().ResetColor();
@@ -185,7 +186,8 @@ void Map::DrawBadges()
             continue;
         const LevelMapStage& stage = _info.GetMapStage(s);
         const Point first = waypoints[static_cast<std::size_t>(stageStart[static_cast<std::size_t>(s)])].point;
-        const SheetCell row = BadgeRow(s);
+        const TextureWindow row = BadgeRow(*badges, s);
+        const TextureWindow rowOff = BadgeRow(*badgesOff, s);
         Device().PushMatrix();
         Device().Translate(Vector3(static_cast<float>(stage.x_t + first.x), static_cast<float>(stage.y_t + first.y + 16),
                                    0.0f));
@@ -194,7 +196,7 @@ void Map::DrawBadges()
             const float grow = 1.0f + swing * (badgePulse < 0.5f ? 0.2f : 0.3f);
             Device().Scale(grow, grow, 1.0f);
             badgesOff->Bind();
-            DrawCell(badge, row);
+            DrawCell(badge, rowOff);
             Device().SetBlendMode(kBlendAdditive);
             badges->BindAlphaOnly();
             Device().SetColor(WithAlpha(CountryColor(s), static_cast<int>(swing * 128.0f)));
@@ -203,7 +205,7 @@ void Map::DrawBadges()
             Device().ResetColor();
         } else {
             badgesOff->Bind();
-            DrawCell(badge, row);
+            DrawCell(badge, rowOff);
         }
         const int lit = waypointAlpha[static_cast<std::size_t>(stageStart[static_cast<std::size_t>(s)])];
         if (lit > 0) {
@@ -268,18 +270,20 @@ void Map::DrawFlag()
     device.PushMatrix();
     device.Scale(1.0f, 0.4f, 1.0f);
     device.Rotate(zAxis, -10.0f);
-    device.DrawRectUV(Rect(-6, 22, 14, 64), 0.0f, 0.21875f, 0.0f, 1.0f);
+    // The pole: the picture's left 14 columns.
+    const TextureWindow pole = flagPicture->Window(0.0f, 0.0f, 14.0f, 64.0f);
+    device.DrawRectUV(Rect(-6, 22, 14, 64), pole);
     device.PopMatrix();
     device.PushMatrix();
     device.Scale(1.0f, 0.4f, 1.0f);
     device.Translate(Vector3(5.5f, 20.0f, 0.0f));
-    DrawFlagCloth(ComputeFlagCloth(time, true), true);
+    DrawFlagCloth(*flagPicture, ComputeFlagCloth(time, true), true);
     device.PopMatrix();
 
     flagPicture->Bind();
     device.ResetColor();
-    device.DrawRectUV(Rect(0, 0, 14, 64), 0.0f, 0.21875f, 0.0f, 1.0f);
-    DrawFlagCloth(ComputeFlagCloth(time, false), false);
+    device.DrawRectUV(Rect(0, 0, 14, 64), pole);
+    DrawFlagCloth(*flagPicture, ComputeFlagCloth(time, false), false);
     device.PopMatrix();
     device.ResetColor();
 }
@@ -391,7 +395,8 @@ void Map::DrawWaypointTip()
         device.SetColor(Color(Byte(alpha)));
         int x = anchor.x + width / 2 - (span - 20) / 2 + 5;
         for (int b = 0; b < kBonusKinds; ++b) {
-            const SheetCell icon{static_cast<float>(b) * 0.15625f, static_cast<float>(b + 1) * 0.15625f, 0.375f, 1.0f};
+            // The icons side by side along the picture's top, 20 pixels square.
+            const TextureWindow icon = bonusIcons->Window(20.0f * static_cast<float>(b), 12.0f, 20.0f, 20.0f);
             for (int n = 0; n < remaining[b]; ++n) {
                 DrawCell(Rect(x, anchor.y - 44, 20, 20), icon);
                 x += 25;

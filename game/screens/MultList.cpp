@@ -205,14 +205,13 @@ void MultList::DrawItems()
         if (i == kItems - 1) {
             DrawPicture(_disableLastShadow, x - 6, Y - 64);
         } else if (Drawable(_disableShadow)) {
+            // The shadow without its lowest `cut` rows, at its own size.
             const Sprite& shadow = *_disableShadow;
             const int cut = kShadowCut[i];
-            const float textureW = static_cast<float>(shadow.textureWidth);
-            const float textureH = static_cast<float>(shadow.textureHeight);
             shadow.Bind();
-            device.DrawRectUV(Rect(x, Y - 64 + cut, shadow.textureWidth, shadow.imageHeight - cut), 0.0f,
-                              static_cast<float>(shadow.imageWidth) / textureW, static_cast<float>(cut) / textureH,
-                              static_cast<float>(shadow.imageHeight) / textureH);
+            device.DrawRectUV(Rect(x, Y - 64 + cut, shadow.imageWidth, shadow.imageHeight - cut),
+                              shadow.Window(0.0f, static_cast<float>(cut), static_cast<float>(shadow.imageWidth),
+                                            static_cast<float>(shadow.imageHeight - cut)));
         }
     }
     // The lit look.

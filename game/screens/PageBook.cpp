@@ -21,13 +21,13 @@ bool Uploaded(const Sprite* picture)
     return picture && picture->deviceTexture != 0 && picture->textureWidth > 0 && picture->textureHeight > 0;
 }
 
-// The picture at its image size, with its corner at (x, y).
-void DrawImage(const Sprite& picture, int x, int y)
+// The picture at its image size, with its corner at (x, y); mirrored left
+// to right, with its right edge there.
+void DrawImage(const Sprite& picture, int x, int y, bool mirrored = false)
 {
     picture.Bind();
-    g_renderDevice.DrawRectPartial(x, y, picture.imageWidth, picture.imageHeight,
-                                   static_cast<float>(picture.imageWidth) / static_cast<float>(picture.textureWidth),
-                                   static_cast<float>(picture.imageHeight) / static_cast<float>(picture.textureHeight));
+    const int w = picture.imageWidth;
+    g_renderDevice.DrawRectUV(Rect(x, y, mirrored ? -w : w, picture.imageHeight), picture.Whole());
 }
 
 Color WithAlpha(Color colour, float value)
@@ -113,7 +113,7 @@ void PageBook::DrawBackdrop()
         DrawImage(*books.arcMask, 400, 0);
         // The same arch mirrored to the left.
         device.SetColor(WithAlpha(controller->_lights[1]._color, controller->_lights[1]._level));
-        device.DrawRectInset(392.0f, 0.0f, -512.0f, 1024.0f, 0.0f);
+        DrawImage(*books.arcMask, 392, 0, true);
         device.SetBlendMode(kBlendNormal);
         device.ResetColor();
     }

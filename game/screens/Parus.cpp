@@ -126,8 +126,8 @@ Parus::SailPoint Parus::GridPoint(int i, int j) const
     SailPoint point;
     point.x = 312.0f + 56.5f * fi + d;
     point.y = 63.0f + 62.75f * fj + d;
-    point.u = 0.1103515625f * fi;
-    point.v = 0.12255859375f * fj;
+    point.u = 56.5f * fi;
+    point.v = 62.75f * fj;
     const auto grey = static_cast<std::uint8_t>(static_cast<int>(235.0f + 20.0f * std::sin(wave - 0.1f)));
     point.colour = Color(grey, grey, grey, 255);
     return point;
@@ -161,8 +161,9 @@ void Parus::DrawClouds()
     for (const Cloud& cloud : clouds) {
         const float w = 64.0f * (0.8f + 20.0f * cloud.speed);
         const float h = 0.75f * w;
+        // The cloud's lower three quarters.
         g_renderDevice.DrawQuadUV(At(cloud.x, cloud.y), At(cloud.x + w, cloud.y), At(cloud.x, cloud.y + h),
-                                  At(cloud.x + w, cloud.y + h), 0.0f, 1.0f, 0.0f, 0.75f);
+                                  At(cloud.x + w, cloud.y + h), _cloud->Window(0.0f, 0.0f, 64.0f, 48.0f));
     }
 }
 
@@ -170,35 +171,42 @@ void Parus::DrawRopes()
 {
     RenderDevice& device = g_renderDevice;
     if (Bind(_ropes)) {
-        const float top = 0.5859375f;
+        // The ropes' picture: the left group in its columns 0 to 144, the
+        // right group in 144 to 288; each rope runs from the picture's
+        // bottom to its row 600, bent at its knee.
+        const Sprite& ropes = *_ropes;
+        const float top = ropes.V(600.0f);
         // The left group.
         device.PushMatrix();
         device.Translate(Vector3(35.0f, 541.0f, 0.0f));
         const float l1 = 200.0f + 50.0f * std::sin(0.1f * t);
         const float k1 = 5.0f * windA.At(2.0f * windA.phase);
-        const float q1 = (600.0f - l1) / 1024.0f;
+        const float q1 = ropes.V(600.0f - l1);
         const Vector3 knee1L = At(k1 + 3.0f * std::sin(1.1f * t) - 70.0f, -l1);
         const Vector3 knee1R = At(k1 + std::sin(1.13f * t + 1.0f) + 2.0f, -l1);
-        device.DrawQuadUV(knee1L, knee1R, At(-70.0f, std::cos(1.11f * t - 1.0f)), At(2.0f, 0.0f), 0.0f, 0.28125f,
-                          q1, top);
+        device.DrawQuadUV(knee1L, knee1R, At(-70.0f, std::cos(1.11f * t - 1.0f)), At(2.0f, 0.0f), 0.0f,
+                          ropes.U(144.0f), q1, top);
         device.DrawQuadUV(At(3.0f * std::sin(1.1f * t) - 70.0f, -600.0f), At(std::sin(1.13f * t + 1.0f) + 2.0f, -600.0f),
-                          knee1L, knee1R, 0.0f, 0.28125f, 0.0f, q1);
+                          knee1L, knee1R, 0.0f, ropes.U(144.0f), 0.0f, q1);
         device.PopMatrix();
         // The right group.
         device.PushMatrix();
         device.Translate(Vector3(477.0f, 541.0f, 0.0f));
         const float l2 = 200.0f + 50.0f * std::sin(t / 9.0f + 1.0f);
         const float k2 = 5.0f * windB.At(2.0f * windB.phase);
-        const float q2 = (600.0f - l2) / 1024.0f;
+        const float q2 = ropes.V(600.0f - l2);
         const Vector3 knee2L = At(k2 + 2.0f * std::sin(1.1f * t) - 24.0f, -l2);
         const Vector3 knee2R = At(k2 + std::sin(1.1f * t) + 48.0f, -l2);
-        device.DrawQuadUV(knee2L, knee2R, At(-24.0f, 0.0f), At(48.0f, 0.0f), 0.28125f, 0.5625f, q2, top);
-        device.DrawQuadUV(At(-24.0f, -600.0f), At(48.0f, -600.0f), knee2L, knee2R, 0.28125f, 0.5625f, 0.0f, q2);
+        device.DrawQuadUV(knee2L, knee2R, At(-24.0f, 0.0f), At(48.0f, 0.0f), ropes.U(144.0f), ropes.U(288.0f), q2,
+                          top);
+        device.DrawQuadUV(At(-24.0f, -600.0f), At(48.0f, -600.0f), knee2L, knee2R, ropes.U(144.0f), ropes.U(288.0f),
+                          0.0f, q2);
         device.PopMatrix();
     }
     if (Bind(_bands)) {
-        device.DrawRectUV(Rect(-2, 478, 512, 96), 0.0f, 1.0f, 0.421875f, 0.796875f);
-        device.DrawRectUV(Rect(-2, -6, 512, 108), 0.0f, 1.0f, 0.0f, 0.421875f);
+        // The mast's two bands, one above the other in its picture.
+        device.DrawRectUV(Rect(-2, 478, 512, 96), _bands->Window(0.0f, 108.0f, 512.0f, 96.0f));
+        device.DrawRectUV(Rect(-2, -6, 512, 108), _bands->Window(0.0f, 0.0f, 512.0f, 108.0f));
     }
 }
 
@@ -214,13 +222,14 @@ void Parus::DrawSail()
             const SailPoint tl = GridPoint(i, j + 1);
             const SailPoint tr = GridPoint(i + 1, j + 1);
             device.DrawQuadColored(At(bl.x, bl.y), At(br.x, br.y), At(tl.x, tl.y), At(tr.x, tr.y), bl.colour,
-                                   br.colour, tl.colour, tr.colour, bl.u, br.u, bl.v, tl.v);
+                                   br.colour, tl.colour, tr.colour, _sail->U(bl.u), _sail->U(br.u), _sail->V(bl.v),
+                                   _sail->V(tl.v));
         }
     }
     // The fittings at the sail's corners, from the atlas's right column.
-    device.DrawRectUV(Rect(312, 47, 32, 32), 0.9375f, 1.0f, 0.875f, 0.9375f);
-    device.DrawRectUV(Rect(307, 548, 32, 32), 0.9375f, 1.0f, 0.9375f, 1.0f);
-    device.DrawRectUV(Rect(759, 45, 32, 32), 0.9375f, 1.0f, 0.8125f, 0.875f);
+    device.DrawRectUV(Rect(312, 47, 32, 32), _sail->Window(480.0f, 448.0f, 32.0f, 32.0f));
+    device.DrawRectUV(Rect(307, 548, 32, 32), _sail->Window(480.0f, 480.0f, 32.0f, 32.0f));
+    device.DrawRectUV(Rect(759, 45, 32, 32), _sail->Window(480.0f, 416.0f, 32.0f, 32.0f));
 }
 
 void Parus::Draw()

@@ -31,7 +31,9 @@ public:
         float speed = 0.0f;
     };
 
-    // A corner of the sail's grid as drawn at the scene's time.
+    // A corner of the sail's grid as drawn at the scene's time: its place on
+    // the screen, and the place it shows of the sail's picture (u, v, in the
+    // picture's pixels).
     struct SailPoint {
         float x = 0.0f;
         float y = 0.0f;

@@ -5,7 +5,7 @@
 // each in the device's current colour.
 
 #include "engine/render/Rect.h"
-#include "game/screens/WaypointSheet.h"
+#include "engine/render/TextureWindow.h"
 
 class Sprite;
 
@@ -14,4 +14,4 @@ class Sprite;
 void DrawCentredPicture(const Sprite& picture);
 
 // The window of the bound picture over the rectangle.
-void DrawCell(const Rect& area, const SheetCell& cell);
+void DrawCell(const Rect& area, const TextureWindow& cell);

@@ -100,8 +100,6 @@ void Shield::BuildGems()
             gem.sprite->linearFilter = true;
             gem.width = gem.sprite->imageWidth;
             gem.height = gem.sprite->imageHeight;
-            gem.textureWidth = gem.sprite->textureWidth;
-            gem.textureHeight = gem.sprite->textureHeight;
         }
         gem.alpha = 0;
         gem.outline.clear();

@@ -37,8 +37,6 @@ struct ShieldGem {
     Sprite* sprite = nullptr;
     int width = 0;
     int height = 0;
-    int textureWidth = 0;
-    int textureHeight = 0;
     int alpha = 0;
     // For the hit test, screen space.
     std::vector<Point> outline;

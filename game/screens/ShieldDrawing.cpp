@@ -85,13 +85,11 @@ void Shield::Draw()
 void Shield::DrawGems()
 {
     for (const ShieldGem& gem : gems) {
-        if (!gem.sprite || gem.alpha <= 0 || gem.textureWidth <= 0 || gem.textureHeight <= 0)
+        if (!gem.sprite || gem.alpha <= 0 || gem.sprite->textureWidth <= 0 || gem.sprite->textureHeight <= 0)
             continue;
         Device().SetColor(White(gem.alpha));
         gem.sprite->Bind();
-        Device().DrawRectPartial(gem.x, gem.y, gem.width, gem.height,
-                                 static_cast<float>(gem.width) / static_cast<float>(gem.textureWidth),
-                                 static_cast<float>(gem.height) / static_cast<float>(gem.textureHeight));
+        Device().DrawRectUV(Rect(gem.x, gem.y, gem.width, gem.height), gem.sprite->Whole());
     }
     Device().ResetColor();
 }
@@ -229,7 +227,7 @@ void Shield::DrawParchment()
     if (pergament) {
         Device().SetColor(White(alpha));
         pergament->Bind();
-        Device().DrawRectUV(Rect(left, bottom, 330, 512), 0.0f, pergament->RightU(), 0.0f, pergament->TopV());
+        Device().DrawRectUV(Rect(left, bottom, 330, 512), pergament->Whole());
         Device().ResetColor();
     }
     if (const TextBlock* text = artTexts.Find(index)) {

@@ -1,44 +1,46 @@
 #include "game/screens/WaypointSheet.h"
 
+#include "engine/render/Sprite.h"
+
 namespace {
 
-const float kCellWidth = 0.5f;
-const float kCellHeight = 0.125f;
+const float kCellWidth = 64.0f;
+const float kCellHeight = 32.0f;
 
-// One half of the cell whose left edge and bottom are given.
-SheetCell Half(float u, float v, bool firstLevel)
+// One half of the cell in the column and row (from the top) given.
+TextureWindow Half(const Sprite& sheet, int column, int row, bool firstLevel)
 {
-    const float left = firstLevel ? u : u + kCellWidth * 0.5f;
-    return SheetCell{left, left + kCellWidth * 0.5f, v, v + kCellHeight};
+    const float left = static_cast<float>(column) * kCellWidth + (firstLevel ? 0.0f : kCellWidth * 0.5f);
+    const float bottom = static_cast<float>(sheet.imageHeight) - static_cast<float>(row + 1) * kCellHeight;
+    return sheet.Window(left, bottom, kCellWidth * 0.5f, kCellHeight);
 }
 
 } // namespace
 
-SheetCell StageCell(int stage, bool firstLevel)
+TextureWindow StageCell(const Sprite& sheet, int stage, bool firstLevel)
 {
     const int s = stage < 0 ? 0 : stage;
-    const float u = static_cast<float>(s / 8) * kCellWidth;
-    const float v = 1.0f - static_cast<float>(s % 8 + 1) / 8.0f;
-    return Half(u, v, firstLevel);
+    return Half(sheet, s / 8, s % 8, firstLevel);
 }
 
-SheetCell CurrentCell(bool firstLevel)
+TextureWindow CurrentCell(const Sprite& sheet, bool firstLevel)
 {
-    return Half(0.5f, 0.875f, firstLevel);
+    return Half(sheet, 1, 0, firstLevel);
 }
 
-SheetCell LockedCell(bool firstLevel)
+TextureWindow LockedCell(const Sprite& sheet, bool firstLevel)
 {
-    return Half(0.5f, 0.75f, firstLevel);
+    return Half(sheet, 1, 1, firstLevel);
 }
 
-SheetCell GlowCell()
+TextureWindow GlowCell(const Sprite& sheet)
 {
-    return SheetCell{0.5f, 0.75f, 0.625f, 0.75f};
+    return Half(sheet, 1, 2, true);
 }
 
-SheetCell BadgeRow(int stage)
+TextureWindow BadgeRow(const Sprite& badges, int stage)
 {
     const float s = static_cast<float>(stage < 0 ? 0 : stage);
-    return SheetCell{0.0f, 1.0f, 1.0f - (s + 1.0f) / 8.0f, 1.0f - s / 8.0f};
+    return badges.Window(0.0f, static_cast<float>(badges.imageHeight) - (s + 1.0f) * kCellHeight,
+                         static_cast<float>(badges.imageWidth), kCellHeight);
 }

@@ -185,7 +185,9 @@ void Credits::DrawArcs()
     arc = drift->_arc2._color;
     arc.a = static_cast<std::uint8_t>(static_cast<int>(drift->_arc2._level));
     device.SetColor(arc);
-    device.DrawRectInset(392.0f, 0.0f, -512.0f, 1024.0f, 0.0f);
+    // The same arch mirrored to the left.
+    device.DrawRectInset(392.0f, 0.0f, -static_cast<float>(mask->textureWidth), static_cast<float>(mask->textureHeight),
+                         0.0f);
     // Normal blending again: each rainbow system sets its own, but with no
     // system to draw the rest of the layer would be drawn additively.
     device.SetBlendMode(1);

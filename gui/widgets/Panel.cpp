@@ -67,13 +67,7 @@ void Panel::Draw()
         if (scaleTextureToScreen) {
             picture->linearFilter = true;
             picture->Bind();
-            const float uMax = picture->textureWidth > 0
-                                   ? static_cast<float>(picture->imageWidth) / static_cast<float>(picture->textureWidth)
-                                   : 0.0f;
-            const float vMax = picture->textureHeight > 0 ? static_cast<float>(picture->imageHeight) /
-                                                                 static_cast<float>(picture->textureHeight)
-                                                           : 0.0f;
-            g_renderDevice.DrawRectPartial(0, 0, 800, 600, uMax, vMax);
+            g_renderDevice.DrawRectUV(Rect(0, 0, 800, 600), picture->Whole());
         } else {
             picture->Bind();
             g_renderDevice.DrawRect(position.x, position.y, picture->textureWidth, picture->textureHeight);

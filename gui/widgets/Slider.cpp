@@ -138,11 +138,11 @@ void Slider::Draw()
     if (activePicture) {
         const float fraction = trackLength > 0 ? static_cast<float>(value) / static_cast<float>(trackLength) : 0.0f;
         const float filled = fraction * static_cast<float>(activePicture->imageWidth);
-        const float uMax =
-            activePicture->textureWidth > 0 ? filled / static_cast<float>(activePicture->textureWidth) : 0.0f;
         activePicture->Bind();
+        // The filled part of the track, over the texture's whole height as
+        // the empty track is drawn.
         g_renderDevice.DrawRectPartial(position.x, position.y, static_cast<int>(filled), activePicture->textureHeight,
-                                       uMax, 1.0f);
+                                       activePicture->U(filled), 1.0f);
     }
     DrawPicture(manipulatorPicture, Point(TrackStart().x + value, TrackStart().y));
     g_renderDevice.ResetColor();

@@ -9,8 +9,13 @@
 
 namespace {
 
-const float kCell = 0.1875f;
-const float kGrid = 0.5625f;
+// The frame's picture: a 3 x 3 grid of 12-pixel cells in its lower-left
+// corner (corners, edges and the fill), and above the grid's 36 rows the
+// two ornaments side by side, each 32 x 28.
+const float kCell = 12.0f;
+const float kGrid = 36.0f;
+const float kOrnamentWidth = 32.0f;
+const float kOrnamentHeight = 28.0f;
 
 Sprite* LookUpOnce(Sprite*& kept, const char* id)
 {
@@ -22,9 +27,12 @@ Sprite* LookUpOnce(Sprite*& kept, const char* id)
     return kept;
 }
 
-void Quad(int x, int y, int w, int h, float uLeft, float uRight, float vBottom, float vTop)
+// The quad (x, y, w, h) from the frame picture's cell in grid column i and
+// row j (counted from its bottom).
+void Cell(const Sprite& frame, int x, int y, int w, int h, int i, int j)
 {
-    g_renderDevice.DrawRectUV(Rect(x, y, w, h), uLeft, uRight, vBottom, vTop);
+    g_renderDevice.DrawRectUV(Rect(x, y, w, h),
+                              frame.Window(kCell * static_cast<float>(i), kCell * static_cast<float>(j), kCell, kCell));
 }
 
 } // namespace
@@ -35,18 +43,19 @@ void DrawTooltipFrame(int x, int y, int w, int h)
     if (!frame)
         return;
     frame->Bind();
-    const float c0 = 0.0f, c1 = kCell, c2 = 2.0f * kCell, c3 = kGrid;
-    Quad(x, y, 12, 12, c0, c1, c0, c1);
-    Quad(x + w - 12, y, 12, 12, c2, c3, c0, c1);
-    Quad(x, y + h - 12, 12, 12, c0, c1, c2, c3);
-    Quad(x + w - 12, y + h - 12, 12, 12, c2, c3, c2, c3);
-    Quad(x + 12, y, w - 24, 12, c1, c2, c0, c1);
-    Quad(x + 12, y + h - 12, w - 24, 12, c1, c2, c2, c3);
-    Quad(x, y + 12, 12, h - 24, c0, c1, c1, c2);
-    Quad(x + w - 12, y + 12, 12, h - 24, c2, c3, c1, c2);
-    Quad(x + 12, y + 12, w - 24, h - 24, c1, c2, c1, c2);
-    Quad(x, y, 32, 28, 0.0f, 0.5f, kGrid, 1.0f);
-    Quad(x + w - 32, y + h - 28, 32, 28, 0.5f, 1.0f, kGrid, 1.0f);
+    const Sprite& picture = *frame;
+    Cell(picture, x, y, 12, 12, 0, 0);
+    Cell(picture, x + w - 12, y, 12, 12, 2, 0);
+    Cell(picture, x, y + h - 12, 12, 12, 0, 2);
+    Cell(picture, x + w - 12, y + h - 12, 12, 12, 2, 2);
+    Cell(picture, x + 12, y, w - 24, 12, 1, 0);
+    Cell(picture, x + 12, y + h - 12, w - 24, 12, 1, 2);
+    Cell(picture, x, y + 12, 12, h - 24, 0, 1);
+    Cell(picture, x + w - 12, y + 12, 12, h - 24, 2, 1);
+    Cell(picture, x + 12, y + 12, w - 24, h - 24, 1, 1);
+    g_renderDevice.DrawRectUV(Rect(x, y, 32, 28), picture.Window(0.0f, kGrid, kOrnamentWidth, kOrnamentHeight));
+    g_renderDevice.DrawRectUV(Rect(x + w - 32, y + h - 28, 32, 28),
+                              picture.Window(kOrnamentWidth, kGrid, kOrnamentWidth, kOrnamentHeight));
 }
 
 Rect TooltipFrameAround(int cx, int cy, int w, int h, int textWidth)
@@ -72,19 +81,22 @@ void DrawTooltipArrow(const Point& p, float t, int angle)
     const Vector3 zAxis(0.0f, 0.0f, 1.0f);
     const float degrees = static_cast<float>(angle);
     const Rect quad(-32, -6, 64, 64);
+    // The arrow's picture: its shadow and the arrow side by side.
+    const TextureWindow rightHalf = arrow->Window(64.0f, 0.0f, 64.0f, 64.0f);
+    const TextureWindow leftHalf = arrow->Window(0.0f, 0.0f, 64.0f, 64.0f);
 
     g_renderDevice.PushMatrix();
     g_renderDevice.Translate(Vector3(static_cast<float>(p.x + 5), static_cast<float>(p.y - 5), 0.0f));
     g_renderDevice.Rotate(zAxis, degrees);
     g_renderDevice.Translate(Vector3(0.0f, b, 0.0f));
     g_renderDevice.Scale(1.1f + s, 1.0f - 0.9f * s, 1.0f);
-    g_renderDevice.DrawRectUV(quad, 0.5f, 1.0f, 0.0f, 1.0f);
+    g_renderDevice.DrawRectUV(quad, rightHalf);
     g_renderDevice.PopMatrix();
 
     g_renderDevice.Translate(Vector3(static_cast<float>(p.x), static_cast<float>(p.y), 0.0f));
     g_renderDevice.Rotate(zAxis, degrees);
     g_renderDevice.Translate(Vector3(0.0f, b, 0.0f));
     g_renderDevice.Scale(1.1f + s, 1.0f - 0.9f * s, 1.0f);
-    g_renderDevice.DrawRectUV(quad, 0.0f, 0.5f, 0.0f, 1.0f);
+    g_renderDevice.DrawRectUV(quad, leftHalf);
     g_renderDevice.PopMatrix();
 }

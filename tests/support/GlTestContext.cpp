@@ -2,6 +2,7 @@
 
 #include "engine/render/ImageBuffers.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 #include <cstring>
@@ -40,6 +41,13 @@ void UploadTexture(Texture& texture, int w, int h, const std::vector<std::uint32
     texture.image.bytesPerPixel = 4;
     texture.image.hasAlpha = alpha;
     texture.Upload(true);
+}
+
+void UploadPicture(Sprite& sprite, int w, int h, const std::vector<std::uint32_t>& argb)
+{
+    UploadTexture(sprite, w, h, argb);
+    sprite.imageWidth = sprite.textureWidth = w;
+    sprite.imageHeight = sprite.textureHeight = h;
 }
 
 void SaveScreenPicture(const std::string& path)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class Sprite;
 class Texture;
 
 namespace testing_support {
@@ -29,6 +30,9 @@ void ExpectAt(int x, int y, const Rgb& expected, int tolerance = 3);
 // Puts w x h pixels (ARGB words, bottom row first) on the device as the
 // texture's picture.
 void UploadTexture(Texture& texture, int w, int h, const std::vector<std::uint32_t>& argb, bool alpha = true);
+// The same for a sprite, which then knows the picture's size (a picture
+// that fills its texture).
+void UploadPicture(Sprite& sprite, int w, int h, const std::vector<std::uint32_t>& argb);
 
 // The 800 x 600 screen as a binary PPM file.
 void SaveScreenPicture(const std::string& path);

@@ -85,6 +85,23 @@ TEST_F(PictureObjectsTest, SpriteKnowsPictureAndTextureSize)
         EXPECT_FLOAT_EQ(sprite.RightU(), 100.0f / static_cast<float>(c.textureWidth));
         EXPECT_FLOAT_EQ(sprite.TopV(), 60.0f / static_cast<float>(c.textureHeight));
 
+        // A window of the picture's pixels, and the whole picture, lie on
+        // the same pixels in a padded texture (the picture in its
+        // lower-left corner) as in one of its own size.
+        const TextureWindow window = sprite.Window(20.0f, 10.0f, 40.0f, 30.0f);
+        EXPECT_FLOAT_EQ(window.uLeft * static_cast<float>(c.textureWidth), 20.0f) << c.padded;
+        EXPECT_FLOAT_EQ(window.uRight * static_cast<float>(c.textureWidth), 60.0f) << c.padded;
+        EXPECT_FLOAT_EQ(window.vBottom * static_cast<float>(c.textureHeight), 10.0f) << c.padded;
+        EXPECT_FLOAT_EQ(window.vTop * static_cast<float>(c.textureHeight), 40.0f) << c.padded;
+        const TextureWindow whole = sprite.Whole();
+        EXPECT_FLOAT_EQ(whole.uLeft, 0.0f);
+        EXPECT_FLOAT_EQ(whole.vBottom, 0.0f);
+        EXPECT_FLOAT_EQ(whole.uRight, sprite.RightU());
+        EXPECT_FLOAT_EQ(whole.vTop, sprite.TopV());
+        EXPECT_FLOAT_EQ(whole.MirroredX().uLeft, sprite.RightU());
+        EXPECT_FLOAT_EQ(whole.MirroredX().uRight, 0.0f);
+        EXPECT_FLOAT_EQ(whole.MirroredY().vBottom, sprite.TopV());
+
         Sprite info;
         info.LoadInfo("pic.tga");
         EXPECT_EQ(info.imageWidth, 100);

@@ -69,8 +69,9 @@ void BonusMover::Update(float dt)
 
 void BonusMover::Draw()
 {
-    if (!_field)
+    if (!_field || !_field->_squaresTexture)
         return;
+    const Sprite& atlas = *_field->_squaresTexture;
     const float t = _time;
     const float s = PathScale(t);
     const float clock = _field->_effectClock;
@@ -86,12 +87,8 @@ void BonusMover::Draw()
     g_renderDevice.ScaleUniform(s);
     const int shadow = 128 - static_cast<int>(10.0f * (s - 1.0f));
     g_renderDevice.SetColor(Color(0, 0, 0, static_cast<std::uint8_t>(shadow)));
-    if (_field->_squaresTexture)
-        _field->_squaresTexture->BindAlphaOnly();
-    float u = 0.0f;
-    float v = 0.0f;
-    AtlasCellUV(picture + kBonusFrames, u, v);
-    g_renderDevice.DrawRectUV(Rect(-20, -20, 40, 40), u, u + kAtlasCell, v, v + kAtlasCell);
+    atlas.BindAlphaOnly();
+    g_renderDevice.DrawRectUV(Rect(-20, -20, 40, 40), AtlasCell(atlas, picture + kBonusFrames));
     g_renderDevice.PopMatrix();
     g_renderDevice.ResetColor();
 
@@ -100,10 +97,8 @@ void BonusMover::Draw()
     g_renderDevice.ScaleUniform(1.0f + 0.07f * std::sin(2.0f * index + 0.1f * clock + 2.0f) *
                                            std::sin(3.0f * clock + index));
     g_renderDevice.SetBlendMode(2);
-    if (_field->_squaresTexture)
-        _field->_squaresTexture->Bind();
-    const float glowU = 0.25f * static_cast<float>(picture);
-    g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), glowU, glowU + 0.25f, 0.75f, 1.0f);
+    atlas.Bind();
+    g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), AtlasGlow(atlas, picture));
     g_renderDevice.SetBlendMode(1);
     g_renderDevice.PopMatrix();
 

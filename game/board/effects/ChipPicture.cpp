@@ -18,12 +18,10 @@ int ChipAtlasFrame(const GameField& field, int kind, int knownCovers)
 
 void DrawAtlasCell(const GameField& field, int frame, int x, int y, int w, int h)
 {
-    if (field._squaresTexture)
-        field._squaresTexture->Bind();
-    float u = 0.0f;
-    float v = 0.0f;
-    AtlasCellUV(frame, u, v);
-    g_renderDevice.DrawRectUV(Rect(x, y, w, h), u, u + kAtlasCell, v, v + kAtlasCell);
+    if (!field._squaresTexture)
+        return;
+    field._squaresTexture->Bind();
+    g_renderDevice.DrawRectUV(Rect(x, y, w, h), AtlasCell(*field._squaresTexture, frame));
 }
 
 void DrawChipCentred(const GameField& field, const Square& square, int knownCovers)

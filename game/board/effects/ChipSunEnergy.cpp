@@ -141,8 +141,7 @@ void ChipSunEnergy::Draw()
         _ball->Bind();
         const int cx = _field->_sunPosition.x + 51;
         const int cy = _field->_sunPosition.y + 50;
-        g_renderDevice.DrawRectUV(Rect(cx - _glowSize / 2, cy - _glowSize / 2, _glowSize, _glowSize), 0.0f, 1.0f,
-                                  0.0f, 1.0f);
+        g_renderDevice.DrawRectUV(Rect(cx - _glowSize / 2, cy - _glowSize / 2, _glowSize, _glowSize), _ball->Whole());
     }
     RestoreDrawState();
 }

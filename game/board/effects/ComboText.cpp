@@ -23,13 +23,8 @@ ComboText::ComboText(const std::string& text, const Point& at, GameField* field,
     SetCurveKeys(_scale, {0.0f, 1.0f, 1.0f, 1.0f, 0.0f});
     SetCurveKeys(_alpha, {0.0f, 1.0f, 1.0f, 1.0f, 0.5f, 0.0f});
     SetCurveKeys(_rotation, {180.0f, 0.0f, 0.0f, 0.0f});
-    if (_picture) {
+    if (_picture)
         _picture->keepLoaded = true;
-        if (_picture->textureWidth > 0 && _picture->textureHeight > 0) {
-            _uRight = static_cast<float>(_picture->imageWidth) / static_cast<float>(_picture->textureWidth);
-            _vLow = 1.0f - static_cast<float>(_picture->imageHeight) / static_cast<float>(_picture->textureHeight);
-        }
-    }
 }
 
 int ComboText::AlphaAt(float t) const
@@ -83,7 +78,7 @@ void ComboText::DrawPicture(float s, float r, int a)
         g_renderDevice.Scale(2.0f * lift, 2.0f * lift, 1.0f);
         _picture->BindAlphaOnly();
         g_renderDevice.SetColor(Color(0, 0, 0, static_cast<std::uint8_t>(static_cast<float>(a) / (lift * 1.5f + 0.7f))));
-        g_renderDevice.DrawRectUV(_quad, 0.0f, _uRight, _vLow, 1.0f);
+        g_renderDevice.DrawRectUV(_quad, _picture->Whole());
         g_renderDevice.PopMatrix();
     }
     g_renderDevice.Translate(Vector3(static_cast<float>(_point.x), static_cast<float>(_point.y), 0.0f));
@@ -91,5 +86,7 @@ void ComboText::DrawPicture(float s, float r, int a)
     g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(a)));
     g_renderDevice.Scale(s, s, 1.0f);
     _picture->Bind();
-    g_renderDevice.DrawRectUV(_quad, 0.0f, _uRight, _vLow, 1.0f);
+    // The picture's own part of its texture: a padded picture lies in the
+    // texture's lower-left corner (its rows run upward from v 0).
+    g_renderDevice.DrawRectUV(_quad, _picture->Whole());
 }

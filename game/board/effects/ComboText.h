@@ -34,9 +34,6 @@ public:
     SplinePath<float> _rotation;
     Sprite* _picture;
     Rect _quad;
-    float _uRight = 1.0f;
-    // The picture's part of its texture: u 0.._uRight, v _vLow..1.
-    float _vLow = 0.0f;
 
 private:
     void DrawText(float s, float r, int a);

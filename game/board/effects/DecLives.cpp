@@ -15,6 +15,11 @@ constexpr float kIconY = 240.0f;
 constexpr float kShakeStep = 0.085f;
 constexpr float kStandStill = 1.0f;
 constexpr float kBreakTime = 3.0f;
+// The halves of the life icon in the covers' shard picture: each 20 pixels
+// wide, side by side from x 200, in its top 80 rows.
+constexpr float kHalfLeft = 200.0f;
+constexpr float kHalfWidth = 20.0f;
+constexpr float kHalfHeight = 80.0f;
 
 } // namespace
 
@@ -96,15 +101,17 @@ void DecLives::Draw()
 {
     if (!_field || !_field->_piecesTexture2)
         return;
-    _field->_piecesTexture2->Bind();
+    const Sprite& picture = *_field->_piecesTexture2;
+    picture.Bind();
     for (int i = 0; i < 2; ++i) {
         const Half& half = _halves[i];
         g_renderDevice.PushMatrix();
         g_renderDevice.Translate(Vector3(half.x, half.y, half.z));
         g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), half.angle);
         g_renderDevice.SetColor(Color(255, 255, 255, static_cast<std::uint8_t>(half.alpha)));
-        const float u = static_cast<float>(200 + 20 * i) / 256.0f;
-        g_renderDevice.DrawRectUV(Rect(-10, -10, 20, 20), u, u + 0.078125f, 0.6875f, 1.0f);
+        const float left = kHalfLeft + kHalfWidth * static_cast<float>(i);
+        const float bottom = static_cast<float>(picture.imageHeight) - kHalfHeight;
+        g_renderDevice.DrawRectUV(Rect(-10, -10, 20, 20), picture.Window(left, bottom, kHalfWidth, kHalfHeight));
         g_renderDevice.PopMatrix();
     }
     RestoreDrawState();

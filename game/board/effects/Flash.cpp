@@ -85,10 +85,11 @@ void Flash::DrawBolt()
 
 void Flash::DrawBall(int x, int y, int size)
 {
+    if (!_ball)
+        return;
     g_renderDevice.SetBlendMode(2);
-    if (_ball)
-        _ball->Bind();
-    g_renderDevice.DrawRectUV(Rect(x - size / 2, y - size / 2, size, size), 0.0f, 1.0f, 0.0f, 1.0f);
+    _ball->Bind();
+    g_renderDevice.DrawRectUV(Rect(x - size / 2, y - size / 2, size, size), _ball->Whole());
     g_renderDevice.SetBlendMode(1);
 }
 

@@ -155,7 +155,7 @@ void KillerSun::Draw()
             continue;
         const int left = static_cast<int>(head.x - static_cast<float>(side) / 2.0f);
         const int bottom = static_cast<int>(head.y - static_cast<float>(side) / 2.0f);
-        g_renderDevice.DrawRectUV(Rect(left, bottom, side, side), 0.0f, 1.0f, 0.0f, 1.0f);
+        g_renderDevice.DrawRectUV(Rect(left, bottom, side, side), _ball->Whole());
     }
     RestoreDrawState();
 }

@@ -168,8 +168,10 @@ void LetterText::DrawItem(float s, float w, int a, float r, float x, float y, bo
         else
             _picture.sprite->Bind();
         g_renderDevice.SetColor(colour);
+        const Sprite& picture = *_picture.sprite;
+        const float bottom = static_cast<float>(picture.imageHeight) - _picture.top - _picture.rows;
         g_renderDevice.DrawRectUV(Rect(-_picture.width / 2, -_picture.height / 2, _picture.width, _picture.height),
-                                  0.0f, 1.0f, _picture.vLow, _picture.vHigh);
+                                  picture.Window(0.0f, bottom, static_cast<float>(picture.imageWidth), _picture.rows));
     } else {
         if (shadow)
             g_renderDevice.SelectFontAlphaOnly(_font);

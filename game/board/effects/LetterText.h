@@ -16,14 +16,15 @@ class Sprite;
 
 class LetterText : public FieldEffect {
 public:
-    // A picture's part of its texture and its size in points, centred on
-    // the start point.
+    // A band of a picture, drawn width x height points centred on the start
+    // point: `rows` rows of its pixels from `top` rows below its top edge,
+    // across its whole width.
     struct Picture {
         Sprite* sprite = nullptr;
         int width = 0;
         int height = 0;
-        float vLow = 0.0f;
-        float vHigh = 1.0f;
+        float top = 0.0f;
+        float rows = 0.0f;
     };
     static constexpr int kModes = 8;
     // Never finishes by itself: it stays until its board stops it.

@@ -3,6 +3,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/util/Random.h"
+#include "game/board/BoardMath.h"
 #include "game/board/GameField.h"
 #include "game/board/effects/ChipPicture.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 // The frame picture's cells: 0.3125 of the texture, one per piece type.
-constexpr float kFrameCell = 0.3125f;
 constexpr float kPiece = 40.0f;
 } // namespace
 
@@ -32,10 +32,10 @@ int LevelContourLighting::CornerAlpha(float x, float y, float brightness) const
 
 void LevelContourLighting::Draw()
 {
-    if (!_field || _field->_framePieces.empty())
+    if (!_field || _field->_framePieces.empty() || !_field->_frameTexture)
         return;
-    if (_field->_frameTexture)
-        _field->_frameTexture->Bind();
+    const Sprite& frame = *_field->_frameTexture;
+    frame.Bind();
     g_renderDevice.SetBlendMode(2);
     const float ox = static_cast<float>(_field->_originX);
     const float oy = static_cast<float>(_field->_originY);
@@ -45,9 +45,9 @@ void LevelContourLighting::Draw()
             continue;
         const float x0 = ox + piece.x;
         const float y0 = oy + piece.y;
-        // The very quad the frame draws: its piece type's cell counted from
-        // the texture's right edge, turned clockwise by its quarter turns.
-        const float u = 1.0f - static_cast<float>(piece.type + 1) * kFrameCell;
+        // The very quad the frame draws: its piece type's cell, turned
+        // clockwise by its quarter turns.
+        const TextureWindow cell = FrameCell(frame, piece.type, false);
         g_renderDevice.PushMatrix();
         g_renderDevice.Translate(Vector3(x0 + kPiece / 2.0f, y0 + kPiece / 2.0f, 0.0f));
         g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), -90.0f * static_cast<float>(piece.rotation));
@@ -63,7 +63,7 @@ void LevelContourLighting::Draw()
         };
         g_renderDevice.DrawQuadColored(Vector3(-h, -h, 0.0f), Vector3(h, -h, 0.0f), Vector3(-h, h, 0.0f),
                                        Vector3(h, h, 0.0f), screen(-h, -h), screen(h, -h), screen(-h, h), screen(h, h),
-                                       u, u + kFrameCell, 0.0f, kFrameCell);
+                                       cell.uLeft, cell.uRight, cell.vBottom, cell.vTop);
         g_renderDevice.PopMatrix();
     }
     RestoreDrawState();

@@ -97,12 +97,17 @@ void LevelLighting::Draw()
     float shift = 0.0f;
     if (!TimerShift(shift))
         return;
-    Sprite* sparks = _field->_scopeTexture1;
-    if (sparks)
-        sparks->Bind();
+    const Sprite* sparks = _field->_scopeTexture1;
+    if (!sparks)
+        return;
+    sparks->Bind();
     g_renderDevice.SetBlendMode(2);
-    const float u = static_cast<float>(_picture % 8) * 0.125f;
-    const float v = 1.0f - static_cast<float>(_picture / 8 + 1) * 0.125f;
+    // The spark's picture: squares of 64 pixels, eight a row from the
+    // sheet's top-left corner.
+    const float side = 64.0f;
+    const float left = static_cast<float>(_picture % 8) * side;
+    const float bottom = static_cast<float>(sparks->imageHeight) - static_cast<float>(_picture / 8 + 1) * side;
+    const TextureWindow spark = sparks->Window(left, bottom, side, side);
     const float count = static_cast<float>(_sparks.size());
     for (std::size_t i = 0; i < _sparks.size(); ++i) {
         float share = _sparks[i];
@@ -120,8 +125,7 @@ void LevelLighting::Draw()
             continue;
         const float alpha = (0.5f - std::fabs(0.5f * count - static_cast<float>(i)) / count) * 240.0f * _alphaFactor * 0.5f;
         g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 255.0f))));
-        g_renderDevice.DrawRectUV(Rect(static_cast<int>(x) - 8, static_cast<int>(y) - 8, 16, 16), u, u + 0.125f, v,
-                                  v + 0.125f);
+        g_renderDevice.DrawRectUV(Rect(static_cast<int>(x) - 8, static_cast<int>(y) - 8, 16, 16), spark);
     }
     RestoreDrawState();
 }

@@ -62,11 +62,11 @@ void LifeBonus::Draw()
         g_renderDevice.Scale(k, k, 1.0f);
         g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), 8.0f * std::sin(18.84954f * t));
         for (int i = 0; i < lives; ++i)
-            g_renderDevice.DrawRectUV(Rect(-22 + 15 * i, -7, 14, 14), 0.0f, heart.RightU(), 0.0f, heart.TopV());
+            g_renderDevice.DrawRectUV(Rect(-22 + 15 * i, -7, 14, 14), heart.Whole());
     } else {
         g_renderDevice.Translate(Vector3(44.0f, 238.0f, 0.0f));
         g_renderDevice.Scale(k, k, 1.0f);
-        g_renderDevice.DrawRectUV(Rect(-20, -7, 14, 14), 0.0f, heart.RightU(), 0.0f, heart.TopV());
+        g_renderDevice.DrawRectUV(Rect(-20, -7, 14, 14), heart.Whole());
         g_renderDevice.SelectFont("bonus");
         g_renderDevice.DrawString(-5, -15, "x" + IntToString(lives), 1.0f, 0, false);
     }

@@ -75,22 +75,20 @@ void LifeBonusDownMover::Draw()
     const float py = PathY(t);
     const float s = PathScale(t);
     const float k = _shrink.getGlobalFrame(t);
-    float u = 0.0f;
-    float v = 0.0f;
-    AtlasCellUV(kLifeFrame, u, v);
-    Sprite* atlas = _field->_squaresTexture;
+    const Sprite* atlas = _field->_squaresTexture;
+    if (!atlas)
+        return;
     const Rect quad(-19, -19, 38, 38);
-    const float inset = 0.00390625f;
-    const float far = 0.15234375f;
+    // The life bonus's cell without its outermost pixels.
+    const TextureWindow life = AtlasCell(*atlas, kLifeFrame, 2.0f);
 
     // The shadow.
-    if (atlas)
-        atlas->BindAlphaOnly();
+    atlas->BindAlphaOnly();
     g_renderDevice.PushMatrix();
     g_renderDevice.Translate(Vector3(px, py - 50.0f * (s - 1.0f), 0.0f));
     g_renderDevice.Scale(s * k, s * k, 1.0f);
     g_renderDevice.SetColor(Color(0, 0, 0, static_cast<std::uint8_t>(128 - static_cast<int>(10.0f * (s - 1.0f)))));
-    g_renderDevice.DrawRectUV(quad, u + inset, u + far, v + inset, v + far);
+    g_renderDevice.DrawRectUV(quad, life);
     g_renderDevice.PopMatrix();
     g_renderDevice.ResetColor();
 
@@ -98,9 +96,8 @@ void LifeBonusDownMover::Draw()
     g_renderDevice.PushMatrix();
     g_renderDevice.Translate(Vector3(px, py, 0.0f));
     g_renderDevice.Scale(s * k, s * k, 1.0f);
-    if (atlas)
-        atlas->Bind();
-    g_renderDevice.DrawRectUV(quad, u + inset, u + far, v + inset, v + far);
+    atlas->Bind();
+    g_renderDevice.DrawRectUV(quad, life);
 
     // Its heart, beating.
     const float clock = _field->_effectClock;
@@ -109,12 +106,11 @@ void LifeBonusDownMover::Draw()
     const int side = _field->_cellSize - 4;
     const int corner = 2 - _field->_cellSize / 2;
     const Rect heart(corner, corner, side, side);
-    AtlasCellUV(kHeartFrame, u, v);
-    const float edge = 1.0f / 128.0f;
-    g_renderDevice.DrawRectUV(heart, u + edge, u + kAtlasCell - edge, v + edge, v + kAtlasCell - edge);
+    const TextureWindow heartCell = AtlasCell(*atlas, kHeartFrame, 4.0f);
+    g_renderDevice.DrawRectUV(heart, heartCell);
     g_renderDevice.SetBlendMode(2);
     g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(static_cast<int>(64.0f * beat))));
-    g_renderDevice.DrawRectUV(heart, u + edge, u + kAtlasCell - edge, v + edge, v + kAtlasCell - edge);
+    g_renderDevice.DrawRectUV(heart, heartCell);
     g_renderDevice.PopMatrix();
     RestoreDrawState();
 }

@@ -80,6 +80,8 @@ void SimpleFrame::Draw()
     const float phase = _phase + _startPhase;
     const float n = static_cast<float>(kCycle);
     int k = 0;
+    // The whole picture of a piece, upside down.
+    const TextureWindow piece = _piece ? _piece->Whole().MirroredY() : TextureWindow{};
     auto addPiece = [&](float px, float py) {
         const float place = std::fmod(static_cast<float>(k) + 8.0f * phase, n);
         const float half = std::max(0.0f, 3.5f * std::sin(kPi * place / n));
@@ -89,10 +91,10 @@ void SimpleFrame::Draw()
         ++k;
         if (half <= 0.0f)
             return;
-        const Vertex a{x - half, y - half, 0.0f, argb, 0.0f, 1.0f};
-        const Vertex b{x + half, y - half, 0.0f, argb, 1.0f, 1.0f};
-        const Vertex c{x - half, y + half, 0.0f, argb, 0.0f, 0.0f};
-        const Vertex d{x + half, y + half, 0.0f, argb, 1.0f, 0.0f};
+        const Vertex a{x - half, y - half, 0.0f, argb, piece.uLeft, piece.vBottom};
+        const Vertex b{x + half, y - half, 0.0f, argb, piece.uRight, piece.vBottom};
+        const Vertex c{x - half, y + half, 0.0f, argb, piece.uLeft, piece.vTop};
+        const Vertex d{x + half, y + half, 0.0f, argb, piece.uRight, piece.vTop};
         vertices.insert(vertices.end(), {a, b, c, c, b, d});
     };
     const float left = static_cast<float>(_rect.x);

@@ -13,11 +13,12 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
-// The shard pictures: rows of 0.078125 (the chip colours) or 0.3125 (the
-// covers, colours 12 and above), eight shards a row.
-constexpr float kShardU = 0.078125f;
-constexpr float kColourRow = 0.078125f;
-constexpr float kCoverRow = 0.3125f;
+// The shard pictures, in their pixels: eight shards a row, each 20 wide, in
+// rows 20 high (the chip colours) or 80 high (the covers, colours 12 and
+// above) from the picture's top.
+constexpr float kShardWidth = 20.0f;
+constexpr float kColourRow = 20.0f;
+constexpr float kCoverRow = 80.0f;
 constexpr int kFirstCover = 12;
 
 } // namespace
@@ -27,8 +28,6 @@ SquareDestroyerShatter::SquareDestroyerShatter(Square* square, GameField* field,
     , _colour(square ? KindColour(square->kind) : 0)
 {
     _drawPass = 1;
-    _topV = _colour < kFirstCover ? 1.0f - static_cast<float>(_colour + 1) * kColourRow
-                                  : 1.0f - static_cast<float>(_colour - 11) * kCoverRow;
     if (!square || !_field)
         return;
     const int count = pushX != 0 ? 4 : 8;
@@ -74,21 +73,30 @@ float SquareDestroyerShatter::Alpha() const
     return _time <= 0.2f ? 255.0f : 255.0f - (_time - 0.2f) * 318.75f;
 }
 
+TextureWindow SquareDestroyerShatter::ShardWindow(const Sprite& picture, int index) const
+{
+    const bool cover = _colour >= kFirstCover;
+    const float rowHeight = cover ? kCoverRow : kColourRow;
+    const int row = cover ? _colour - kFirstCover : _colour;
+    const float bottom = static_cast<float>(picture.imageHeight) - static_cast<float>(row + 1) * rowHeight;
+    return picture.Window(static_cast<float>(index % 8) * kShardWidth, bottom, kShardWidth, rowHeight);
+}
+
 void SquareDestroyerShatter::Draw()
 {
     if (!_field)
         return;
+    const Sprite* picture = _colour < kFirstCover ? _field->_piecesTexture : _field->_piecesTexture2;
+    if (!picture)
+        return;
     const float alpha = std::fmax(Alpha(), 0.0f);
     g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(static_cast<int>(alpha))));
-    if (Sprite* picture = _colour < kFirstCover ? _field->_piecesTexture : _field->_piecesTexture2)
-        picture->Bind();
-    const float rowHeight = _colour < kFirstCover ? kColourRow : kCoverRow;
+    picture->Bind();
     for (const Shard& shard : _shards) {
-        const float u = static_cast<float>(static_cast<int>(shard.index) % 8) * kShardU;
         g_renderDevice.PushMatrix();
         g_renderDevice.Translate(Vector3(shard.x + 10.0f, shard.y + 10.0f, 0.0f));
         g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), shard.angle);
-        g_renderDevice.DrawRectUV(Rect(-10, -10, 20, 20), u, u + kShardU, _topV, _topV + rowHeight);
+        g_renderDevice.DrawRectUV(Rect(-10, -10, 20, 20), ShardWindow(*picture, static_cast<int>(shard.index)));
         g_renderDevice.PopMatrix();
     }
     RestoreDrawState();

@@ -6,9 +6,12 @@
 // row of eight per colour; the covers, colours 12 and above, from the
 // second picture).
 
+#include "engine/render/TextureWindow.h"
 #include "game/board/effects/FieldEffect.h"
 
 #include <vector>
+
+class Sprite;
 
 class SquareDestroyerShatter : public FieldEffect {
 public:
@@ -32,8 +35,10 @@ public:
 
     // Opaque up to local time 0.2, then fading to 0 at 1.
     float Alpha() const;
+    // The window of shard `index` (0 to 7) of the square's colour in its
+    // shard picture.
+    TextureWindow ShardWindow(const Sprite& picture, int index) const;
 
     int _colour;
-    float _topV;
     std::vector<Shard> _shards;
 };

@@ -54,7 +54,7 @@ void SunRing::Draw()
         g_renderDevice.PushMatrix();
         g_renderDevice.ScaleUniform(_scale.getGlobalFrame(u));
         g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), _rotation.getGlobalFrame(u));
-        g_renderDevice.DrawRectUV(Rect(-64, -64, 128, 128), 0.0f, 1.0f, 0.0f, 1.0f);
+        g_renderDevice.DrawRectUV(Rect(-64, -64, 128, 128), picture->Whole());
         g_renderDevice.PopMatrix();
     }
     g_renderDevice.PopMatrix();

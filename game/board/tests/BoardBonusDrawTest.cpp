@@ -182,17 +182,19 @@ TEST_F(BoardBonusDrawTest, EveryTextRingAndTrainLeavesNormalBlendingAndOpaqueWhi
 
 TEST_F(BoardBonusDrawTest, TheLightOverTheFrameLiesOnTheFramesOwnPieces)
 {
-    // A frame texture whose three piece cells (from the right edge) each
-    // hold a marker in their lower left quarter: red, green, blue by type.
-    constexpr int kSide = 32;
+    // A frame picture whose three piece cells (160 pixels each from the
+    // right edge) each hold a marker in their lower left quarter: red,
+    // green, blue by type.
+    constexpr int kSide = 512;
+    constexpr int kCell = 160;
     std::vector<std::uint32_t> texels(kSide * kSide, 0x00000000u);
     const std::uint32_t markers[3] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
     for (int type = 0; type < 3; ++type)
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 5; ++x)
-                texels[static_cast<std::size_t>(y * kSide + kSide - 10 * (type + 1) + x)] = markers[type];
+        for (int y = 0; y < kCell / 2; ++y)
+            for (int x = 0; x < kCell / 2; ++x)
+                texels[static_cast<std::size_t>(y * kSide + kSide - kCell * (type + 1) + x)] = markers[type];
     Sprite frame;
-    UploadTexture(frame, kSide, kSide, texels);
+    UploadPicture(frame, kSide, kSide, texels);
 
     // A shape with straight edges, outer and inner corners in all turns.
     GameField& board = MakeLaidOutBoard({{0, 0, 0, kHole}, {0, kHole, 0, 0}, {0, 0, 0, kHole}, {kHole, 0, kHole, 0}});

@@ -89,7 +89,7 @@ TEST_F(BoardBonusTest, ARunOfThreeFloatsItsScoreForLittleMoreThanASecond)
     EXPECT_TRUE(EffectsOf<ScoreLevitation>(board).empty());
 }
 
-TEST_F(BoardBonusTest, AChainPictureTurnsInFromAHalfTurnOverItsOwnPartOfTheTexture)
+TEST_F(BoardBonusTest, AChainPictureTurnsInFromAHalfTurn)
 {
     GameField& board = MakeLiveBoard({{0}});
     Sprite picture;
@@ -99,8 +99,6 @@ TEST_F(BoardBonusTest, AChainPictureTurnsInFromAHalfTurnOverItsOwnPartOfTheTextu
     picture.textureHeight = 128;
     ComboText combo("", Point(400, 300), &board, &picture, 256, 64);
     EXPECT_TRUE(picture.keepLoaded);
-    EXPECT_FLOAT_EQ(combo._uRight, 1.0f);
-    EXPECT_FLOAT_EQ(combo._vLow, 0.5f);
     EXPECT_EQ(combo._quad.x, -128);
     EXPECT_EQ(combo._quad.y, -32);
     EXPECT_FLOAT_EQ(combo.RotationAt(0.0f), 180.0f);

@@ -209,14 +209,14 @@ TEST_F(BoardDrawTest, TheBombLightsItsAreaMusorIncludedAndNotFallingChipsRed)
 
 TEST_F(BoardDrawTest, TheTimeBarIsPinnedRightAndBlinksBelowATenth)
 {
-    // 512 x 4: the lower two rows the blink (red), the upper two the fill,
+    // 512 x 32: the lower 16 rows the blink (red), the upper 16 the fill,
     // blue left of column 400 and green from it.
     std::vector<std::uint32_t> pixels;
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < 32; ++row)
         for (int column = 0; column < 512; ++column)
-            pixels.push_back(row < 2 ? 0xFFFF0000u : column < 400 ? 0xFF0000FFu : 0xFF00FF00u);
+            pixels.push_back(row < 16 ? 0xFFFF0000u : column < 400 ? 0xFF0000FFu : 0xFF00FF00u);
     Sprite timer;
-    UploadTexture(timer, 512, 4, pixels);
+    UploadPicture(timer, 512, 32, pixels);
     GameField& board = BareBoard({{kEmpty}});
     board._timerTexture = &timer;
     board._timerVisible = true;
@@ -521,18 +521,20 @@ TEST_F(BoardDrawTest, TheBoardsOwnPicturesGoWithTheBoard)
 
 namespace {
 
-// A 64 x 64 frame texture: the frame row (v 0..0.3125) red, green and yellow
-// for the straight, inner and outer pieces from the right edge; the shadow
-// row above it blue; the rest (Babylon's inner corner among it) magenta.
+// A 512 x 512 frame picture: the frame row (its lowest 160 rows) red, green
+// and yellow for the straight, inner and outer pieces, 160 columns each from
+// the right edge; the shadow row above it blue; the rest (Babylon's inner
+// corner among it) magenta.
+constexpr int kFrameSide = 512;
 std::vector<std::uint32_t> FrameTexturePixels()
 {
     std::vector<std::uint32_t> pixels;
-    for (int row = 0; row < 64; ++row) {
-        for (int column = 0; column < 64; ++column) {
+    for (int row = 0; row < kFrameSide; ++row) {
+        for (int column = 0; column < kFrameSide; ++column) {
             std::uint32_t colour = 0xFFFF00FFu;
-            if (row < 20)
-                colour = column >= 44 ? 0xFFFF0000u : column >= 24 ? 0xFF00FF00u : 0xFFFFFF00u;
-            else if (row < 40)
+            if (row < 160)
+                colour = column >= 352 ? 0xFFFF0000u : column >= 192 ? 0xFF00FF00u : 0xFFFFFF00u;
+            else if (row < 320)
                 colour = 0xFF0000FFu;
             pixels.push_back(colour);
         }
@@ -549,7 +551,7 @@ const Rgb kMagenta = {255, 0, 255};
 TEST_F(BoardDrawTest, TheFramesPiecesTakeTheirTypesWindowAndAShadowDownToTheRight)
 {
     Sprite frame;
-    UploadTexture(frame, 64, 64, FrameTexturePixels());
+    UploadPicture(frame, kFrameSide, kFrameSide, FrameTexturePixels());
     GameField& board = BareBoard({{kEmpty}});
     board.SetOrigin(300, 200);
     board._frameTexture = &frame;
@@ -587,7 +589,7 @@ TEST_F(BoardDrawTest, TheFramesPiecesTakeTheirTypesWindowAndAShadowDownToTheRigh
 TEST_F(BoardDrawTest, BabylonsInnerCornersLieInTheEmptyCellWhicheverWayTheyAreFlipped)
 {
     Sprite frame;
-    UploadTexture(frame, 64, 64, FrameTexturePixels());
+    UploadPicture(frame, kFrameSide, kFrameSide, FrameTexturePixels());
     ActivePlayer().stage = 2;
     struct Case {
         const char* corner;

@@ -4,6 +4,7 @@
 
 #include "PlayFixture.h"
 
+#include "engine/render/Sprite.h"
 #include "game/board/effects/ArtefactMover.h"
 #include "game/board/effects/BonusMover.h"
 #include "game/board/effects/LifeBonusDownMover.h"
@@ -103,7 +104,15 @@ TEST_F(BoardEffectsTest, AShatterMakesEightShardsOrFourWithASidewaysPush)
         SquareDestroyerShatter shatter(board.FindSquare(0, 0), &board, c.pushX, c.pushY);
         EXPECT_EQ(shatter._shards.size(), c.shards) << c.pushX;
         EXPECT_TRUE(board._squares.empty());
-        EXPECT_FLOAT_EQ(shatter._topV, 1.0f - 4.0f * 0.078125f);
+        // Colour 3's row, the fourth from the top of the chips' shard
+        // picture; its shards 20 pixels wide.
+        Sprite picture;
+        picture.imageWidth = picture.imageHeight = picture.textureWidth = picture.textureHeight = 256;
+        const TextureWindow window = shatter.ShardWindow(picture, 9);
+        EXPECT_FLOAT_EQ(window.vBottom, 1.0f - 4.0f * 0.078125f);
+        EXPECT_FLOAT_EQ(window.vTop, 1.0f - 3.0f * 0.078125f);
+        EXPECT_FLOAT_EQ(window.uLeft, 0.078125f);
+        EXPECT_FLOAT_EQ(window.uRight, 0.15625f);
     }
 }
 
@@ -111,7 +120,15 @@ TEST_F(BoardEffectsTest, AShatterFadesFromTwoTenthsAndEndsTheFrameAfterItsTimeIs
 {
     GameField& board = MakeLaidOutBoard({{12}});
     auto* shatter = new SquareDestroyerShatter(board.FindSquare(0, 0), &board, 0, -1);
-    EXPECT_FLOAT_EQ(shatter->_topV, 1.0f - 0.3125f) << "the covers' picture";
+    // The covers' picture, 80 pixels a row; its place in a padded texture
+    // leaves the window on the picture.
+    Sprite covers;
+    covers.imageWidth = covers.imageHeight = 200;
+    covers.textureWidth = covers.textureHeight = 256;
+    const TextureWindow window = shatter->ShardWindow(covers, 2);
+    EXPECT_FLOAT_EQ(window.vBottom, 120.0f / 256.0f) << "the covers' picture";
+    EXPECT_FLOAT_EQ(window.vTop, 200.0f / 256.0f);
+    EXPECT_FLOAT_EQ(window.uLeft, 40.0f / 256.0f);
     board.AddController(shatter);
     shatter->_time = 0.2f;
     EXPECT_FLOAT_EQ(shatter->Alpha(), 255.0f);

@@ -4,6 +4,7 @@
 
 #include "BoardFixture.h"
 
+#include "engine/render/Sprite.h"
 #include "game/board/BoardMath.h"
 #include "game/board/HoverRect.h"
 #include "game/board/Square.h"
@@ -77,19 +78,48 @@ TEST_F(PointToCellTest, BorderLinesAreOutsideAndTheLastColumnInside)
     }
 }
 
-TEST(BoardMath, AtlasCellsRunSixARowFromTheTop)
+TEST(BoardMath, AtlasCellsRunSixARowFromThePicturesTop)
 {
+    // The atlas at its own size, and a smaller one padded into the same
+    // texture: the cells lie at the same pixels of the picture either way.
+    struct Picture {
+        int imageSide, textureSide;
+    };
     struct Case {
         int index;
-        float u, v;
+        float left, bottom; // pixels of the picture, y up
     };
-    for (const Case& c : {Case{0, 0.0f, 0.84375f}, Case{5, 0.78125f, 0.84375f}, Case{7, 0.15625f, 0.6875f},
-                          Case{12, 0.0f, 0.53125f}, Case{35, 0.78125f, 0.0625f}}) {
-        float u = -1.0f, v = -1.0f;
-        AtlasCellUV(c.index, u, v);
-        EXPECT_FLOAT_EQ(u, c.u) << c.index;
-        EXPECT_FLOAT_EQ(v, c.v) << c.index;
+    for (const Picture& p : {Picture{512, 512}, Picture{480, 512}}) {
+        Sprite atlas;
+        atlas.imageWidth = atlas.imageHeight = p.imageSide;
+        atlas.textureWidth = atlas.textureHeight = p.textureSide;
+        const float side = static_cast<float>(p.imageSide);
+        const float texture = static_cast<float>(p.textureSide);
+        for (const Case& c : {Case{0, 0.0f, side - 80.0f}, Case{5, 400.0f, side - 80.0f}, Case{7, 80.0f, side - 160.0f},
+                              Case{12, 0.0f, side - 240.0f}, Case{35, 400.0f, side - 480.0f}}) {
+            const TextureWindow cell = AtlasCell(atlas, c.index);
+            EXPECT_FLOAT_EQ(cell.uLeft, c.left / texture) << c.index;
+            EXPECT_FLOAT_EQ(cell.uRight, (c.left + 80.0f) / texture) << c.index;
+            EXPECT_FLOAT_EQ(cell.vBottom, c.bottom / texture) << c.index;
+            EXPECT_FLOAT_EQ(cell.vTop, (c.bottom + 80.0f) / texture) << c.index;
+            const TextureWindow inset = AtlasCell(atlas, c.index, 4.0f);
+            EXPECT_FLOAT_EQ(inset.uLeft, (c.left + 4.0f) / texture) << c.index;
+            EXPECT_FLOAT_EQ(inset.vTop, (c.bottom + 76.0f) / texture) << c.index;
+        }
+        const TextureWindow glow = AtlasGlow(atlas, 2);
+        EXPECT_FLOAT_EQ(glow.uLeft, 256.0f / texture);
+        EXPECT_FLOAT_EQ(glow.uRight, 384.0f / texture);
+        EXPECT_FLOAT_EQ(glow.vBottom, (side - 128.0f) / texture);
+        EXPECT_FLOAT_EQ(glow.vTop, side / texture);
     }
+    // The numbers the board was drawn with for the 512-pixel atlas.
+    Sprite atlas;
+    atlas.imageWidth = atlas.imageHeight = atlas.textureWidth = atlas.textureHeight = 512;
+    EXPECT_EQ(AtlasCell(atlas, 7).uLeft, 0.15625f);
+    EXPECT_EQ(AtlasCell(atlas, 7).vBottom, 0.6875f);
+    EXPECT_EQ(AtlasCell(atlas, 35).vBottom, 0.0625f);
+    EXPECT_EQ(AtlasCell(atlas, 29, 4.0f).uRight, 0.9375f - 1.0f / 128.0f);
+    EXPECT_EQ(AtlasGlow(atlas, 3).uLeft, 0.75f);
 }
 
 TEST(BoardMath, QuarterTurnsOfACell)

@@ -2,6 +2,7 @@
 // the flag's cloth, the text queue, the level texts file, the statistics'
 // time text and the message box's size.
 
+#include "engine/render/Sprite.h"
 #include "game/screens/FlagCloth.h"
 #include "game/screens/GameStatistics.h"
 #include "game/screens/LevelTextsFile.h"
@@ -62,28 +63,43 @@ TEST(TipOutline, FewerThanThreeCornersHoldNothing)
 
 TEST(WaypointSheet, CellsOfTheSheetAndTheBadges)
 {
-    const SheetCell first = StageCell(0, true);
+    Sprite sheet;
+    sheet.imageWidth = sheet.textureWidth = 128;
+    sheet.imageHeight = sheet.textureHeight = 256;
+    const TextureWindow first = StageCell(sheet, 0, true);
     EXPECT_FLOAT_EQ(first.uLeft, 0.0f);
     EXPECT_FLOAT_EQ(first.uRight, 0.25f);
     EXPECT_FLOAT_EQ(first.vBottom, 0.875f);
     EXPECT_FLOAT_EQ(first.vTop, 1.0f);
-    const SheetCell other = StageCell(6, false);
+    const TextureWindow other = StageCell(sheet, 6, false);
     EXPECT_FLOAT_EQ(other.uLeft, 0.25f);
     EXPECT_FLOAT_EQ(other.uRight, 0.5f);
     EXPECT_FLOAT_EQ(other.vBottom, 0.125f);
     EXPECT_FLOAT_EQ(other.vTop, 0.25f);
     // A ninth stage starts the second column.
-    EXPECT_FLOAT_EQ(StageCell(8, true).uLeft, 0.5f);
-    EXPECT_FLOAT_EQ(StageCell(8, true).vBottom, 0.875f);
+    EXPECT_FLOAT_EQ(StageCell(sheet, 8, true).uLeft, 0.5f);
+    EXPECT_FLOAT_EQ(StageCell(sheet, 8, true).vBottom, 0.875f);
 
-    EXPECT_FLOAT_EQ(CurrentCell(false).uLeft, 0.75f);
-    EXPECT_FLOAT_EQ(CurrentCell(true).vBottom, 0.875f);
-    EXPECT_FLOAT_EQ(LockedCell(true).uLeft, 0.5f);
-    EXPECT_FLOAT_EQ(LockedCell(true).vBottom, 0.75f);
-    EXPECT_FLOAT_EQ(GlowCell().uRight, 0.75f);
-    EXPECT_FLOAT_EQ(GlowCell().vBottom, 0.625f);
-    EXPECT_FLOAT_EQ(BadgeRow(2).vBottom, 0.625f);
-    EXPECT_FLOAT_EQ(BadgeRow(2).vTop, 0.75f);
+    EXPECT_FLOAT_EQ(CurrentCell(sheet, false).uLeft, 0.75f);
+    EXPECT_FLOAT_EQ(CurrentCell(sheet, true).vBottom, 0.875f);
+    EXPECT_FLOAT_EQ(LockedCell(sheet, true).uLeft, 0.5f);
+    EXPECT_FLOAT_EQ(LockedCell(sheet, true).vBottom, 0.75f);
+    EXPECT_FLOAT_EQ(GlowCell(sheet).uRight, 0.75f);
+    EXPECT_FLOAT_EQ(GlowCell(sheet).vBottom, 0.625f);
+    EXPECT_FLOAT_EQ(BadgeRow(sheet, 2).vBottom, 0.625f);
+    EXPECT_FLOAT_EQ(BadgeRow(sheet, 2).vTop, 0.75f);
+
+    // A sheet padded into a larger texture keeps its cells on its pixels.
+    Sprite padded;
+    padded.imageWidth = 120;
+    padded.imageHeight = 250;
+    padded.textureWidth = 128;
+    padded.textureHeight = 256;
+    const TextureWindow top = StageCell(padded, 0, false);
+    EXPECT_FLOAT_EQ(top.uLeft, 32.0f / 128.0f);
+    EXPECT_FLOAT_EQ(top.vBottom, 218.0f / 256.0f);
+    EXPECT_FLOAT_EQ(top.vTop, 250.0f / 256.0f);
+    EXPECT_FLOAT_EQ(BadgeRow(padded, 0).uRight, 120.0f / 128.0f);
 }
 
 TEST(FlagCloth, HeldAtThePoleAndShadedBySwing)
@@ -95,7 +111,7 @@ TEST(FlagCloth, HeldAtThePoleAndShadedBySwing)
         EXPECT_FLOAT_EQ(edges[0].lower.y, 32.0f);
         EXPECT_FLOAT_EQ(edges[0].upper.y, 64.0f);
         EXPECT_EQ(edges[0].colour, Color(192, 63, 192, 255));
-        EXPECT_FLOAT_EQ(edges[16].u, 62.0f / 64.0f);
+        EXPECT_FLOAT_EQ(edges[16].column, 62.0f);
         for (const ClothEdge& edge : edges) {
             EXPECT_GE(edge.colour.r, 129);
             EXPECT_EQ(edge.colour.g, 255 - edge.colour.r);

@@ -55,8 +55,9 @@ TEST_F(ParusFixture, AtTheStartTheSailsCornersAreWhereTheGridPutsThem)
     EXPECT_EQ(last.x, 764.0f + d);
     EXPECT_EQ(last.y, 565.0f + d);
     EXPECT_NE(d, 0.0f);
-    EXPECT_EQ(last.u, 0.8828125f);
-    EXPECT_EQ(last.v, 0.98046875f);
+    // The grid's far corner shows the sail's picture's pixel (452, 502).
+    EXPECT_EQ(last.u, 452.0f);
+    EXPECT_EQ(last.v, 502.0f);
 
     // The middle of the sail swells most.
     parus.t = 3.14159265f / 2.0f - 4.0f;
