@@ -48,6 +48,8 @@ bool PrepareGame(const std::string& appDataFolder)
     SetCrashReportPath(logPath.c_str());
     g_log.Write("*******************************************************", "Black");
     g_log.Write("Application start!", "Magenta");
+    for (const std::string& note : g_settings.notes)
+        LogError("settings.ini", note);
 
     // 8. A usable GameInfo.xml, then 9. the game state.
     PrepareLiveGameInfo(GameInfoPath(), "GameInfo.xml", g_settings.requiredGameInfoVersion);
