@@ -1,6 +1,6 @@
 #include "engine/platform/PlayerMessage.h"
 
-#include "engine/backend/Window.h"
+#include "engine/backend/MessageBox.h"
 #include "engine/platform/HtmlLog.h"
 
 #include <cstdio>

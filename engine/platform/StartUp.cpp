@@ -1,7 +1,7 @@
 #include "engine/platform/StartUp.h"
 
+#include "engine/backend/MessageBox.h"
 #include "engine/backend/Process.h"
-#include "engine/backend/Window.h"
 #include "engine/platform/LogoWidget.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/FileSystem.h"
