@@ -77,7 +77,9 @@ bool Application::Start()
         _parts->LoadGameData();
 
     ScriptFailure failure;
-    if (!RunScriptFile("start.lua", &failure)) {
+    const bool scriptRan = RunScriptFile("start.lua", &failure);
+    ShowHeldPlayerMessages();
+    if (!scriptRan) {
         // Without its start script the game has no screen to go to: the
         // player learns which file failed and where, and the program ends.
         TellPlayer(failure.title, "The game cannot start: " + failure.text);
