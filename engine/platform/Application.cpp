@@ -2,6 +2,7 @@
 
 #include "engine/backend/Process.h"
 #include "engine/platform/CustomCursor.h"
+#include "engine/platform/DamagedFiles.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/MainWindow.h"
@@ -50,6 +51,7 @@ Application::~Application()
 
 bool Application::Start()
 {
+    GatherDamagedGameFiles();
     SeedRandomFromCounter();
     OpenScriptState();
     if (_parts)
@@ -79,6 +81,10 @@ bool Application::Start()
     ScriptFailure failure;
     const bool scriptRan = RunScriptFile("start.lua", &failure);
     ShowHeldPlayerMessages();
+    // A damaged file the start script loaded is what the player must hear
+    // of, not the script's failure that follows from it.
+    if (!TellOfDamagedGameFiles())
+        return false;
     if (!scriptRan) {
         // Without its start script the game has no screen to go to: the
         // player learns which file failed and where, and the program ends.

@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include "engine/platform/DamagedFiles.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/Settings.h"
 #include "engine/util/FileSystem.h"
@@ -44,6 +45,12 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale)
     std::string error;
     if (!FontMetricsFile::Read(base + ".txt", metrics, error)) {
         LogError(kFontErrorTitle, "Font \"" + fontName + "\" skipped: " + error);
+        // Texts in this font would be missing from the screens without a word.
+        const std::string description = base + ".txt";
+        ReportDamagedGameFile(description,
+                              (CanOpenForReading(description) ? "cannot be used (" + error + ")" : "is missing") +
+                                  "; texts in the font \"" + fontName + "\" are not shown",
+                              false);
         return false;
     }
     ascent = metrics.ascent;
@@ -73,6 +80,7 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale)
     imageHeight = texture->image.height;
     if (texture->image.IsEmpty()) {
         LogError(kFontErrorTitle, "Font \"" + fontName + "\" skipped: its picture " + picture + " does not load");
+        ReportDamagedGameFile(picture, "does not load; texts in the font \"" + fontName + "\" are not shown", false);
         texture.reset();
         return false;
     }
