@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <new>
@@ -73,10 +74,44 @@ bool Prepare()
     return prepared;
 }
 
+// SDL's box does not wrap: a long line runs off the screen, and with it
+// the end of the message. Lines are broken between words; a longer word
+// stands on its own line. A message that names a path gives it a line of
+// its own, which is left whole up to this width.
+std::string Wrapped(const std::string& text)
+{
+    constexpr std::size_t kWidth = 100;
+    std::string out;
+    std::size_t lineLength = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '\n') {
+            out += '\n';
+            lineLength = 0;
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        const std::size_t word = end - at;
+        if (lineLength > 0 && lineLength + 1 + word > kWidth) {
+            out += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            out += ' ';
+            ++lineLength;
+        }
+        out.append(text, at, word);
+        lineLength += word;
+        at = end < text.size() && text[end] == ' ' ? end + 1 : end;
+    }
+    return out;
+}
+
 } // namespace
 
-void ShowMessageBox(const std::string& title, const std::string& text)
+void ShowMessageBox(const std::string& title, const std::string& wholeText)
 {
+    const std::string text = Wrapped(wholeText);
     const bool standIn = static_cast<bool>(Shower());
     if (!standIn && !RealDisplay())
         return;

@@ -137,7 +137,7 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
         TellPlayerOnceShown("Error!", "GameInfo.xml is of version " + version + ", older than the version " +
                                           std::to_string(requiredVersion) +
                                           " this game reads: the game starts without its profiles, and the old "
-                                          "save is kept as " + aside + ".");
+                                          "save is kept as\n" + aside);
         if (!SaveGameInfoFile(fallback, livePath)) {
             LogError("GameInfo.xml", "Can't write " + livePath);
             return GameInfoSetupResult::Failed;
@@ -162,8 +162,8 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
     }
     // Nothing of the player's is left in play: the player hears where it is.
     TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why +
-                                      "): the game starts without its profiles, and the damaged save is kept as " +
-                                      broken + ".");
+                                      "): the game starts without its profiles, and the damaged save is kept as\n" +
+                                      broken);
     return CopyThroughXml(defaultPath, livePath) ? GameInfoSetupResult::CopiedDefault
                                                  : GameInfoSetupResult::Failed;
 }

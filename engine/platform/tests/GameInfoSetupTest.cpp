@@ -81,7 +81,7 @@ TEST_F(GameInfoSetupTest, VersionRules)
         EXPECT_EQ(ReadTextFile(aside), old) << c.liveVersion << " " << c.required;
         const std::string told = Told();
         EXPECT_NE(told.find("GameInfo.xml is of version " + std::to_string(c.liveVersion)), std::string::npos) << told;
-        EXPECT_NE(told.find("kept as " + aside), std::string::npos) << told;
+        EXPECT_NE(told.find("kept as\n" + aside), std::string::npos) << told;
     }
 }
 
@@ -103,8 +103,8 @@ TEST_F(GameInfoSetupTest, ASaveKeptAsideIsNeverWrittenOver)
     EXPECT_EQ(ReadTextFile(live + ".broken"), "<GameInfo version=\"2\"><Options marker=\"one");
     EXPECT_EQ(ReadTextFile(live + ".broken.2"), "<GameInfo version=\"2\"><Options marker=\"two");
     const std::string told = Told();
-    EXPECT_NE(told.find("kept as " + live + ".v1.2"), std::string::npos) << told;
-    EXPECT_NE(told.find("the damaged save is kept as " + live + ".broken.2"), std::string::npos) << told;
+    EXPECT_NE(told.find("kept as\n" + live + ".v1.2"), std::string::npos) << told;
+    EXPECT_NE(told.find("the damaged save is kept as\n" + live + ".broken.2"), std::string::npos) << told;
 }
 
 TEST_F(GameInfoSetupTest, AVersionThatDoesNotReadOrMissingProfilesIsADamagedSave)
@@ -206,7 +206,7 @@ TEST_F(GameInfoSetupTest, BrokenLiveCopyWithoutBackupTakesTheDefault)
     EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::CopiedDefault);
     EXPECT_TRUE(Holds(live, "default"));
     EXPECT_EQ(ReadTextFile(live + ".broken"), "garbage \x01\x02");
-    EXPECT_NE(Told().find("the damaged save is kept as " + live + ".broken"), std::string::npos);
+    EXPECT_NE(Told().find("the damaged save is kept as\n" + live + ".broken"), std::string::npos);
 }
 
 TEST_F(GameInfoSetupTest, BrokenDefaultCopyWritesNothing)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -128,4 +129,26 @@ TEST(MessageBox, TheBoxEndsWithAProgramThatIsKilled)
     }
     EXPECT_TRUE(boxEnded) << "the box outlived its program";
     prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+TEST(MessageBox, ALongTextIsBrokenIntoLinesBetweenWords)
+{
+    std::string shown;
+    backend::SetMessageBoxShower([&shown](const std::string&, const std::string& text) { shown = text; });
+    const std::string path = "/home/player/.local/share/Tovarin Entertainment/Velmora Ascendant/GameInfo.xml.v1";
+    const std::string text = "GameInfo.xml is of version 1, older than the version 2 this game reads: the game "
+                             "starts without its profiles, and the old save is kept as\n" + path + "\nSecond line.";
+    backend::ShowMessageBox("Error!", text);
+    backend::SetMessageBoxShower(nullptr);
+    std::string joined;
+    std::size_t start = 0;
+    while (start <= shown.size()) {
+        const std::size_t end = std::min(shown.find('\n', start), shown.size());
+        const std::string line = shown.substr(start, end - start);
+        EXPECT_LE(line.size(), 100u) << line;
+        joined += (joined.empty() ? "" : (line == path || line == "Second line." ? "\n" : " ")) + line;
+        start = end + 1;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_NE(shown.find("\n" + path + "\n"), std::string::npos) << "the path stands whole on its line";
 }
