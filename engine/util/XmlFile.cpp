@@ -28,7 +28,10 @@ std::string XmlLoadFailure(const std::string& name, const TiXmlDocument& documen
         std::string why = "does not parse (";
         if (document.ErrorRow() > 0)
             why += "line " + std::to_string(document.ErrorRow()) + ": ";
-        return why + document.ErrorDesc() + ")";
+        std::string description = document.ErrorDesc();
+        if (!description.empty() && description.back() == '.')
+            description.pop_back();
+        return why + description + ")";
     }
     return "holds no element";
 }
