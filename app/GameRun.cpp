@@ -91,7 +91,7 @@ int RunApplication(Timer timer)
     if (started && application->mainWindow && application->mainWindow->IsCreated()) {
         application->Run();
     } else {
-        status = 1;
+        status = 1; // the start failed: the exit status says so
     }
     ShutdownApplication();
     // 12. The exit action.
@@ -140,6 +140,7 @@ int RunGame()
     InstallCrashHandler();
 
     // 3. to 10.
+    // A start that fails ends with a failure status, never with success.
     if (!PrepareGame(appDataFolder))
         return 1;
 

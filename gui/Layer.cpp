@@ -85,7 +85,8 @@ void Layer::CreateWidgets(const TiXmlElement* controls, const std::string& paren
     for (const TiXmlElement* child = controls->FirstChildElement(); child; child = child->NextSiblingElement()) {
         Widget* widget = g_widgetFactory.CreateWidget(child);
         if (!widget) {
-            // An unknown kind takes what is nested in it along.
+            // An unknown kind takes what is nested in it along, and the log
+            // says so: bad input is never dropped without a line.
             if (!g_widgetFactory.IsRegistered(child->ValueStr()))
                 LogError("GUI file load error", "Unknown widget kind \"" + child->ValueStr() + "\" in " +
                                                     SourceFile(*child) + ", layer \"" + name +

@@ -57,16 +57,11 @@ void ScreenImpl::ReleaseLayerResources()
 
 void ScreenImpl::Refresh()
 {
-    RestoreInput();
-    g_inputWidgets.SendMouseMove(g_input.ScreenPoint());
-    g_messageQueue.clear();
-}
-
-void ScreenImpl::RestoreInput()
-{
     g_inputWidgets.Clear();
     if (current)
         current->RegisterInput();
+    g_inputWidgets.SendMouseMove(g_input.ScreenPoint());
+    g_messageQueue.clear();
 }
 
 void ScreenImpl::DispatchMessages()

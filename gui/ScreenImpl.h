@@ -36,8 +36,6 @@ public:
 
     // Input map from the current layer, mouse re-sent, queue emptied.
     void Refresh();
-    // Input map from the current layer only (the queue is left alone).
-    void RestoreInput();
     // Hands the message queue to the current layer's handler.
     void DispatchMessages();
     // The stacked layers bottom-up, the current one, then the pause veil.

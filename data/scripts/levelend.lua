@@ -1,11 +1,11 @@
 -- The pages over the board at the end of a level.
 
--- The next wise tip for the next statistics page.
+-- The number of wise tips: the texts "Tip1" to "Tip10" of gui\Text.xml.
+local wiseTipsTotal = 10
+
+-- The next wise tip for the next statistics page; after the last, the first.
 local function NextWiseTip()
-    local total = gameInfo:GetWiseTipsTotal()
-    if total > 0 then
-        gameInfo:setWiseTipNumber((gameInfo:getWiseTipNumber() + 1) % total)
-    end
+    gameInfo:setWiseTipNumber((gameInfo:getWiseTipNumber() + 1) % wiseTipsTotal)
 end
 
 -- A click anywhere on the page skips its play-in; "Ok" (enabled once the

@@ -91,7 +91,8 @@ bool Application::Start()
         TellPlayer(failure.title, "The game cannot start: " + failure.text);
         return false;
     }
-    ShowWindowIfNoSplashes();
+    // Without splash images the window stays hidden until a script calls
+    // ShowWindowIfNoSplashes.
     return true;
 }
 

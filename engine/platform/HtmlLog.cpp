@@ -61,6 +61,8 @@ void HtmlLog::AppendFragments(std::initializer_list<std::string> fragments)
     _written = true;
 }
 
+// Texts go in escaped, never as they stand: a script's or a player's text
+// written raw into an HTML file could carry markup and script of its own.
 void HtmlLog::Write(const std::string& text, const std::string& colour)
 {
     AppendFragments(

@@ -53,6 +53,14 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale)
                               false);
         return false;
     }
+    if (metrics.missingGlyphLines > 0) {
+        LogError(kFontErrorTitle, "Font \"" + fontName + "\": " + std::to_string(metrics.missingGlyphLines) +
+                                      " glyph line(s) missing at the end of " + base + ".txt; those glyphs are empty");
+        ReportDamagedGameFile(base + ".txt",
+                              "ends short: " + std::to_string(metrics.missingGlyphLines) +
+                                  " glyph line(s) missing; texts in the font \"" + fontName + "\" lack those characters",
+                              false);
+    }
     ascent = metrics.ascent;
     descent = metrics.descent;
     height = metrics.height;

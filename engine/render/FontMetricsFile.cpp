@@ -25,6 +25,10 @@ bool InRange(long long value)
     return value >= -kLargestMetric && value <= kLargestMetric;
 }
 
+// A table holds 256 character codes; a count far beyond that is a garbled
+// file, and the glyph records it asks for are not allocated.
+constexpr long long kLargestGlyphCount = 65536;
+
 } // namespace
 
 bool FontMetricsFile::Parse(const std::vector<std::string>& lines, FontMetrics& metrics, std::string& error)
@@ -51,10 +55,13 @@ bool FontMetricsFile::Parse(const std::vector<std::string>& lines, FontMetrics& 
         error = "a negative glyph count";
         return false;
     }
-    if (static_cast<unsigned long long>(lines.size() - 6) < static_cast<unsigned long long>(count)) {
-        error = "numChars = " + std::to_string(count) + " but " + std::to_string(lines.size() - 6) + " glyph lines";
+    if (count > kLargestGlyphCount) {
+        error = "numChars = " + std::to_string(count) + " is more than " + std::to_string(kLargestGlyphCount);
         return false;
     }
+    const std::size_t glyphLines = lines.size() - 6;
+    metrics.missingGlyphLines =
+        glyphLines < static_cast<std::size_t>(count) ? static_cast<int>(static_cast<std::size_t>(count) - glyphLines) : 0;
     metrics.ascent = static_cast<int>(values[0]);
     metrics.descent = static_cast<int>(values[1]);
     metrics.height = static_cast<int>(values[2]);
@@ -62,9 +69,11 @@ bool FontMetricsFile::Parse(const std::vector<std::string>& lines, FontMetrics& 
     metrics.yOffset = static_cast<int>(values[4]);
     metrics.glyphs.assign(static_cast<std::size_t>(count), Glyph());
     for (std::size_t i = 0; i < metrics.glyphs.size(); ++i) {
+        // A line that is missing or does not match leaves its glyph zeroed.
         long long v[6] = {0, 0, 0, 0, 0, 0};
-        std::sscanf(lines[6 + i].c_str(), "char = %lld; A = %lld; B = %lld; C = %lld; x = %lld; y = %lld;", &v[0],
-                    &v[1], &v[2], &v[3], &v[4], &v[5]);
+        if (i < glyphLines)
+            std::sscanf(lines[6 + i].c_str(), "char = %lld; A = %lld; B = %lld; C = %lld; x = %lld; y = %lld;",
+                        &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
         for (long long value : v) {
             if (!InRange(value)) {
                 error = "glyph line " + std::to_string(i + 1) + " holds a value out of range";

@@ -28,6 +28,8 @@ struct FontMetrics {
     int xOffset = 0;
     int yOffset = 0;
     std::vector<Glyph> glyphs;
+    // Glyph lines the count asks for beyond the end of the file.
+    int missingGlyphLines = 0;
 };
 
 class FontMetricsFile {
@@ -36,8 +38,9 @@ public:
     // missing or garbled.
     static bool Read(const std::string& name, FontMetrics& metrics, std::string& error);
     // Parses the lines of a metrics file. A header line that does not match
-    // its pattern, a negative glyph count, fewer glyph lines than the count
-    // or a number beyond 32768 pixels either way make the file garbled. A
-    // glyph line that does not match leaves that glyph zeroed.
+    // its pattern, a negative glyph count or one above 65536, or a number
+    // beyond 32768 pixels either way make the file garbled. A glyph line that
+    // does not match, or is missing at the end of the file, leaves that glyph
+    // zeroed (missingGlyphLines counts the missing ones).
     static bool Parse(const std::vector<std::string>& lines, FontMetrics& metrics, std::string& error);
 };

@@ -100,7 +100,7 @@ void LoadJpegPair(const std::string& stem, ImageData& image, bool headerOnly)
 }
 
 // Names outside the game folder ("..\", the splash pictures) are never
-// served by pairs or PNG copies.
+// served by pairs.
 bool IsOutside(const std::string& name)
 {
     return name.compare(0, 3, "..\\") == 0;
@@ -111,10 +111,11 @@ bool ServedByPair(const std::string& name)
     return g_settings.useJpegPairs && !IsOutside(name);
 }
 
-// The name after the PNG switch, for a name not served by a pair.
+// The name after the PNG switch, for a name not served by a pair (names
+// outside the game folder too).
 std::string AfterPngSwitch(const std::string& name)
 {
-    if (g_settings.loadPngImages && !IsOutside(name) && name.size() >= 3)
+    if (g_settings.loadPngImages && name.size() >= 3)
         return name.substr(0, name.size() - 3) + "png";
     return name;
 }

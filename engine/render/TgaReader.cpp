@@ -39,13 +39,8 @@ bool Fail(ImageData& image, const std::string& name, const std::string& text)
 }
 
 // One pixel of the file (depthBytes bytes) as BGRA.
-void ToBgra(const unsigned char* in, int depthBytes, bool grey, unsigned char* out)
+void ToBgra(const unsigned char* in, int depthBytes, unsigned char* out)
 {
-    if (grey) {
-        out[0] = out[1] = out[2] = in[0];
-        out[3] = depthBytes == 2 ? in[1] : 255;
-        return;
-    }
     out[0] = in[0];
     out[1] = in[1];
     out[2] = in[2];
@@ -89,15 +84,18 @@ bool DecodeTga(const std::string& bytes, const std::string& name, ImageData& ima
         image.MakeEmpty();
         return false;
     }
-    const bool grey = type == 3 || type == 11;
-    const bool rle = type == 10 || type == 11;
     const int depth = h.pixelDepth;
-    const bool depthOk = grey ? (depth == 8 || depth == 16) : (depth == 24 || depth == 32);
-    if (!depthOk) {
+    if (depth != 24 && depth != 32) {
         Complain(name, "Unsupported image depth.");
         image.MakeEmpty();
         return false;
     }
+    // A grey picture (types 3 and 11) of 24 or 32 bits has no pixels we
+    // read: it would be described with whatever the last picture left in the
+    // pixel buffer, so it is refused instead.
+    if (type == 3 || type == 11)
+        return Fail(image, name, "Grey pictures are not read.");
+    const bool rle = type == 10;
     const int width = h.width, height = h.height;
     if (!FitsImageBuffer(width, height))
         return Fail(image, name, "The picture is empty or too large.");
@@ -123,7 +121,7 @@ bool DecodeTga(const std::string& bytes, const std::string& name, ImageData& ima
         if (size - pos < pixelCount * depthBytes)
             return Fail(image, name, "The file is truncated.");
         for (std::size_t i = 0; i < pixelCount; ++i)
-            ToBgra(data + pos + i * depthBytes, depthBytes, grey, out + i * 4);
+            ToBgra(data + pos + i * depthBytes, depthBytes, out + i * 4);
     } else {
         std::size_t written = 0;
         while (written < pixelCount) {
@@ -136,7 +134,7 @@ bool DecodeTga(const std::string& bytes, const std::string& name, ImageData& ima
                 if (size - pos < static_cast<std::size_t>(depthBytes))
                     return Fail(image, name, "The file is truncated.");
                 unsigned char pixel[4];
-                ToBgra(data + pos, depthBytes, grey, pixel);
+                ToBgra(data + pos, depthBytes, pixel);
                 pos += depthBytes;
                 for (std::size_t i = 0; i < take; ++i)
                     std::memcpy(out + (written + i) * 4, pixel, 4);
@@ -144,7 +142,7 @@ bool DecodeTga(const std::string& bytes, const std::string& name, ImageData& ima
                 if ((size - pos) / depthBytes < count)
                     return Fail(image, name, "The file is truncated.");
                 for (std::size_t i = 0; i < take; ++i)
-                    ToBgra(data + pos + i * depthBytes, depthBytes, grey, out + (written + i) * 4);
+                    ToBgra(data + pos + i * depthBytes, depthBytes, out + (written + i) * 4);
                 pos += count * depthBytes;
             }
             written += take;

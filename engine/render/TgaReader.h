@@ -1,8 +1,9 @@
 #pragma once
 
-// TGA files: true-colour (types 2 and 10, 24 and 32 bits) and grey (types 3
-// and 11, 8 bits, or 16 with alpha), raw or run-length encoded, either
-// origin. The result goes to the pixel buffer as bottom-up BGRA rows.
+// TGA files: true-colour (types 2 and 10, 24 and 32 bits), raw or run-length
+// encoded, either origin. Any other depth is "Unsupported image depth.";
+// grey pictures (types 3 and 11) are not read. The result goes to the pixel
+// buffer as bottom-up BGRA rows.
 
 #include "engine/render/ImageData.h"
 

@@ -126,6 +126,7 @@ void RegisterEntry(std::map<std::string, ResourceEntry<T>>& map, const PictureDe
         entry.group = declaration.group;
         it = map.emplace(declaration.id, std::move(entry)).first;
     } else {
+        // The first entry stays; the repeat gets a log line, as bad input does.
         LogError(kResourceFileError,
                  std::string("The ") + kind + " \"" + declaration.id + "\" is declared twice; the first one stays.");
     }
@@ -290,7 +291,11 @@ Sprite* ResourceManager::GetTexture(const std::string& name)
         ResourceEntry<Sprite>* entry = FindTexture2D(name.substr(1));
         return entry ? entry->object.get() : nullptr;
     }
-    return LoadSpriteFile(name).release();
+    // A file name always gives a new uploaded sprite; one whose picture does
+    // not load is empty (the image loader has said why) and draws nothing.
+    auto sprite = std::make_unique<Sprite>(name);
+    sprite->Upload(true);
+    return sprite.release();
 }
 
 ResourceEntry<Texture>* ResourceManager::FindTexture(const std::string& id)

@@ -43,8 +43,8 @@ public:
 
     // "#id": the registered 2D texture or null. Any other name: a new
     // uploaded sprite of that file, owned by the caller (who releases its
-    // device texture before deleting it), or null when the file gives no
-    // picture.
+    // device texture before deleting it); empty (image size 0) when the file
+    // gives no picture.
     Sprite* GetTexture(const std::string& name);
 
     // The record of an id in one map, or null: the lookups that the board and

@@ -160,9 +160,9 @@ void SoundSystemImpl::SetSoundVolume(int volume)
 void SoundSystemImpl::SetMusicVolume(int volume)
 {
     _musicVolume = ClampVolume(volume);
-    // Tracks that follow the sound volume keep it.
+    // Every playing track takes it, those that follow the sound volume too.
     for (TrackRecord& track : _tracks) {
-        if (!track.useSoundVolume && track.playing) {
+        if (track.playing) {
             track.volume = _musicVolume;
             ApplyVolume(track.stream, track.volume);
         }

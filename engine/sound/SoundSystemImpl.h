@@ -4,7 +4,10 @@
 // tracks that fade in and out, start after a delay and belong to tags, so a
 // whole group of tracks can be faded together. Volumes are on the 0..100
 // scale. Without an audio device, or after Shutdown, every call only keeps
-// the records up to date and makes no device call.
+// the records up to date and makes no device call. The log says when the
+// output opens or cannot, when a sample or track file does not load, when a
+// name was never loaded, and when each sample and track first starts: a
+// sound that stays silent leaves a line saying why.
 
 #include "engine/backend/AudioDevice.h"
 
@@ -67,6 +70,9 @@ public:
     void PlaySample(const std::string& name);
     void PlaySamplePitched(const std::string& name, float factor);
 
+    // The sound volume reaches every remembered sample channel and the
+    // playing tracks that follow it; the music volume reaches every playing
+    // track, whichever volume it follows.
     void SetSoundVolume(int volume);
     void SetMusicVolume(int volume);
 

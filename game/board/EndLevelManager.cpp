@@ -227,7 +227,10 @@ void EndLevelManager::Update(float dt)
 
     if (!_scoreCommitted && _time > 0.0f) {
         gameInfo.setScore(_finalScore);
-        // The hi-score table holds the level's result with its time bonus.
+        // The hi-score table takes the score with this level's time bonus:
+        // written before the bonus, the table would keep a last level's
+        // bonus (the game won, or the game left after the level) out for
+        // good.
         gameInfo.WriteResultToHiScores();
         _field->_isPlayerMove = false;
         _field->_checkMovesPending = false;
@@ -271,7 +274,9 @@ void EndLevelManager::CountUp(float dt)
     const float counted = _secondsLeft - (timeToLevel - _field->_elapsed);
     const float perSecond = static_cast<float>(_finalScore - _startScore) / _secondsLeft;
     // The bar fills on past the bonus: the score stops at the final score,
-    // which the count's end shows exactly (the product above may round down).
+    // never running past it (which could give a life the final score does
+    // not earn) and never back down, and the count's end shows it exactly
+    // (the product above may round down).
     _field->_score = _countDone ? _finalScore
                                 : std::clamp(_startScore + static_cast<int>(counted * perSecond), _startScore, _finalScore);
     _field->_shownScore = _field->_score;

@@ -534,6 +534,7 @@ public:
     Sprite* _scopeTexture1 = nullptr;     // "#scope_tex1"
     Sprite* _sunBorder = nullptr;         // "#SunBorder"
     Sprite* _sunBorderSmall = nullptr;    // "#SunBorderSmall"
+    Sprite* _pieceGlowTexture = nullptr;  // "#PieceGlow": the artefact pieces' glow
     Sprite* _troyWheel = nullptr;         // "#koleso_troy"
     Sprite* _romeOrnament = nullptr;      // "#ShtuchkaRome"
     Sprite* _babylonTorches = nullptr;    // "#BabylonFakely"
@@ -616,9 +617,6 @@ public:
     void UpdateSwingPieces(float dt);
     // The frame pieces with their shadow, in the frame texture.
     void DrawBoardFrame();
-    // The uses of bonus button k the panel shows: the hourglass being spent
-    // no longer counts while it gives its time back.
-    int ShownBonusUses(int k) const;
     // The help mode's background picture; an empty name sets none.
     void SetHelpBackground(const std::string& pictureName);
     void Draw() override;
@@ -699,8 +697,8 @@ private:
     // outside the demo, on the screen.
     void RefuseLevel(const std::string& why);
 
-    // Start steps. The level-start texts and the timer fill are filled by
-    // the board texts and the timers; until then they show nothing.
+    // Start steps: the country's name, the level's number and "Go" rising
+    // over the board one after another; the timer that fills the time bar.
     void AddLevelStartTexts(const Player& player);
     void AddFillTimer();
     // One fill of the board's cells, without a run; false when a cell could

@@ -580,7 +580,7 @@ void GameField::DrawSquares(int pass)
             g_renderDevice.DrawRectUV(Rect(-20, -20, 40, 40), 0.625f, 0.78125f, 0.53125f, 0.6875f);
         } else if (kind >= kKindBonus && kind < kKindArtefact) {
             DrawBonusSquare(square);
-        } else if (kind >= kKindArtefact && kind <= 0x9F && !_isVanishing) {
+        } else if (kind >= kKindArtefact && kind <= 0x9F) {
             DrawArtefactSquare(square);
         }
         g_renderDevice.PopMatrix();
@@ -693,28 +693,25 @@ void GameField::DrawArtefactSquare(const Square& square)
     const int piece = square.kind - kKindArtefact;
     const float glow = _pieceGlow[piece];
     const std::uint32_t colour = g_renderDevice.CurrentColor();
-    // The pieces are cut at the artefact's own scale, 64 points each; on the
-    // board a piece fills its cell like a chip, and its rim only edges it.
-    g_renderDevice.ScaleUniform(static_cast<float>(_cellSize) / 64.0f);
-    if (glow > 0.0f) {
-        // The piece's own shape as a warm rim behind it, swaying a little
-        // and growing with its glow (a quarter larger at rest).
+    if (glow > 0.0f && Bind(_pieceGlowTexture)) {
+        // The piece's glow, swaying a little, as large as the glow says: its
+        // picture keeps its light to the middle of its square.
         const float t = _effectClock;
-        const auto alpha = static_cast<std::uint8_t>(((colour >> 24) & 0xFF) * 3 / 8);
         g_renderDevice.PushMatrix();
         g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), 4.0f * std::sin(t) * std::sin(t / 3.0f + 2.0f));
-        g_renderDevice.ScaleUniform(1.0f + 0.125f * glow);
+        g_renderDevice.ScaleUniform(glow);
         g_renderDevice.SetBlendMode(2);
-        g_renderDevice.SetColor(Color(255, 214, 130, alpha));
-        artefact->DrawElementHighlighted(piece, -32, -32);
+        g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), 0.0f, _pieceGlowTexture->RightU(), 0.0f,
+                                  _pieceGlowTexture->TopV());
         g_renderDevice.SetBlendMode(1);
         g_renderDevice.PopMatrix();
         g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
                                       static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 24)));
     }
     // The piece itself centred on its cell, wherever its place in the
-    // whole picture.
-    artefact->DrawElement(piece, -32, -32);
+    // whole picture: its picture's clear rim lets it edge its cell only.
+    if (!_isVanishing)
+        artefact->DrawElement(piece, -32, -32);
 }
 
 void GameField::DrawCursorsAndTip()

@@ -153,7 +153,9 @@ void GameField::DrawBonusCounters()
         g_renderDevice.ResetColor();
     for (int k = 0; k < kBonusButtons; ++k) {
         const HoverRect& button = _bonusButtons[k];
-        const int uses = ShownBonusUses(k);
+        // The stock as it stands: an hourglass being spent leaves it when
+        // its time is back.
+        const int uses = button.count;
         if (uses <= 0)
             continue;
         g_renderDevice.DrawString(static_cast<int>(button.left) + _cellSize - 22,
@@ -161,12 +163,4 @@ void GameField::DrawBonusCounters()
                                   1.0f, 2, false);
     }
     g_renderDevice.ResetColor();
-}
-
-int GameField::ShownBonusUses(int k) const
-{
-    if (k < 0 || k >= kBonusButtons)
-        return 0;
-    const int count = _bonusButtons[k].count;
-    return k == kTimeButton && _timeBonusRunning ? count - 1 : count;
 }

@@ -13,7 +13,6 @@
 #include "game/board/SquareMover.h"
 #include "game/board/effects/SwapBonusSquareMover.h"
 #include "game/state/GameInfo.h"
-#include "gui/StringTable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -111,8 +110,9 @@ bool GameField::MouseDown(const Point& p)
 
     Point cell;
     Square* square = PointToCell(p.x, p.y, cell) ? FindSquare(cell.x, cell.y) : nullptr;
-    // A bonus is used only on a board at rest: a bomb must not strike the
-    // squares of a running swap or fall.
+    // A bonus is used only on a board at rest: a bomb or a flash must not
+    // destroy the squares that a running swap or fall is still moving. The
+    // press is taken and does nothing; the bonus stays chosen.
     if ((_selectedBonus >= 0 || _sunCharging) && square) {
         if (!_isBlocked && !UseBonusOn(square, cell) && TipFree(*this))
             PressChip(p);
@@ -218,18 +218,16 @@ void GameField::PressChip(const Point& p)
             Square::Deselect(square);
             return;
         }
-        Square::Select(square);
-        if (_selectedBonus == kSwapButton && square->kind >= 16) {
-            // The swap moves plain tiles only: its choice ends, and the
-            // board says why where the player pressed.
-            ClearSelection();
-            g_sound.PlaySample("ChipWrongMove");
-            ShowScoreText(GetText("SwapPlainTilesOnly"), p, 0, true);
-            return;
-        }
         g_sound.PlaySample("ChipSelect");
-        if (_selectedBonus == kSwapButton && !gameInfo.IsHintShow("SwapBonusTip"))
-            _tipSlot.Push(&_bonusTips[1]);
+        Square::Select(square);
+        if (_selectedBonus == kSwapButton) {
+            if (!gameInfo.IsHintShow("SwapBonusTip"))
+                _tipSlot.Push(&_bonusTips[1]);
+            // The swap moves plain tiles only: on any other square its
+            // choice ends, and the square stays pressed as a plain choice.
+            if (square->kind >= 16)
+                ClearSelection();
+        }
         return;
     }
 

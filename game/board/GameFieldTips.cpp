@@ -42,8 +42,8 @@ bool IsShown(const std::string& tipName)
     return ActivePlayer().IsHintShow(tipName);
 }
 
-// Opens the tip once per profile: the name joins the shown tips only when
-// its window opens.
+// Opens the tip once per profile: the name joins the shown tips when its
+// window opens.
 bool OpenTip(GameField& field, const std::string& tipName, const Point& at, bool placeNear, bool withPointer)
 {
     field._tipShown = !IsShown(tipName) && field.ShowTipWindow(tipName, at, placeNear, withPointer);
@@ -253,12 +253,16 @@ void TipArtefactSwap(GameField& field, int)
         field.ShowFrame(move.x1, move.y1, move.x2, move.y2, kFrameSeconds);
 }
 
+// The sun's first charge is told at most once: the tip counts as shown from
+// the first chance on, whether its window opens then or not.
 void TipSunEnergy(GameField& field, int)
 {
-    if (field._sunEnergy < kMinSunForTip || IsFirstLevel(field._level, field._stage))
+    const char* const tipName = "soYouCollectSun";
+    if (field._sunEnergy < kMinSunForTip || IsFirstLevel(field._level, field._stage) || IsShown(tipName))
         return;
+    ActivePlayer().ShowHint(tipName);
     field._tipPosition = field._sunPosition + kSunTipOffset;
-    OpenTip(field, "soYouCollectSun", field._tipPosition, true, false);
+    field._tipShown = field.ShowTipWindow(tipName, field._tipPosition, true, false);
 }
 
 void TipSunComplete(GameField& field, int)

@@ -1,8 +1,6 @@
 #include "game/board/Reshuffle.h"
 
-#include "engine/platform/HtmlLog.h"
 #include "engine/util/Random.h"
-#include "engine/util/StringUtils.h"
 #include "game/board/ArtefactFlash.h"
 #include "game/board/GameField.h"
 #include "game/board/Square.h"
@@ -35,13 +33,6 @@ Reshuffle::Reshuffle(float speed, int cx, int cy, GameField* field, float delay)
     for (int x = 0; x < kSide; ++x)
         std::copy(field->_kinds[x], field->_kinds[x] + kSide, _kinds[x]);
     field->PlanReshuffle();
-    // A deal the bounded fill left without a move is not dealt again at the
-    // end: another reshuffle would find none either, and keep the board
-    // blocked for good.
-    _dealHasMove = !field->FindMoves().empty();
-    if (!_dealHasMove)
-        LogError("GameField", "The reshuffle of the board \"" + field->name +
-                                         "\" found no move; the board stays as dealt");
 
     // Each new square shows its cell's old kind until the wave reaches it.
     for (const std::unique_ptr<Square>& square : field->_squares) {
@@ -70,8 +61,16 @@ Reshuffle::~Reshuffle()
         return;
     _field->_reshuffleRunning = false;
     _field->SetBlocked(false, "Reshuffle::~Reshuffle");
-    if (!_stopped && _dealHasMove)
-        _field->CheckNoMoves();
+    // A board without a level to deal from (a help board's lesson, a level
+    // that did not load) was not dealt anew, and never will be: it is not
+    // reshuffled again.
+    if (_stopped || !_field->LevelPlayable())
+        return;
+    // A level whose cells can hold no move at all would be dealt again and
+    // again with the board never free between the deals, so the time-out
+    // could never end it: the end of the level is looked at first.
+    _field->CheckCompleteLevel();
+    _field->CheckNoMoves();
 }
 
 void Reshuffle::Stop()

@@ -21,8 +21,9 @@ public:
 
     // Deals the new board; the wave starts after the delay, at (cx, cy).
     Reshuffle(float speed, int cx, int cy, GameField* field, float delay = kDelay);
-    // Unblocks the board and checks it for a move (unless the board stopped
-    // it, or the deal had none).
+    // Unblocks the board and checks it for a move, so that a deal without
+    // one is dealt again (unless the board stopped it, or has no level to
+    // deal from).
     ~Reshuffle() override;
 
     void Update(float dt) override;
@@ -42,7 +43,6 @@ private:
     bool _changed[kSide][kSide] = {};
     bool _done = false;
     bool _stopped = false;
-    bool _dealHasMove = true;
     float _speed;
     float _phase = 0.0f;
 };

@@ -47,6 +47,11 @@ public:
     static constexpr int kStarFlags = 100;
     static constexpr int kWaypointAlphas = 150;
     static constexpr int kCountryCount = 7;
+    // The hovered waypoint's tip: its least width and its height. Its two
+    // lines (the country and level, or that no bonus is left) fit the least
+    // width.
+    static constexpr int kWaypointTipWidth = 120;
+    static constexpr int kWaypointTipHeight = 50;
 
     Map(const std::string& widgetName, const TiXmlElement* element, GameInfo& info = gameInfo);
     ~Map() override;

@@ -147,6 +147,8 @@ void ReadLevelRecords(const TiXmlElement* info, const std::vector<LevelMapStage>
             player.levelInfos.emplace_back();
             ++s;
         }
+        // Each level's record starts cleared: a count its element lacks is 0,
+        // never the count of the level before it.
         LevelInfo record;
         if (const TiXmlElement* taked = e->FirstChildElement("TakedBonus"))
             ReadBonusList(taked, record.takedBonus, reader);

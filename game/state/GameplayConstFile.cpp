@@ -10,6 +10,7 @@ bool LoadGameplayConstFile(const std::string& name, GameplayConstants& constants
 {
     TiXmlDocument document;
     if (!LoadXmlFile(name, document)) {
+        // The constants stay as they were; the log says which file failed.
         LogError(name, "Can't load the game-play constants; points per extra life stay " +
                            std::to_string(constants.lifeBonusScores));
         return false;

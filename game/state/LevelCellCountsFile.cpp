@@ -43,6 +43,7 @@ bool LoadLevelCellCountsFile(const std::string& name, const std::vector<LevelMap
 {
     TiXmlDocument document;
     if (!LoadXmlFile(name, document)) {
+        // The counts stay as they were; the log says which file failed.
         LogError(name, "Can't load the level layouts");
         return false;
     }

@@ -10,6 +10,7 @@ bool LoadLevelMapFile(const std::string& name, std::vector<LevelMapStage>& stage
 {
     TiXmlDocument document;
     if (!LoadXmlFile(name, document)) {
+        // The table stays as it was; the log says which file failed.
         LogError(name, "Can't load the level map");
         return false;
     }

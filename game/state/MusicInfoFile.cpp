@@ -10,6 +10,7 @@ bool LoadMusicInfoFile(const std::string& name, std::vector<StageMusic>& music)
 {
     TiXmlDocument document;
     if (!LoadXmlFile(name, document)) {
+        // The table stays as it was; the log says which file failed.
         LogError(name, "Can't load the music table");
         return false;
     }

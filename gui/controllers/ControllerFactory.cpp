@@ -17,12 +17,14 @@ void LogControllerArgumentError(const std::string& kind, const std::string& prob
     LogError("Controller error", kind + ": " + problem);
 }
 
-Widget* RequiredWidgetArgument(VariableSet& variables, const std::string& kind)
+std::string OptionalString(VariableSet& variables, const std::string& key)
 {
-    Widget* const* widget = RequiredArgument<Widget*>(variables, kind, "Widget");
+    return variables.Has(key) ? variables.getString(key) : std::string();
+}
+
+Widget* ExistingWidget(Widget* widget, const std::string& kind)
+{
     if (!widget)
-        return nullptr;
-    if (!*widget)
         LogControllerArgumentError(kind, "the argument \"Widget\" names no widget; no controller was made");
-    return *widget;
+    return widget;
 }

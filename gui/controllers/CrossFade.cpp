@@ -85,19 +85,17 @@ IController* CreateCrossFade(VariableSet& variables)
 {
     const char* kind = "CrossFade";
     auto layerNamed = [&](const char* key) -> Layer* {
-        const std::string* name = OptionalArgument<std::string>(variables, kind, key);
-        return name ? GUI.getLayer(*name) : nullptr;
+        return variables.Has(key) ? GUI.getLayer(variables.getString(key)) : nullptr;
     };
     Layer* layer1 = layerNamed("Layer1");
+    Layer* layer2 = layerNamed("Layer2");
+    Layer* layer3 = layerNamed("Layer3");
+    const std::string endHandler = OptionalString(variables, "EndHandler");
+    const std::string crossHandler = OptionalString(variables, "CrossHandler");
     if (!layer1) {
         LogControllerArgumentError(kind, "\"Layer1\" names no loaded layer; no controller was made");
         return nullptr;
     }
-    Layer* layer2 = layerNamed("Layer2");
-    Layer* layer3 = layerNamed("Layer3");
-    const std::string* endHandler = OptionalArgument<std::string>(variables, kind, "EndHandler");
-    const std::string* crossHandler = OptionalArgument<std::string>(variables, kind, "CrossHandler");
-
     Layer* cross = GUI.getLayer("Cross");
     Widget* blackScreen = cross ? cross->getWidget("BlackScreen") : nullptr;
     if (!blackScreen) {
@@ -105,6 +103,5 @@ IController* CreateCrossFade(VariableSet& variables)
                                          "controller was made");
         return nullptr;
     }
-    return new CrossFade(cross, blackScreen, layer1, layer2, layer3, endHandler ? *endHandler : std::string(),
-                         crossHandler ? *crossHandler : std::string());
+    return new CrossFade(cross, blackScreen, layer1, layer2, layer3, endHandler, crossHandler);
 }

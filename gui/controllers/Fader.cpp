@@ -42,8 +42,6 @@ bool Fader::IsFinished()
         CallScriptFunction(_endHandler);
     if (_widget)
         _widget->setColor(_to);
-    // The fade took the input away; whatever layer is current now gets it back.
-    Screen.RestoreInput();
     g_inputWidgets.SendMouseMove(g_input.ScreenPoint());
     return true;
 }
@@ -58,17 +56,20 @@ void Fader::OnWidgetDeleted(const Widget* widget)
 
 IController* CreateFader(VariableSet& variables)
 {
-    const char* kind = "Fader";
-    Widget* widget = RequiredWidgetArgument(variables, kind);
-    if (!widget)
+    // Every argument is read before anything is made: a getter that fails
+    // leaves nothing behind.
+    Widget* widget = variables.getWidget("Widget");
+    const Color to = variables.getColor("To");
+    const bool popLayer = variables.Has("PopLayer") && variables.getBool("PopLayer");
+    const bool hasEndHandler = variables.Has("EndHandler");
+    const std::string endHandler = OptionalString(variables, "EndHandler");
+    if (!ExistingWidget(widget, "Fader"))
         return nullptr;
-    const Color* to = RequiredArgument<Color>(variables, kind, "To");
-    if (!to)
-        return nullptr;
-    const bool* popLayer = OptionalArgument<bool>(variables, kind, "PopLayer");
-    auto* fader = new Fader(widget, *to, popLayer ? *popLayer : false, 2.0f);
-    if (const std::string* handler = OptionalArgument<std::string>(variables, kind, "EndHandler"))
-        fader->SetEndHandler(*handler);
+    auto* fader = new Fader(widget, to, popLayer, 2.0f);
+    if (hasEndHandler)
+        fader->SetEndHandler(endHandler);
+    // No widget hears the mouse or the keys while the fade runs; the next
+    // layer change gives the input back.
     g_inputWidgets.Clear();
     return fader;
 }

@@ -2,8 +2,9 @@
 
 // Fades a widget and its direct children from their colour to a target
 // colour in half a second (at the default speed). When done it may pop the
-// screen's layer stack and call a script function; then the input map is
-// rebuilt from the current layer and the mouse position is re-sent.
+// screen's layer stack and call a script function; then the mouse position
+// is re-sent to the input widgets. A script's fader empties the input map
+// when it is made, and only the next layer change rebuilds it.
 
 #include "engine/util/Color.h"
 #include "gui/VariableSet.h"
@@ -22,7 +23,7 @@ public:
     bool IsFinished() override;
     void OnWidgetDeleted(const Widget* widget) override;
 
-    // A script's fader: the input map is emptied while it runs.
+    // The global script function called when the fade is done.
     void SetEndHandler(const std::string& function);
 
     Color _from;
@@ -35,5 +36,6 @@ public:
 };
 
 // "Widget" (widget) and "To" (colour) are required; "PopLayer" (bool) and
-// "EndHandler" (string) are optional. Clears the input map.
+// "EndHandler" (string) are optional. Clears the input map; the layer change
+// that follows gives it back.
 IController* CreateFader(VariableSet& variables);

@@ -22,7 +22,8 @@ public:
     }
 
     // A new object, or null when the key is not registered or the creator
-    // refused the variables. The caller owns the object.
+    // refused the variables; what a creator throws passes through. The
+    // caller owns the object.
     Product* Create(const Key& key, VariableSet& variables) const
     {
         const auto found = _creators.find(key);

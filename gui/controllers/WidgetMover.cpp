@@ -51,13 +51,11 @@ void WidgetMover::OnWidgetDeleted(const Widget* widget)
 
 IController* CreateWidgetMover(VariableSet& variables)
 {
-    const char* kind = "WidgetMover";
-    Widget* widget = RequiredWidgetArgument(variables, kind);
-    if (!widget)
+    Widget* widget = variables.getWidget("Widget");
+    const Point to = variables.getPoint("To");
+    // Read whether given or not: an absent one reads as false.
+    const bool popLayer = variables.getBool("PopLayer");
+    if (!ExistingWidget(widget, "WidgetMover"))
         return nullptr;
-    const Point* to = RequiredArgument<Point>(variables, kind, "To");
-    if (!to)
-        return nullptr;
-    const bool* popLayer = OptionalArgument<bool>(variables, kind, "PopLayer");
-    return new WidgetMover(widget, *to, popLayer ? *popLayer : false);
+    return new WidgetMover(widget, to, popLayer);
 }

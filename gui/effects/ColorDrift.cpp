@@ -17,10 +17,11 @@ void ColorDrift::Start()
     _color = _fromColor;
 }
 
-void ColorDrift::Advance(float dt)
+void ColorDrift::Advance(float dt, Turn turn)
 {
     _phaseTime += dt;
-    if (_phaseTime >= _period) {
+    const bool turns = turn == Turn::PastPeriod ? _phaseTime > _period : _phaseTime >= _period;
+    if (turns) {
         _phaseTime -= _period;
         _fromLevel = _toLevel;
         _toLevel = 10.0f + RandomTimes(0.007477004f);
@@ -28,6 +29,8 @@ void ColorDrift::Advance(float dt)
         _fromColor = _toColor;
         _toColor = RandomColorBetween(Color(30, 30, 30, 255), Color(255, 255, 255, 255));
     }
+    // Held at the targets after a frame longer than a period: the level then
+    // never passes 255, which as an alpha byte would blink the light out.
     const float f = _period > 0.0f ? std::min(_phaseTime / _period, 1.0f) : 1.0f;
     _level = _fromLevel + (_toLevel - _fromLevel) * f;
     _color = LerpColor(_fromColor, _toColor, f);

@@ -10,9 +10,11 @@ void RegisterControllerFactoryBindings(lua_State* L)
     using namespace luabind;
     module(L)[
         class_<ControllerFactory>("TControllerFactory")
-            // nil for a type name that is not registered or arguments
-            // refused. The script holds the new controller until it hands it
-            // to kernel; one it drops is collected.
+            // nil for a type name that is not registered, or for a widget
+            // or layer argument that names nothing; an argument missing or
+            // of another kind is a script error. The script holds the new
+            // controller until it hands it to kernel; one it drops is
+            // collected.
             .def("Create", &ControllerFactory::Create, adopt(result))
     ];
 }

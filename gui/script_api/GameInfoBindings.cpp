@@ -12,6 +12,17 @@ bool HintsEnabledValue(GameInfo& info)
     return info.HintsEnabled();
 }
 
+// Scripts load and save without an answer: a failure is the log's business.
+void LoadGameStateForScript(GameInfo& info)
+{
+    info.LoadGameState();
+}
+
+void SaveGameStateForScript(GameInfo& info)
+{
+    info.SaveGameState();
+}
+
 } // namespace
 
 void RegisterGameInfoBindings(lua_State* L)
@@ -54,7 +65,6 @@ void RegisterGameInfoBindings(lua_State* L)
             .def("getWiseTipNumber", &GameInfo::getWiseTipNumber)
             .def("getNumOfWiseTips", &GameInfo::getWiseTipNumber)
             .def("setWiseTipNumber", &GameInfo::setWiseTipNumber)
-            .def("GetWiseTipsTotal", &GameInfo::GetWiseTipsTotal)
             .def("getCycle", &GameInfo::getCycle)
             .def("setCycle", &GameInfo::setCycle)
             .def("getShowSSTip", &GameInfo::getShowSSTip)
@@ -86,10 +96,10 @@ void RegisterGameInfoBindings(lua_State* L)
             .def("DeletePlayer", &GameInfo::DeletePlayer)
             .def("setActivePlayer", &GameInfo::setActivePlayer)
             .def("setUID", &GameInfo::setUID)
-            .def("LoadGameState", &GameInfo::LoadGameState)
-            .def("Load", &GameInfo::LoadGameState)
-            .def("SaveGameState", &GameInfo::SaveGameState)
-            .def("Save", &GameInfo::SaveGameState)
+            .def("LoadGameState", &LoadGameStateForScript)
+            .def("Load", &LoadGameStateForScript)
+            .def("SaveGameState", &SaveGameStateForScript)
+            .def("Save", &SaveGameStateForScript)
             .def("LoadLevelMap", &GameInfo::LoadLevelMap)
             .def("getLevelFileName", &GameInfo::getLevelFileName)
             .def("CompleteLevel", &GameInfo::CompleteLevel)

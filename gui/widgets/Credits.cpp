@@ -186,6 +186,8 @@ void Credits::DrawArcs()
     arc.a = static_cast<std::uint8_t>(static_cast<int>(drift->_arc2._level));
     device.SetColor(arc);
     device.DrawRectInset(392.0f, 0.0f, -512.0f, 1024.0f, 0.0f);
+    // Normal blending again: each rainbow system sets its own, but with no
+    // system to draw the rest of the layer would be drawn additively.
     device.SetBlendMode(1);
 }
 

@@ -26,8 +26,8 @@ void CreditsColorDrift::Update(float dt)
         _time = 0.0f;
     for (SwimmingFish& fish : CreditsModule().fish)
         fish.Update(dt);
-    _arc1.Advance(dt);
-    _arc2.Advance(dt);
+    _arc1.Advance(dt, ColorDrift::Turn::PastPeriod);
+    _arc2.Advance(dt, ColorDrift::Turn::PastPeriod);
 }
 
 void CreditsColorDrift::OnWidgetDeleted(const Widget* widget)

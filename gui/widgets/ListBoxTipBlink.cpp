@@ -25,6 +25,8 @@ void ListBoxTipBlink::Update(float dt)
         tipTime += 2.0f * dt;
         if (tipTime >= 1.0f)
             tipState = 1;
+        // Capped: past 255 the alpha byte would wrap and the tip blink out
+        // for a frame.
         tipAlpha = std::min(static_cast<int>(tipTime * 255.0f), 255);
     } else if (tipState == 1) {
         tipAlpha = 255;

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The farthest percentage "SetPos" takes, either way.
+constexpr int kFarthestSetPos = 10000;
+
 void DrawPicture(const Sprite* picture, const Point& at)
 {
     if (!picture)
@@ -151,11 +154,12 @@ void Slider::AcceptMessage(const Message& message)
 {
     if (message.publisher != "SetPos")
         return;
-    const int percent = StringToInt(message.data);
-    const int wanted = static_cast<int>(static_cast<float>(percent) * 0.01f * static_cast<float>(trackLength));
-    // Kept on the track: a value outside it would put the manipulator where
-    // no press can reach it.
-    value = std::clamp(wanted, 0, std::max(trackLength, 0));
+    // A percentage outside 0..100 puts the manipulator off the track, until
+    // a click on the track or a drag brings it back. Beyond a hundred track
+    // lengths either way it is held there, so that the pixel sums of drawing
+    // and hit tests stay within an int.
+    const int percent = std::clamp(StringToInt(message.data), -kFarthestSetPos, kFarthestSetPos);
+    value = static_cast<int>(static_cast<float>(percent) * 0.01f * static_cast<float>(trackLength));
 }
 
 Message Slider::QueryState(const Message& message)

@@ -694,6 +694,15 @@ void FontDeleted(BadInput& t)
     fs::remove(t.Data("font/ButtonNormal.png"));
     fs::remove(t.Data("font/ButtonNormal.txt"));
 }
+void FontOneGlyphLineShort(BadInput& t)
+{
+    std::string text = ReadBytes(t.Data("font/ButtonNormal.txt"));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    const std::string::size_type lastLine = text.rfind('\n');
+    ASSERT_NE(lastLine, std::string::npos);
+    WriteBytes(t.Data("font/ButtonNormal.txt"), text.substr(0, lastLine + 1));
+}
 void SoundDeleted(BadInput& t) { fs::remove(t.Data("sound/music/menu.ogg")); }
 void SaveFolderReadOnly(BadInput& t) { t.MakeSaveFolderReadOnly(); }
 void SaveFolderFull(BadInput& t) { t.FillSaveFolder(); }
@@ -789,6 +798,8 @@ const BadInputCase kCases[] = {
     {"LayerUnknownWidget", LayerUnknownWidget, kRuns, kMenu, kPlays, Saves::kKept,
      "Unknown widget kind &quot;Hologram&quot; in gui\\MainMenu.xml", false},
     {"FontDeleted", FontDeleted, kRuns, kMenu, kPlays, Saves::kKept, "font\\ButtonNormal.txt is missing", true},
+    {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept,
+     "font\\ButtonNormal.txt ends short: 1 glyph line(s) missing", true},
     {"SoundDeleted", SoundDeleted, kRuns, kMenu, kPlays, Saves::kKept, "music\\menu.ogg", false},
 
     // The save folder: a failed save is told once and the old save stays.

@@ -1,7 +1,8 @@
 // The first board of each of the seven countries in the game folder that
 // the build assembles, with the strict lookups on: its backdrop, frame and
 // chips, the tip its level opens, the sun charged, a bonus chosen from the
-// panel and the pause under the question before leaving. A picture of each
+// panel and the pause under the question before leaving; and the tenth
+// boards of Phoenicia and Egypt with the pieces collected before. A picture of each
 // is saved beside the test's output (country_boards/), with the run's
 // log.htm, which must hold no error line.
 
@@ -145,6 +146,41 @@ TEST_F(CountryBoardsTest, EachCountrysFirstBoardWithItsTipSunBonusAndPause)
         const std::string question = TopLayer();
         ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
         Picture(prefix + "5_paused");
+        Press(question, "Yes");
+        Frames(kFadeFrames);
+        ASSERT_EQ(TopLayer(), "MainMenu");
+        iris.lives = 3;
+    }
+
+    // The tenth boards of Phoenicia and Egypt: the pieces of the levels
+    // before stand in the side panel, on the artefact engraved there.
+    for (const int country : {1, 3}) {
+        SCOPED_TRACE(country);
+        const std::string stage = "StageLayer_" + std::to_string(country);
+        iris.stage = iris.maxStage = country;
+        iris.level = iris.maxLevel = 10;
+        iris.sunEnergy = 0.0f;
+        // The records of the levels played before, as playing them leaves.
+        if (iris.levelInfos.size() < static_cast<std::size_t>(country))
+            iris.levelInfos.resize(static_cast<std::size_t>(country));
+        if (iris.levelInfos[static_cast<std::size_t>(country - 1)].size() < 10)
+            iris.levelInfos[static_cast<std::size_t>(country - 1)].resize(10);
+        ASSERT_TRUE(CallScriptFunction("StartStageLevel"));
+        Frames(kFadeFrames + 6 * kFramesPerSecond);
+        ASSERT_EQ(TopLayer(), stage);
+        auto* board = dynamic_cast<GameField*>(LayerWidget(stage, "GameField"));
+        ASSERT_NE(board, nullptr);
+        EXPECT_FALSE(board->_artefactQueue.empty()) << "pieces of the levels before";
+        if (board->_isShowMessage) {
+            Frames(kFramesPerSecond);
+            Click(20, 20);
+            Frames(kFramesPerSecond);
+        }
+        Picture("c" + std::to_string(country) + "_10_board");
+        Key(SDLK_ESCAPE);
+        Frames(kFramesPerSecond / 2);
+        const std::string question = TopLayer();
+        ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
         Press(question, "Yes");
         Frames(kFadeFrames);
         ASSERT_EQ(TopLayer(), "MainMenu");

@@ -412,6 +412,7 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     cleo.timeBonus = 600;
     cleo.pieces += 1;
     cleo.levelTime = 75.4f;
+    cleo.wiseTipNumber = 9; // the last of the ten tips
     gameInfo.CompleteLevel();
     ASSERT_EQ(cleo.level, 4);
     ASSERT_EQ(cleo.maxLevel, 4);
@@ -441,7 +442,7 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     // Ok: back to the map, where the flag sails on to the next level.
     const Vector3 before = map->flag;
     Click(400, 516);
-    EXPECT_EQ(cleo.wiseTipNumber, 1);
+    EXPECT_EQ(cleo.wiseTipNumber, 0) << "after the last tip, the first";
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Map");
     Frames(20);

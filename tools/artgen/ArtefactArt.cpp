@@ -106,7 +106,7 @@ ShapePtr Emblem(int artefact)
 
 } // namespace
 
-void DrawArtefact(Canvas& canvas, int artefact)
+void DrawArtefactFilling(Canvas& canvas, int artefact)
 {
     const ArtefactLook& look = kLooks[std::clamp(artefact, 0, kArtefactCount - 1)];
     ShapePtr disc = Circle(kCentre, 124.0f);
@@ -129,17 +129,122 @@ void DrawArtefact(Canvas& canvas, int artefact)
     canvas.Bevel(*emblem, 4.0f, 0.7f);
 }
 
+namespace {
+
+// The source's colour at a point, bilinear, alpha-weighted (clear outside).
+Colour SampleWeighted(const Canvas& source, Vec2 at)
+{
+    const float u = at.x - 0.5f, v = at.y - 0.5f;
+    const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+    const float fx = u - static_cast<float>(x0), fy = v - static_cast<float>(y0);
+    Colour sum{0.0f, 0.0f, 0.0f, 0.0f};
+    for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+            const int x = x0 + dx, y = y0 + dy;
+            if (x < 0 || y < 0 || x >= source.Width() || y >= source.Height())
+                continue;
+            const float w = (dx ? fx : 1.0f - fx) * (dy ? fy : 1.0f - fy);
+            const Colour c = source.At(x, y);
+            sum.r += c.r * c.a * w;
+            sum.g += c.g * c.a * w;
+            sum.b += c.b * c.a * w;
+            sum.a += c.a * w;
+        }
+    return sum;
+}
+
+// The medallion's radius on the artefact's picture: its 176 x 176 square of
+// pieces holds it with its rim's soft edge.
+constexpr float kMedallionRadius = 87.0f;
+constexpr int kMedallionSquare = 4 * kPieceCut;
+
+} // namespace
+
+const Vec2 kArtefactAnchors[kArtefactCount] = {{27.0f, 271.0f}, {16.0f, 289.0f}, {10.0f, 280.0f}, {25.0f, 295.0f},
+                                               {13.0f, 276.0f}, {25.0f, 293.0f}, {12.0f, 283.0f}};
+
+Vec2 ArtefactCentre(int artefact)
+{
+    const Vec2 anchor = kArtefactAnchors[std::clamp(artefact, 0, kArtefactCount - 1)];
+    // The picture's top edge lies 600 - anchor.y - 256 below the screen's top.
+    const float top = 600.0f - anchor.y - static_cast<float>(kArtefactSide);
+    return {kArtefactSeat.x - anchor.x, kArtefactSeat.y - top};
+}
+
+PiecePlace ArtefactPiecePlace(int artefact, int piece)
+{
+    const Vec2 centre = ArtefactCentre(artefact);
+    const int left = static_cast<int>(centre.x) - kMedallionSquare / 2;
+    // The square's bottom edge, counted up from the picture's bottom.
+    const int bottom = kArtefactSide - (static_cast<int>(centre.y) + kMedallionSquare / 2);
+    PiecePlace place;
+    place.x = left + (piece % 4) * kPieceCut - kPieceRim;
+    place.y = bottom + (piece / 4) * kPieceCut - kPieceRim;
+    return place;
+}
+
+void DrawArtefact(Canvas& canvas, int artefact)
+{
+    DrawArtefactAt(canvas, artefact, ArtefactCentre(artefact));
+}
+
+void DrawArtefactAt(Canvas& canvas, int artefact, Vec2 centre)
+{
+    Canvas full(kArtefactSide, kArtefactSide);
+    DrawArtefactFilling(full, artefact);
+    // Shrunk onto the canvas: each pixel the mean of nine samples over it.
+    const float toSource = 124.0f / kMedallionRadius;
+    const int reach = static_cast<int>(std::ceil(kMedallionRadius)) + 2;
+    for (int y = static_cast<int>(centre.y) - reach; y < static_cast<int>(centre.y) + reach; ++y)
+        for (int x = static_cast<int>(centre.x) - reach; x < static_cast<int>(centre.x) + reach; ++x) {
+            if (x < 0 || y < 0 || x >= canvas.Width() || y >= canvas.Height())
+                continue;
+            Colour sum{0.0f, 0.0f, 0.0f, 0.0f};
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    const Vec2 at{static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / 3.0f,
+                                  static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / 3.0f};
+                    const Colour c = SampleWeighted(full, kCentre + (at - centre) * toSource);
+                    sum.r += c.r;
+                    sum.g += c.g;
+                    sum.b += c.b;
+                    sum.a += c.a;
+                }
+            if (sum.a <= 0.0f)
+                continue;
+            const Colour colour{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, 1.0f};
+            canvas.Blend(x, y, colour, sum.a / 9.0f);
+        }
+}
+
 void DrawArtefactPiece(Canvas& canvas, int artefact, int piece)
 {
-    Canvas full(256, 256);
+    Canvas full(kArtefactSide, kArtefactSide);
     DrawArtefact(full, artefact);
-    // A piece's place (Artefact.xml) counts y upward from the picture's
-    // bottom edge, as the screen does, while the canvas counts rows down
-    // from its top: the piece at y holds the 64 rows that end 256 - y rows
-    // below the top, so the pieces laid at their places make the picture.
-    const int left = (piece % 4) * 64;
-    const int top = 256 - 64 - (piece / 4) * 64;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            canvas.Set(x, y, full.At(left + x, top + y));
+    // A piece's place counts y upward from the picture's bottom edge, as the
+    // screen does, while the canvas counts rows down from its top: the
+    // piece at y holds the 64 rows that end 256 - y rows below the top, so
+    // the pieces laid at their places make the picture. Only the middle
+    // square is the piece's own; its rim stays clear for its neighbours.
+    const PiecePlace place = ArtefactPiecePlace(artefact, piece);
+    const int top = kArtefactSide - kPieceSide - place.y;
+    for (int y = kPieceRim; y < kPieceRim + kPieceCut; ++y)
+        for (int x = kPieceRim; x < kPieceRim + kPieceCut; ++x)
+            canvas.Set(x, y, full.At(place.x + x, top + y));
+}
+
+void DrawArtefactPieceGlow(Canvas& canvas)
+{
+    // A rounded square of soft light: even in the middle, fading from 8 to
+    // 20 pixels out from the centre (twice that on the board at rest, where the
+    // piece's own square reaches 22).
+    const float half = static_cast<float>(canvas.Width()) * 0.5f;
+    canvas.Transform([half](Colour, int x, int y) {
+        const float dx = std::fabs(static_cast<float>(x) + 0.5f - half);
+        const float dy = std::fabs(static_cast<float>(y) + 0.5f - half);
+        // A squircle's radius: square-ish, with rounded corners.
+        const float d = std::pow(std::pow(dx, 4.0f) + std::pow(dy, 4.0f), 0.25f);
+        const float light = 1.0f - SmoothStep(8.0f, 20.0f, d);
+        return Colour{1.0f, 0.84f, 0.51f, 0.5f * light};
+    });
 }

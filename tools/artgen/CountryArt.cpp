@@ -253,12 +253,10 @@ struct PanelLook {
 };
 
 const Box kPanel{4.0f, 4.0f, 270.0f, 596.0f};
-// Where the board puts each country's collected artefact: the lower-left
-// corner of its 256 x 256 picture, counted up from the screen's bottom.
-const Vec2 kArtefactAnchors[7] = {{27.0f, 271.0f}, {16.0f, 289.0f}, {10.0f, 280.0f}, {25.0f, 295.0f},
-                                  {13.0f, 276.0f}, {25.0f, 293.0f}, {12.0f, 283.0f}};
 const Box kTitlePlate{14.0f, 12.0f, 266.0f, 70.0f};
-const Box kNiche{14.0f, 76.0f, 266.0f, 334.0f};
+// The artefact's niche, round the seat where every country's artefact is
+// put together.
+const Box kNiche{kArtefactSeat.x - 126.0f, kArtefactSeat.y - 129.0f, kArtefactSeat.x + 126.0f, kArtefactSeat.y + 129.0f};
 const Box kScorePlate{18.0f, 340.0f, 262.0f, 394.0f};
 const Vec2 kSun{141.0f, 483.0f};
 const Vec2 kSockets[4] = {{227.0f, 529.0f}, {52.0f, 528.0f}, {53.0f, 437.0f}, {226.0f, 437.0f}};
@@ -297,12 +295,15 @@ void PaintSidePanel(Canvas& canvas, const PanelLook& look)
     canvas.Stroke(*RoundedRect(kNiche.Grown(2.0f), 13.0f), 3.0f,
                   LinearGradient({0.0f, kNiche.top}, Shade(look.rim, 1.3f), {0.0f, kNiche.bottom}, Shade(look.rim, 0.6f)));
     // The country's artefact faintly inlaid where its pieces will be put
-    // together, so the player sees what is being gathered.
+    // together, so the player sees what is being gathered, in a sunk ring.
     {
-        Canvas ghost(256, 256);
+        const ShapePtr ring = Subtract(Circle(kArtefactSeat, 95.0f), Circle(kArtefactSeat, 91.0f));
+        canvas.Fill(*ring, Solid(Rgb(0x000000, 0.25f)));
+        canvas.Bevel(*ring, 2.0f, -0.6f);
+        Canvas ghost(kArtefactSide, kArtefactSide);
         DrawArtefact(ghost, look.stage - 1);
-        const Vec2 anchor = kArtefactAnchors[std::clamp(look.stage, 1, 7) - 1];
-        const int left = static_cast<int>(anchor.x), top = static_cast<int>(kH - anchor.y) - 256;
+        const Vec2 anchor = kArtefactAnchors[std::clamp(look.stage, 1, kArtefactCount) - 1];
+        const int left = static_cast<int>(anchor.x), top = static_cast<int>(kH - anchor.y) - kArtefactSide;
         ghost.Transform([&](Colour c, int x, int y) {
             const Vec2 at{static_cast<float>(left + x) + 0.5f, static_cast<float>(top + y) + 0.5f};
             const float inside = Clamp01(-niche->Distance(at) - 4.0f);

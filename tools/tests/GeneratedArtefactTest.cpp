@@ -1,14 +1,18 @@
 // The artefacts the build draws: for each artefact of Artefact.xml, its
 // pieces laid at their places make up its whole picture, pixel for pixel,
-// and the seven pictures differ.
+// each piece holding its square of the medallion in the middle of a clear
+// rim; the places are the ones the picture generator cuts; the seven
+// pictures differ; and the pieces' glow keeps its light to its middle.
 
 #include "tests/support/TestEnvironment.h"
+#include "tools/artgen/ArtefactArt.h"
 #include "tools/tests/PngPicture.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -26,6 +30,11 @@ std::string PicturePath(std::string path)
     return DataDir() + path;
 }
 
+bool Clear(const unsigned char* pixel)
+{
+    return pixel[3] == 0;
+}
+
 TEST(GeneratedArtefacts, PiecesAtTheirPlacesMakeUpTheWholePicture)
 {
     TiXmlDocument document;
@@ -37,10 +46,10 @@ TEST(GeneratedArtefacts, PiecesAtTheirPlacesMakeUpTheWholePicture)
         const std::string path = a->Attribute("path") ? a->Attribute("path") : "";
         PngPicture full;
         ASSERT_TRUE(ReadPng(PicturePath(path + "full.png"), full)) << path;
-        ASSERT_EQ(full.width, 256);
-        ASSERT_EQ(full.height, 256);
+        ASSERT_EQ(full.width, kArtefactSide);
+        ASSERT_EQ(full.height, kArtefactSide);
         pictures.push_back(full.rgba);
-        std::vector<int> covered(256 * 256, 0);
+        std::vector<int> covered(kArtefactSide * kArtefactSide, 0);
         int n = 1;
         for (const TiXmlElement* e = a->FirstChildElement("element"); e; e = e->NextSiblingElement("element"), ++n) {
             int x = 0, y = 0, width = 0, height = 0;
@@ -48,30 +57,82 @@ TEST(GeneratedArtefacts, PiecesAtTheirPlacesMakeUpTheWholePicture)
             e->QueryIntAttribute("y", &y);
             e->QueryIntAttribute("width", &width);
             e->QueryIntAttribute("height", &height);
-            ASSERT_EQ(width, 64);
-            ASSERT_EQ(height, 64);
-            ASSERT_TRUE(x >= 0 && y >= 0 && x + 64 <= 256 && y + 64 <= 256) << path << n;
+            ASSERT_EQ(width, kPieceSide);
+            ASSERT_EQ(height, kPieceSide);
+            const PiecePlace cut = ArtefactPiecePlace(artefacts, n - 1);
+            EXPECT_EQ(x, cut.x) << path << n << ": the generator cuts the piece elsewhere";
+            EXPECT_EQ(y, cut.y) << path << n << ": the generator cuts the piece elsewhere";
+            ASSERT_TRUE(x >= 0 && y >= 0 && x + kPieceSide <= kArtefactSide && y + kPieceSide <= kArtefactSide)
+                << path << n;
             PngPicture piece;
             ASSERT_TRUE(ReadPng(PicturePath(path + std::to_string(n) + ".png"), piece)) << path << n;
-            ASSERT_EQ(piece.width, 64);
-            ASSERT_EQ(piece.height, 64);
+            ASSERT_EQ(piece.width, kPieceSide);
+            ASSERT_EQ(piece.height, kPieceSide);
             // A place's y counts up from the picture's bottom edge, as the
             // screen draws it; the files' rows run down from the top.
-            const int top = 256 - 64 - y;
-            for (int py = 0; py < 64; ++py)
-                for (int px = 0; px < 64; ++px) {
+            const int top = kArtefactSide - kPieceSide - y;
+            for (int py = 0; py < kPieceSide; ++py)
+                for (int px = 0; px < kPieceSide; ++px) {
+                    const bool own = px >= kPieceRim && px < kPieceRim + kPieceCut && py >= kPieceRim &&
+                                     py < kPieceRim + kPieceCut;
+                    if (!own) {
+                        ASSERT_TRUE(Clear(piece.At(px, py))) << path << n << " rim at " << px << "," << py;
+                        continue;
+                    }
                     ASSERT_TRUE(std::equal(piece.At(px, py), piece.At(px, py) + 4, full.At(x + px, top + py)))
                         << path << n << " at " << px << "," << py;
-                    ++covered[static_cast<std::size_t>((top + py) * 256 + x + px)];
+                    ++covered[static_cast<std::size_t>((top + py) * kArtefactSide + x + px)];
                 }
         }
-        EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int c) { return c == 1; }))
-            << path << ": the pieces cover the picture once";
+        EXPECT_EQ(n - 1, kArtefactPieces) << path;
+        int opaqueOutside = 0;
+        for (int py = 0; py < kArtefactSide; ++py)
+            for (int px = 0; px < kArtefactSide; ++px) {
+                const int c = covered[static_cast<std::size_t>(py * kArtefactSide + px)];
+                EXPECT_LE(c, 1) << path << ": two pieces hold " << px << "," << py;
+                if (c == 0 && !Clear(full.At(px, py)))
+                    ++opaqueOutside;
+            }
+        EXPECT_EQ(opaqueOutside, 0) << path << ": the pieces hold all of the medallion";
     }
-    EXPECT_EQ(artefacts, 7);
+    EXPECT_EQ(artefacts, kArtefactCount);
     for (std::size_t i = 0; i < pictures.size(); ++i)
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_NE(pictures[i], pictures[j]) << i << " and " << j;
+}
+
+TEST(GeneratedArtefacts, EachMedallionDrawnAtItsAnchorStandsOnThePanelsSeat)
+{
+    for (int a = 0; a < kArtefactCount; ++a) {
+        const Vec2 centre = ArtefactCentre(a);
+        const Vec2 anchor = kArtefactAnchors[a];
+        // The picture's corner at the anchor puts the centre here on the
+        // screen (y downward).
+        EXPECT_FLOAT_EQ(anchor.x + centre.x, kArtefactSeat.x) << a;
+        EXPECT_FLOAT_EQ(600.0f - anchor.y - static_cast<float>(kArtefactSide) + centre.y, kArtefactSeat.y) << a;
+    }
+}
+
+TEST(GeneratedArtefacts, ThePiecesGlowKeepsItsLightToItsMiddle)
+{
+    PngPicture glow;
+    ASSERT_TRUE(ReadPng(DataDir() + "textures/board/piece_glow.png", glow));
+    ASSERT_EQ(glow.width, 64);
+    ASSERT_EQ(glow.height, 64);
+    // Scaled by 2 at rest, the light must not pass 40 points from the
+    // piece's centre (its square's edge lies at 22): nothing beyond 20
+    // pixels of the picture's centre. In the middle it is bright.
+    int outside = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - 32.0f;
+            const float dy = static_cast<float>(y) + 0.5f - 32.0f;
+            if (std::max(std::abs(dx), std::abs(dy)) > 20.0f && glow.At(x, y)[3] > 0)
+                ++outside;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(glow.At(32, 32)[3], 100);
+    EXPECT_GT(glow.At(32, 32)[0], glow.At(32, 32)[2]) << "a warm light";
 }
 
 } // namespace

@@ -134,3 +134,34 @@ TEST(WindowEndToEnd, OpensSwitchesModesAndPausesOnFocusLoss)
 
     g_log.Close();
 }
+
+// Without splash images the window is shown by the start script's call and
+// by nothing else: a start script that does not ask leaves it hidden.
+TEST(WindowEndToEnd, WithoutSplashesOnlyTheScriptShowsTheWindow)
+{
+    TempDir game;
+    WriteTextFile(game.File("settings.ini"), WindowedGameSettings("Hidden Window Test"));
+    WriteTextFile(game.File("start.lua"), "started = true\n");
+    ScopedCurrentDir inGame(game.Path());
+    g_settings = ReadSettingsFile("settings.ini");
+    g_windowTitle = g_settings.windowTitle;
+    gameInfo._numOfSplashes = 0;
+    OpenLogFile(game.File("log.htm"), true);
+
+    std::int64_t now = 0;
+    GameParts parts;
+    Application app(false, std::make_unique<NullFrameServices>(true), Timer([&now] { return now += 10; }, 1000),
+                    &parts);
+    ASSERT_TRUE(app.Start());
+    ASSERT_NE(app.mainWindow, nullptr);
+    ASSERT_TRUE(app.mainWindow->IsCreated());
+    SDL_Window* window = app.mainWindow->Platform().Handle();
+    app.running = true;
+    Settle(app);
+    EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+
+    ASSERT_TRUE(RunScriptString("ShowWindowIfNoSplashes()"));
+    Settle(app);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+    g_log.Close();
+}

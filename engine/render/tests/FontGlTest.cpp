@@ -202,6 +202,34 @@ TEST_F(FontGlTest, GarbledOrMissingFontsAreSkippedWithALogLine)
     EXPECT_NE(log.find("Font &quot;Missing&quot; skipped"), std::string::npos);
 }
 
+TEST_F(FontGlTest, AFontWhoseMetricsEndALineShortStillDraws)
+{
+    // The game's "Title" font with the last glyph line of its metrics cut off.
+    const std::string data = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/";
+    std::string metrics = ReadTextFile(data + "font/Title.txt");
+    while (!metrics.empty() && (metrics.back() == '\n' || metrics.back() == '\r'))
+        metrics.pop_back();
+    const auto lastLine = metrics.rfind('\n');
+    ASSERT_NE(lastLine, std::string::npos);
+    metrics.erase(lastLine + 1);
+    TempDir dir;
+    WriteTextFile(dir.File("font/Short.txt"), metrics);
+    for (const char* extension : {".png", ".tga"})
+        if (PathExists(data + "font/Title" + extension))
+            std::filesystem::copy_file(data + "font/Title" + extension, dir.File(std::string("font/Short") + extension));
+    ScopedCurrentDir here(dir.Path());
+    auto font = std::make_unique<Font>("Short", 1.0f);
+    ASSERT_TRUE(font->IsLoaded());
+    EXPECT_NE(logFile.Text().find("1 glyph line(s) missing"), std::string::npos) << logFile.Text();
+    font->track = 2.0f;
+    g_renderDevice.AddFont(std::move(font));
+
+    g_renderDevice.SelectFont("Short");
+    g_renderDevice.DrawString(100, 300, "HELLO", 1.0f, 0, false);
+    EXPECT_EQ(g_renderDevice.LaidOutWidth(), g_renderDevice.TextWidthInFont("HELLO", "Title"));
+    EXPECT_FALSE(Ink(0, 200, 800, 300).Empty());
+}
+
 } // namespace
 
 TEST_F(FontGlTest, AFontThatDoesNotLoadIsToldToThePlayerByItsFileAndTheGameGoesOn)
@@ -209,12 +237,13 @@ TEST_F(FontGlTest, AFontThatDoesNotLoadIsToldToThePlayerByItsFileAndTheGameGoesO
     struct Case {
         const char* spoilt;
         bool cutInHalf; // else deleted
+        bool loads;     // with the glyphs it has
         const char* told;
     };
     const Case cases[] = {
-        {"Title.png", true, "font\\Title.png does not load"},
-        {"Title.txt", true, "font\\Title.txt cannot be used"},
-        {"Title.txt", false, "font\\Title.txt is missing"},
+        {"Title.png", true, false, "font\\Title.png does not load"},
+        {"Title.txt", true, true, "font\\Title.txt ends short: "},
+        {"Title.txt", false, false, "font\\Title.txt is missing"},
     };
     for (const Case& c : cases) {
         TempDir copy;
@@ -231,7 +260,7 @@ TEST_F(FontGlTest, AFontThatDoesNotLoadIsToldToThePlayerByItsFileAndTheGameGoesO
         ForgetPlayerMessages();
         GatherDamagedGameFiles();
         const Font font("Title", 1.0f);
-        EXPECT_FALSE(font.IsLoaded()) << c.told;
+        EXPECT_EQ(font.IsLoaded(), c.loads) << c.told;
         EXPECT_TRUE(TellOfDamagedGameFiles()) << c.told;
         ASSERT_EQ(PlayerMessagesShown().size(), 1u) << c.told;
         const std::string text = PlayerMessagesShown().front().text;

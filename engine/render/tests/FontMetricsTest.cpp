@@ -69,9 +69,9 @@ TEST(FontMetrics, GarbledFilesAreRefused)
         {"lines out of order", "descent = 1\nascent = 2\nheight = 3\nxOffset = 0\nyOffset = 0\nnumChars = 0\n"},
         {"not a number", "ascent = x\ndescent = 2\nheight = 3\nxOffset = 0\nyOffset = 0\nnumChars = 0\n"},
         {"negative count", "ascent = 1\ndescent = 2\nheight = 3\nxOffset = 0\nyOffset = 0\nnumChars = -4\n"},
-        {"truncated glyphs", "ascent = 1\ndescent = 2\nheight = 3\nxOffset = 0\nyOffset = 0\nnumChars = 2\n"
-                             "char = 65; A = 1; B = 10; C = 2; x = 0; y = 24;\n"},
         {"huge count", "ascent = 1\ndescent = 2\nheight = 3\nxOffset = 0\nyOffset = 0\nnumChars = 2000000000\n"},
+        {"count one past the bound", "ascent = 1\ndescent = 2\nheight = 3\nxOffset = 0\nyOffset = 0\n"
+                                     "numChars = 65537\n"},
         {"offset beyond int", "ascent = 1\ndescent = 2\nheight = 3\nxOffset = 111111111111111111111\nyOffset = 0\n"
                               "numChars = 0\n"},
         {"offset whose double overflows", "ascent = 1\ndescent = 2\nheight = 3\nxOffset = -2074054201\n"
@@ -92,6 +92,50 @@ TEST(FontMetrics, GarbledFilesAreRefused)
         Lines("ascent = 1\ndescent = 2\nheight = 3\nxOffset = 0\nyOffset = 0\nnumChars = 1\nrubbish\n"), metrics, error));
     EXPECT_EQ(metrics.glyphs[0].code, 0);
     EXPECT_EQ(metrics.glyphs[0].B, 0);
+}
+
+TEST(FontMetrics, GlyphLinesMissingAtTheEndLeaveTheirGlyphsZeroed)
+{
+    const struct {
+        const char* what;
+        std::string glyphLines;
+        int count;
+        int missing;
+    } cases[] = {
+        {"one line short", "char = 65; A = 1; B = 10; C = 2; x = 0; y = 24;\nchar = 66; A = 0; B = 8; C = 1; x = 20; y = 24;\n",
+         3, 1},
+        {"no glyph line", "", 2, 2},
+        {"as many as the bound", "", 65536, 65536},
+        {"all there", "char = 65; A = 1; B = 10; C = 2; x = 0; y = 24;\n", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FontMetrics metrics;
+        std::string error;
+        ASSERT_TRUE(FontMetricsFile::Parse(Lines("ascent = 20\ndescent = 5\nheight = 30\nxOffset = 2\nyOffset = 1\n"
+                                                 "numChars = " +
+                                                 std::to_string(c.count) + "\n" + c.glyphLines),
+                                           metrics, error))
+            << error;
+        EXPECT_EQ(metrics.height, 30);
+        ASSERT_EQ(metrics.glyphs.size(), static_cast<std::size_t>(c.count));
+        EXPECT_EQ(metrics.missingGlyphLines, c.missing);
+        if (c.count - c.missing > 0) {
+            EXPECT_EQ(metrics.glyphs[0].code, 65);
+            EXPECT_EQ(metrics.glyphs[0].B, 10);
+        }
+        // Each missing glyph: a zeroed record, its cell the offsets' width.
+        const Glyph& last = metrics.glyphs.back();
+        if (c.missing > 0) {
+            EXPECT_EQ(last.code, 0);
+            EXPECT_EQ(last.A, 0);
+            EXPECT_EQ(last.B, 0);
+            EXPECT_EQ(last.C, 0);
+            EXPECT_EQ(last.x, 0);
+            EXPECT_EQ(last.y, 0);
+            EXPECT_EQ(last.cellWidth, 4);
+        }
+    }
 }
 
 Font MakeFont(int spaceSize)

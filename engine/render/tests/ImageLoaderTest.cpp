@@ -73,7 +73,7 @@ struct TgaCase {
 
 TEST_F(ImageLoaderTest, EveryTgaKindDecodesToBgraBottomUp)
 {
-    const TgaCase cases[] = {{2, 24}, {2, 32}, {10, 24}, {10, 32}, {3, 8}, {11, 8}, {3, 16}, {11, 16}};
+    const TgaCase cases[] = {{2, 24}, {2, 32}, {10, 24}, {10, 32}};
     for (const TgaCase& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " depth " + std::to_string(c.depth));
         const auto pixels = TgaPixels(c.depth);
@@ -86,16 +86,11 @@ TEST_F(ImageLoaderTest, EveryTgaKindDecodesToBgraBottomUp)
         ASSERT_EQ(image.height, 3);
         EXPECT_EQ(image.bytesPerPixel, 4);
         EXPECT_TRUE(image.hasAlpha);
-        const bool grey = c.type == 3 || c.type == 11;
         const int bpp = c.depth / 8;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x) {
                 const std::uint8_t* in = &pixels[(y * 5 + x) * bpp];
-                Bgra expected;
-                if (grey)
-                    expected = {in[0], in[0], in[0], bpp == 2 ? in[1] : 255};
-                else
-                    expected = {in[0], in[1], in[2], bpp == 4 ? in[3] : 255};
+                const Bgra expected = {in[0], in[1], in[2], bpp == 4 ? in[3] : 255};
                 EXPECT_EQ(At(image, x, y), expected) << x << "," << y;
             }
     }
@@ -158,6 +153,11 @@ TEST_F(ImageLoaderTest, BadTgaFilesAreRejectedWithALogLine)
         {"paletted", paletted, "Only 24bit paletted images are supported."},
         {"type 4", unsupportedType, "Unsupported image type."},
         {"16-bit colour", depth16, "Unsupported image depth."},
+        {"8-bit grey", fixtures::MakeTga(5, 3, 3, 8, TgaPixels(8)), "Unsupported image depth."},
+        {"16-bit grey, run-length", fixtures::MakeTga(5, 3, 11, 16, TgaPixels(16)), "Unsupported image depth."},
+        // Grey at a depth the header lets through: no pixels to read.
+        {"24-bit grey", fixtures::MakeTga(5, 3, 3, 24, TgaPixels(24)), "Grey pictures are not read."},
+        {"32-bit grey, run-length", fixtures::MakeTga(5, 3, 11, 32, TgaPixels(32)), "Grey pictures are not read."},
         {"larger than the buffer", huge, "too large"},
     };
     for (const auto& c : cases) {
@@ -242,18 +242,25 @@ TEST_F(ImageLoaderTest, JpegPairMergesAlphaAndNamesChooseTheFiles)
     ASSERT_EQ(jpeg.width, 8);
     EXPECT_FALSE(jpeg.hasAlpha);
 
-    // Names from the sibling folder are read as they are.
+    // Names from the sibling folder are never served by pairs; the PNG
+    // switch reads them from their PNG copies like any other name.
     CreateFolder(_dir.File("game"));
     CreateFolder(_dir.File("fsdata"));
     WriteTextFile(_dir.File("fsdata/splash1.jpg"), fixtures::MakeJpeg(4, 4, 3, fixtures::GradientRgb(4, 4)));
+    fixtures::PngSpec copy;
+    copy.width = 2;
+    copy.height = 1;
+    copy.colorType = PNG_COLOR_TYPE_RGB;
+    copy.rows = {10, 20, 30, 40, 50, 60};
+    WriteTextFile(_dir.File("fsdata/splash1.png"), fixtures::MakePng(copy));
     for (bool png : {false, true}) {
-        g_settings.loadPngImages = png; // the PNG switch leaves them alone too
+        g_settings.loadPngImages = png;
         ImageData splash;
         {
             ScopedCurrentDir inGame(_dir.File("game"));
             splash.Load("..\\fsdata\\splash1.jpg");
         }
-        EXPECT_EQ(splash.width, 4) << png;
+        EXPECT_EQ(splash.width, png ? 2 : 4) << png;
     }
     g_settings.loadPngImages = false;
 
@@ -501,12 +508,14 @@ TEST_F(ImageLoaderTest, PaddingThatWouldOverflowTheBufferIsRefused)
 
 TEST_F(ImageLoaderTest, MaskOwnsItsPaddedPixelsAndMergesIntoAlpha)
 {
-    // 6 x 5 grey mask: value 10 * x + y.
-    std::vector<std::uint8_t> grey;
+    // 6 x 5 mask: value 10 * x + y in the first byte (blue) of each pixel.
+    std::vector<std::uint8_t> bgr;
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 6; ++x)
-            grey.push_back(static_cast<std::uint8_t>(10 * x + y));
-    Write("mask.tga", fixtures::MakeTga(6, 5, 3, 8, grey));
+        for (int x = 0; x < 6; ++x) {
+            const auto value = static_cast<std::uint8_t>(10 * x + y);
+            bgr.insert(bgr.end(), {value, value, value});
+        }
+    Write("mask.tga", fixtures::MakeTga(6, 5, 2, 24, bgr));
     ImageData mask;
     {
         ScopedCurrentDir here(_dir.Path());

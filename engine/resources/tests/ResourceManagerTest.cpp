@@ -178,6 +178,13 @@ TEST_F(ResourceManagerTest, HashNamesFindOnlyRegistered2DTextures)
     ASSERT_TRUE(own);
     EXPECT_EQ(own->imageWidth, 12);
     EXPECT_EQ(own->textureWidth, 12);
+    // A file that gives no picture still gives a sprite: an empty one.
+    std::unique_ptr<Sprite> missing(manager.GetTexture("missing.tga"));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->imageWidth, 0);
+    EXPECT_EQ(missing->textureWidth, 0);
+    EXPECT_EQ(missing->deviceTexture, 0u);
+    EXPECT_NE(logFile.Text().find("missing.tga"), std::string::npos);
 }
 
 TEST_F(ResourceManagerTest, APictureTheFileNamesThatGivesNothingIsLoggedOnceWithItsName)

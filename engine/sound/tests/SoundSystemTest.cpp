@@ -202,39 +202,48 @@ TEST(SoundSystem, FadeInOnAPlayingTrackRestartsUnlessItLoops)
     EXPECT_TRUE(f.Stream("Once").loop);
 }
 
-TEST(SoundSystem, MusicAndSoundVolumesReachOnlyTheirOwnTracks)
+TEST(SoundSystem, MusicVolumeReachesEveryPlayingTrackAndSoundVolumeOnlyItsOwn)
 {
     SoundFixture f;
     f.sound->LoadTrack("Music", "Common", "m.ogg", false);
-    f.sound->LoadTrack("Ambience", "Common", "a.ogg", true);
+    f.sound->LoadTrack("ScoreTick", "Common", "a.ogg", true);
     f.sound->LoadTrack("Silent", "Common", "s.ogg", false);
     f.sound->LoadSample("Click", "click.wav", 2);
     f.sound->SetSoundVolume(40);
     f.sound->PlayTrack("Music");
-    f.sound->PlayTrack("Ambience");
+    f.sound->PlayTrack("ScoreTick");
     EXPECT_EQ(f.Track("Music").volume, 75);
-    EXPECT_EQ(f.Track("Ambience").volume, 40);
+    EXPECT_EQ(f.Track("ScoreTick").volume, 40);
     f.sound->PlaySample("Click");
     EXPECT_EQ(f.device->samplePlays.back().volume, 40);
 
+    // The music volume also sets a playing track that follows the sound volume.
     f.sound->SetMusicVolume(20);
     EXPECT_EQ(f.Track("Music").volume, 20);
     EXPECT_EQ(f.DeviceVolume("Music"), 20);
-    EXPECT_EQ(f.Track("Ambience").volume, 40); // follows the sound volume
-    EXPECT_EQ(f.Track("Silent").volume, 0);    // not playing
+    EXPECT_EQ(f.Track("ScoreTick").volume, 20);
+    EXPECT_EQ(f.DeviceVolume("ScoreTick"), 20);
+    EXPECT_EQ(f.Track("Silent").volume, 0); // not playing
 
+    // The sound volume reaches only the tracks that follow it, and the samples.
     f.sound->SetSoundVolume(10);
-    EXPECT_EQ(f.Track("Ambience").volume, 10);
+    EXPECT_EQ(f.Track("ScoreTick").volume, 10);
+    EXPECT_EQ(f.DeviceVolume("ScoreTick"), 10);
     EXPECT_EQ(f.Track("Music").volume, 20);
     EXPECT_EQ(f.device->volumes.at(f.sound->LastChannel("Click")), 10);
 
     f.sound->SetMusicVolume(250);
     EXPECT_EQ(f.sound->MusicVolume(), 100);
+    EXPECT_EQ(f.Track("ScoreTick").volume, 100);
 
-    // A track that follows the sound volume is silenced when stopped.
-    f.sound->StopTrack("Ambience");
-    EXPECT_EQ(f.DeviceVolume("Ambience"), 0);
-    EXPECT_EQ(f.Track("Ambience").volume, 10);
+    // A track that follows the sound volume is silenced when stopped, and
+    // the music volume no longer reaches it.
+    f.sound->StopTrack("ScoreTick");
+    EXPECT_EQ(f.DeviceVolume("ScoreTick"), 0);
+    EXPECT_EQ(f.Track("ScoreTick").volume, 100);
+    f.sound->SetMusicVolume(30);
+    EXPECT_EQ(f.DeviceVolume("ScoreTick"), 0);
+    EXPECT_EQ(f.Track("ScoreTick").volume, 100);
 }
 
 TEST(SoundSystem, VolumesMapLinearlyToGain)

@@ -96,6 +96,20 @@ TEST(MathFunctions, EaseEndsExactlyAtOneForEveryAcceleratingShare)
     }
 }
 
+TEST(MathFunctions, EaseConstantSpeedIsTheFactorTimesTheDistanceToTheLastBit)
+{
+    // k = 1 / (2 - accel - decel), then k x (2t - accel) in single precision:
+    // dividing by the span instead differs here in the last bit.
+    const struct {
+        float t, accel, decel, expected;
+    } cases[] = {
+        {0.4f, 0.2f, 0.2f, 0x1.800004p-2f},
+        {0.4f, 0.4f, 0.4f, 0x1.555556p-2f},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ease(c.t, c.accel, c.decel), c.expected) << c.t << " " << c.accel << " " << c.decel;
+}
+
 TEST(MathFunctions, RandomRangesStayInside)
 {
     SeedRandom(7);

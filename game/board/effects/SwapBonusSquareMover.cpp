@@ -51,9 +51,11 @@ SwapBonusSquareMover::~SwapBonusSquareMover()
     if (!_field)
         return;
     _field->_swapBonusMovers -= 1;
-    // The two end as one: the last runs the check for both, which frees
-    // the board when it finds nothing. (While a reset stops them the check
-    // is off, and the reset frees the board.)
+    // The two end as one: the last runs the board's check for both. A line
+    // the swap has made is taken like any other (merely freeing the board
+    // would leave it standing until the next move), and a check that finds
+    // nothing frees the board and looks for a move. (While a reset stops
+    // them the check is off, and the reset frees the board.)
     if (_field->_swapBonusMovers == 0)
         _field->CheckMatch3(false, false, true);
 }

@@ -25,6 +25,7 @@
 #include "tests/support/GlTestContext.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -323,10 +324,11 @@ TEST_F(BoardDrawTest, SquaresFallingInShowOnlyBelowTheirColumnsTopEdge)
     ExpectAt(425, 505, kRed);
 }
 
-TEST_F(BoardDrawTest, TheCollectedPiecesInThePanelMakeUpTheWholeArtefact)
+TEST_F(BoardDrawTest, TheCollectedPiecesInThePanelMakeUpTheWholeArtefactInTheNichesMiddle)
 {
     // The built game's artefacts: every piece collected, the panel shows
-    // each country's artefact exactly as its whole picture.
+    // each country's artefact exactly as its whole picture, in the middle
+    // of the panel's niche.
     const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
     std::filesystem::create_directories("textures/artefacts");
     std::filesystem::copy(built + "/textures/artefacts", "textures/artefacts",
@@ -365,16 +367,43 @@ TEST_F(BoardDrawTest, TheCollectedPiecesInThePanelMakeUpTheWholeArtefact)
             if (std::abs(static_cast<int>(panel[i]) - static_cast<int>(whole[i])) > 2)
                 ++differing;
         EXPECT_EQ(differing, 0) << "stage " << stage;
+        // Wherever the country's anchor, the medallion stands in the middle
+        // of the side panel's niche (x 14 to 266, y 266 to 524 counted up),
+        // at (140, 395).
+        int left = 800, right = -1, bottom = 600, top = -1;
+        for (int row = 0; row < 256; ++row)
+            for (int column = 0; column < 256; ++column) {
+                const std::size_t i = static_cast<std::size_t>((row * 256 + column) * 4);
+                if (std::abs(panel[i] - kBackground[0]) + std::abs(panel[i + 1] - kBackground[1]) +
+                        std::abs(panel[i + 2] - kBackground[2]) <= 6)
+                    continue;
+                left = std::min(left, x + column);
+                right = std::max(right, x + column);
+                bottom = std::min(bottom, y + row);
+                top = std::max(top, y + row);
+            }
+        ASSERT_GE(right, left) << "stage " << stage;
+        EXPECT_GE(left, 14) << "stage " << stage;
+        EXPECT_LE(right, 266) << "stage " << stage;
+        EXPECT_GE(bottom, 266) << "stage " << stage;
+        EXPECT_LE(top, 524) << "stage " << stage;
+        EXPECT_NEAR((left + right + 1) / 2.0, 140.0, 1.0) << "stage " << stage;
+        EXPECT_NEAR((bottom + top + 1) / 2.0, 395.0, 1.0) << "stage " << stage;
         artefact.ReleaseElements();
     }
     g_settings.useJpegPairs = pairs;
     g_artefacts.Clear();
 }
 
-TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsHaloBehind)
+TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsGlowAsLargeAsTheGlowSays)
 {
-    // Piece 6 lies at (64, 64) in the whole picture; on the board it is
-    // still drawn on its own cell, at the cell's size.
+    // Piece 6 lies at (64, 64) in the whole picture; on the board its 64 x
+    // 64 picture is centred on its own cell, where its 44 x 44 square in
+    // the middle edges the cell by 2 points.
+    std::vector<std::uint32_t> pixels(64 * 64, 0u);
+    for (int y = 10; y < 54; ++y)
+        for (int x = 10; x < 54; ++x)
+            pixels[static_cast<std::size_t>(y * 64 + x)] = 0xFF00FF00u;
     g_artefacts.Clear();
     Artefact& artefact = g_artefacts.Add();
     for (int i = 0; i < 6; ++i) {
@@ -382,34 +411,35 @@ TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsHaloBehind)
         piece.x = 64 * (i % 4);
         piece.y = 64 * (i / 4);
         piece.width = piece.height = 68;
-        UploadTexture(piece.texture, 2, 2, std::vector<std::uint32_t>(4, 0xFF00FF00u));
+        UploadTexture(piece.texture, 64, 64, pixels);
     }
     ActivePlayer().stage = 1;
     GameField& board = BareBoard({{kKindArtefact + 5}});
     board._squaresTexture = &_white;
+    board._pieceGlowTexture = &_red;
+    board._effectClock = 0.0f; // the glow stands square
     board.SetOrigin(400, 200);
     const int cx = 420;
     const int cy = 220;
     struct Case {
         float glow;
-        bool halo;
+        int reach; // half the glow's side: 32 times the glow
     };
-    for (const Case& c : {Case{0.0f, false}, Case{2.0f, true}}) {
+    for (const Case& c : {Case{0.0f, 0}, Case{1.0f, 32}, Case{2.0f, 64}}) {
+        SCOPED_TRACE(c.glow);
         board._pieceGlow[5] = c.glow;
         ClearScreen();
         board.Draw();
-        // The piece fills its own cell and leaves the neighbours' alone.
-        ExpectAt(cx, cy, kGreen);
-        ExpectAt(cx + 18, cy - 18, kGreen);
-        ExpectAt(cx + 30, cy, kBackground);
-        ExpectAt(cx, cy - 30, kBackground);
-        // Just beyond the piece: the background, or its warm rim.
-        const Rgb beyond = At(cx + 22, cy + 22);
-        if (c.halo) {
-            EXPECT_GT(beyond[0], kBackground[0] + 20) << "glow " << c.glow;
-            EXPECT_GT(beyond[0], beyond[2]) << "glow " << c.glow;
-        } else {
-            ExpectAt(cx + 22, cy + 22, kBackground);
+        const Rgb piece = At(cx + 20, cy - 20);
+        EXPECT_GT(piece[1], 200) << "the piece's square reaches 22 points out";
+        EXPECT_LT(At(cx + 24, cy)[1], 120) << "its clear rim shows what lies under it";
+        // The glow: red added to the background out to its reach.
+        for (const int d : {26, 40, 58, 70}) {
+            const Rgb beside = At(cx + d, cy);
+            if (d < c.reach)
+                EXPECT_GT(beside[0], kBackground[0] + 100) << d;
+            else
+                EXPECT_EQ(beside, kBackground) << d;
         }
     }
     g_artefacts.Clear();
@@ -710,4 +740,36 @@ TEST_F(BoardDrawTest, TheDemoBannerShowsItsTextInItsOwnFontAndColour)
     EXPECT_GT(red, 100);
     EXPECT_EQ(white, 0);
     EXPECT_EQ(g_renderDevice.CurrentColor(), 0xFFFFFFFFu);
+}
+
+TEST_F(BoardDrawTest, TheHourglassBeingSpentStillCountsInThePanelUntilItsTimeIsBack)
+{
+    {
+        ScopedCurrentDir fonts(std::string(std::getenv("VELMORA_GAME_DIR")) + "/data");
+        g_settings.useJpegPairs = false;
+        auto font = std::make_unique<Font>("bonus", 1.0f);
+        ASSERT_TRUE(font->IsLoaded());
+        g_renderDevice.AddFont(std::move(font));
+    }
+    GameField& board = BareBoard({{kEmpty}});
+    HoverRect& hourglass = board._bonusButtons[kTimeButton];
+    hourglass.left = 300.0f;
+    hourglass.top = 300.0f;
+    // The counter's place: right of the button, a little below its middle.
+    const int counterX = 300 + 40 - 22 - 20;
+    const int counterY = 300 + 20 - 34 - 12;
+    const auto counter = [&](int count, bool running) {
+        hourglass.count = count;
+        board._timeBonusRunning = running;
+        ClearScreen();
+        board.Draw();
+        g_renderDevice.Gl().Flush();
+        return g_renderDevice.Gl().ReadPixels(counterX, counterY, 40, 24);
+    };
+    const std::vector<std::uint8_t> none = counter(0, false);
+    const std::vector<std::uint8_t> one = counter(1, false);
+    EXPECT_NE(one, none) << "a stock of one shows x1";
+    EXPECT_EQ(counter(1, true), one) << "the last hourglass counts while its time comes back";
+    EXPECT_EQ(counter(2, true), counter(2, false));
+    board._timeBonusRunning = false;
 }

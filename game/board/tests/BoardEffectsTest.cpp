@@ -317,6 +317,18 @@ TEST_F(BoardEffectsTest, TheSwapBonusExchangesTwoChipsAndTheLastMoverChecksTheBo
               std::string::npos);
 }
 
+TEST_F(BoardEffectsTest, ALineTheSwapBonusMakesIsTakenAtOnce)
+{
+    // The 2 at the far right joins the two 2s at the left: a line of three.
+    GameField& board = MakeLiveBoard({{1, 3, 4, 0, 1}, {2, 2, 0, 1, 2}});
+    const int before = board._score;
+    ASSERT_TRUE(board.DoSwapBonus(board.FindSquare(2, 0), board.FindSquare(4, 0)));
+    ASSERT_TRUE(RunUntilFree(board));
+    EXPECT_GT(board._score, before) << "the line scored";
+    EXPECT_GE(_samples.Count("Match1"), 1);
+    EXPECT_FALSE(board._isBlocked);
+}
+
 TEST_F(BoardEffectsTest, TheSwapBonusRefusesEqualKindsAndCoveredChips)
 {
     GameField& board = MakeLaidOutBoard({{0, 1, 0}, {0x12, 4, 3}});

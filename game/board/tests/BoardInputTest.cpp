@@ -267,7 +267,7 @@ TEST_F(BoardInputTest, TheFlashBonusTakesOnlyAColourSquare)
     EXPECT_EQ(board._bonusButtons[0].count, 0);
 }
 
-TEST_F(BoardInputTest, TheSwapBonusTakesAPlainTileFirstAndSaysWhyItEndsOnAnyOther)
+TEST_F(BoardInputTest, TheSwapBonusTakesAPlainTileFirstAndEndsItsChoiceOnAnyOther)
 {
     // An artefact piece, a stone and plain chips.
     struct Case {
@@ -285,18 +285,23 @@ TEST_F(BoardInputTest, TheSwapBonusTakesAPlainTileFirstAndSaysWhyItEndsOnAnyOthe
         board.MouseUp(CellPoint(board, c.x, c.y));
         const std::vector<std::string> all = _samples.Played();
         const std::vector<std::string> played(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        EXPECT_TRUE(board.Calls("ScoreText").empty());
         if (c.taken) {
             EXPECT_EQ(board._selectedBonus, 2);
             EXPECT_EQ(played, std::vector<std::string>{"ChipSelect"});
-            EXPECT_TRUE(board.Calls("ScoreText").empty());
+            EXPECT_TRUE(board._isSelected);
         } else if (c.x == 0) {
-            // The piece: the choice ends with a word where it was pressed.
+            // The piece is chosen as any press chooses it; the swap's choice
+            // ends without a word.
             EXPECT_EQ(board._selectedBonus, -1);
-            EXPECT_EQ(played, std::vector<std::string>{"ChipWrongMove"});
-            ASSERT_EQ(board.textPoints.size(), 1u);
-            EXPECT_EQ(board.textPoints[0], CellPoint(board, c.x, c.y));
+            EXPECT_EQ(board._bonusButtons[2].state, HoverRect::kIdle);
+            EXPECT_EQ(played, std::vector<std::string>{"ChipSelect"});
+            EXPECT_TRUE(board._isSelected);
+            EXPECT_EQ(board._selectedCell, Point(0, 1));
         } else {
             EXPECT_EQ(board._selectedBonus, 2) << "a stone is never pressed at all";
+            EXPECT_TRUE(played.empty());
+            EXPECT_FALSE(board._isSelected);
         }
         EXPECT_EQ(board._bonusButtons[2].count, 1) << "no swap was spent";
     }

@@ -366,7 +366,7 @@ TEST_F(BoardTipsTest, TheBonusButtonsTipsFollowTheirArgument)
     EXPECT_EQ(board._tipPosition, Point(static_cast<int>(button.left + 20.0f), static_cast<int>(button.top + 48.0f)));
 }
 
-TEST_F(BoardTipsTest, TheSunTipsWaitForTheFirstLevelToBeLeftAndForTheirWindow)
+TEST_F(BoardTipsTest, TheSunTipWaitsForTheFirstLevelToBeLeftAndCountsAsShownAtItsFirstChance)
 {
     ActivePlayer().level = 1;
     WatchedField& first = TipBoard(kPlain);
@@ -376,17 +376,48 @@ TEST_F(BoardTipsTest, TheSunTipsWaitForTheFirstLevelToBeLeftAndForTheirWindow)
     EXPECT_FALSE(ActivePlayer().IsHintShow("soYouCollectSun"));
 
     ActivePlayer().level = 2;
+    WatchedField& low = TipBoard(kPlain);
+    low._sunEnergy = 0.01f;
+    low.ShowTip(8, 0);
+    EXPECT_EQ(OpenWindow(low), nullptr) << "too little charge";
+    EXPECT_FALSE(ActivePlayer().IsHintShow("soYouCollectSun"));
+
     WatchedField& board = TipBoard(kPlain);
     board._sunEnergy = 0.5f;
-    board._selectedBonus = 0;
-    board.ShowTip(8, 0);
-    EXPECT_EQ(OpenWindow(board), nullptr);
-    EXPECT_FALSE(ActivePlayer().IsHintShow("soYouCollectSun")) << "a refused tip stays unshown";
-    board._selectedBonus = -1;
     board.ShowTip(8, 0);
     EXPECT_EQ(OpenTipName(board), "soYouCollectSun");
     EXPECT_EQ(board._tipPosition, board._sunPosition + Point(50, 101));
     EXPECT_TRUE(ActivePlayer().IsHintShow("soYouCollectSun"));
+
+    // A window refused at the first chance (a bonus chosen) is never offered
+    // again: the tip joined the shown tips at once.
+    ActivePlayer().shownHints.clear();
+    WatchedField& busy = TipBoard(kPlain);
+    busy._sunEnergy = 0.5f;
+    busy._selectedBonus = 0;
+    busy.ShowTip(8, 0);
+    EXPECT_EQ(OpenWindow(busy), nullptr);
+    EXPECT_FALSE(busy._tipShown);
+    EXPECT_TRUE(ActivePlayer().IsHintShow("soYouCollectSun"));
+    busy._selectedBonus = -1;
+    busy.ShowTip(8, 0);
+    EXPECT_EQ(OpenWindow(busy), nullptr);
+}
+
+TEST_F(BoardTipsTest, TheSunCompleteTipJoinsTheShownTipsOnlyWhenItsWindowOpens)
+{
+    ActivePlayer().level = 2;
+    WatchedField& board = TipBoard(kPlain);
+    board._sunComplete = true;
+    board._selectedBonus = 0;
+    board.ShowTip(9, 0);
+    EXPECT_EQ(OpenWindow(board), nullptr);
+    EXPECT_FALSE(ActivePlayer().IsHintShow("youTakeSun")) << "a refused tip stays unshown";
+    board._selectedBonus = -1;
+    board.ShowTip(9, 0);
+    EXPECT_EQ(OpenTipName(board), "youTakeSun");
+    EXPECT_EQ(board._tipPosition, board._sunPosition + Point(50, 101));
+    EXPECT_TRUE(ActivePlayer().IsHintShow("youTakeSun"));
 }
 
 TEST_F(BoardTipsTest, TheFirstArtefactLessonPointsAtThePieceAfterTheFirstMatch)
@@ -570,17 +601,31 @@ TEST_F(ReshuffleTest, CoversStonesAndPiecesStayWhereTheyAreAndOnlyColoursChange)
     EXPECT_EQ(board._levelGrid.At(3, 3), 1) << "the plain cells are cells again";
 }
 
-TEST_F(ReshuffleTest, ADealWithoutAMoveStartsNoOtherReshuffle)
+TEST_F(ReshuffleTest, ADealWithoutAMoveIsDealtAgainUntilTheLevelsTimeRunsOut)
 {
-    // Two cells hold no move, however dealt.
-    GameField& board = MakeLiveBoard({{0, 1}});
+    SampleRecorder samples;
+    // A piece and two chips hold no move, however dealt.
+    GameField& board = MakeLiveBoard({{0, kKindArtefact, 1}});
     board._levelLoaded = true;
+    board._levelRunning = true;
+    Player& player = ActivePlayer();
+    player.timeToLevel = 12.0f;
+    player.levelTime = 0.0f;
+    board._elapsed = 0.0f;
     board.NoMoves("No moves");
-    Frames(5.0f);
+    Frames(6.0f);
+    EXPECT_GE(samples.Count("NoMoves"), 2) << "the dead deal is dealt again";
+    EXPECT_TRUE(board._reshuffleRunning);
+    EXPECT_TRUE(Controllers(board, "EndLevelManager").empty());
+    // The time runs out between two deals: the level ends, lost, and no
+    // other deal follows.
+    Frames(10.0f);
+    EXPECT_FALSE(Controllers(board, "EndLevelManager").empty());
     EXPECT_FALSE(board._reshuffleRunning);
-    EXPECT_FALSE(board._isBlocked);
     EXPECT_TRUE(Controllers(board, "Reshuffle").empty());
-    EXPECT_NE(LogText().find("found no move"), std::string::npos);
+    const int deals = samples.Count("NoMoves");
+    Frames(5.0f);
+    EXPECT_EQ(samples.Count("NoMoves"), deals);
 }
 
 TEST_F(ReshuffleTest, AResetOrARestartStopsTheReshuffleAndNoOldKindLandsLater)

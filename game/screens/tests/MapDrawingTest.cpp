@@ -1,5 +1,5 @@
 // The world map's waypoints drawn into a real GL context and read back: the
-// symbol each waypoint takes from the sheet.
+// symbol each waypoint takes from the sheet, and the hovered waypoint's tip.
 
 #include "MapFixture.h"
 
@@ -10,9 +10,12 @@
 #include "tests/support/GlTestContext.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <cstdlib>
+#include <tinyxml.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 using namespace testing_support;
 
@@ -128,7 +131,34 @@ TEST_F(MapDrawingTest, TheCornerTipsTextShowsFromItsSecondSecondOn)
     g_tooltipFramePicture = nullptr;
 }
 
-TEST_F(MapDrawingTest, TheWaypointTipGrowsToHoldItsWidestLine)
+TEST_F(MapDrawingTest, TheWaypointTipsShippedLinesFitItsLeastBox)
+{
+    const std::string data = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
+    {
+        ScopedCurrentDir fonts(data);
+        g_settings.useJpegPairs = false;
+        auto font = std::make_unique<Font>("text", 1.0f);
+        ASSERT_TRUE(font->IsLoaded());
+        g_renderDevice.AddFont(std::move(font));
+    }
+    TiXmlDocument texts;
+    ASSERT_TRUE(texts.LoadFile((data + "/gui/Text.xml").c_str()));
+    StringTable strings;
+    for (const TiXmlElement* e = texts.RootElement()->FirstChildElement("string"); e; e = e->NextSiblingElement("string"))
+        if (e->Attribute("id") && e->GetText())
+            strings[e->Attribute("id")] = e->GetText();
+    // A line keeps a few pixels from the frame on either side.
+    const int room = Map::kWaypointTipWidth - 2 * 6;
+    g_renderDevice.SelectFont("text");
+    ASSERT_EQ(strings.count("NoBonus"), 1u);
+    EXPECT_LE(g_renderDevice.TextWidth(strings["NoBonus"]), room) << strings["NoBonus"];
+    for (int country = 1; country <= Map::kCountryCount; ++country) {
+        const std::string caption = strings["Country" + std::to_string(country)] + " - 15";
+        EXPECT_LE(g_renderDevice.TextWidth(caption), room) << caption;
+    }
+}
+
+TEST_F(MapDrawingTest, TheWaypointTipKeepsItsBoxWhateverItsText)
 {
     {
         ScopedCurrentDir fonts(std::string(std::getenv("VELMORA_GAME_DIR")) + "/data");
@@ -137,7 +167,8 @@ TEST_F(MapDrawingTest, TheWaypointTipGrowsToHoldItsWidestLine)
         ASSERT_TRUE(font->IsLoaded());
         g_renderDevice.AddFont(std::move(font));
     }
-    const StringTable texts = {{"Country1", "Phoenicia"}, {"NoBonus", "No bonuses left here"}};
+    // A text too long for the box does not widen it.
+    const StringTable texts = {{"Country1", "Phoenicia"}, {"NoBonus", "No bonuses of any kind are left on this level"}};
     const StringTable* before = g_stringTable;
     g_stringTable = &texts;
     Sprite* frame = services.AddPicture("#ToolTip_Ramka", 64, 64);
@@ -151,28 +182,23 @@ TEST_F(MapDrawingTest, TheWaypointTipGrowsToHoldItsWidestLine)
     map->lastMouse = Point(200, 400);
     map->DrawWaypointTip();
     g_renderDevice.Gl().Flush();
-    // The ink (dark, with little blue) lies inside the white box.
-    const int x0 = 0, y0 = 320, w = 800, h = 80;
+    const int x0 = 0, y0 = 320, w = 800, h = 100;
     const auto pixels = g_renderDevice.Gl().ReadPixels(x0, y0, w, h);
-    int boxLeft = 800, boxRight = -1, inkLeft = 800, inkRight = -1;
-    for (int row = 0; row < h; ++row) {
+    int boxLeft = 800, boxRight = -1, boxBottom = h, boxTop = -1;
+    for (int row = 0; row < h; ++row)
         for (int column = 0; column < w; ++column) {
             const std::size_t i = static_cast<std::size_t>((row * w + column) * 4);
-            const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
-            if (r > 200 && g > 200 && b > 200) {
+            if (pixels[i] > 200 && pixels[i + 1] > 200 && pixels[i + 2] > 200) {
                 boxLeft = std::min(boxLeft, column);
                 boxRight = std::max(boxRight, column);
-            }
-            if (b < 45 && r < 200 && r > g) {
-                inkLeft = std::min(inkLeft, column);
-                inkRight = std::max(inkRight, column);
+                boxBottom = std::min(boxBottom, row);
+                boxTop = std::max(boxTop, row);
             }
         }
-    }
-    ASSERT_GE(inkRight, 0);
-    EXPECT_GT(inkRight - inkLeft, 120); // the longer line is wider than the least box
-    EXPECT_GE(inkLeft, boxLeft + 2);
-    EXPECT_LE(inkRight, boxRight - 2);
+    ASSERT_GE(boxRight, 0);
+    EXPECT_EQ(boxRight - boxLeft + 1, Map::kWaypointTipWidth);
+    EXPECT_EQ(boxTop - boxBottom + 1, Map::kWaypointTipHeight);
+    EXPECT_EQ(boxLeft, 210) << "the box starts right of the pointer";
     g_stringTable = before;
     g_tooltipFramePicture = nullptr;
 }

@@ -36,6 +36,19 @@ TEST_F(GameInfoScript, EveryNameIsBound)
     EXPECT_EQ(sizeof names / sizeof names[0], 78u);
     for (const char* name : names)
         Run(std::string("assert(gameInfo.") + name + " ~= nil, '" + name + "')");
+    Run("assert(gameInfo.GetWiseTipsTotal == nil)");
+}
+
+TEST_F(GameInfoScript, LoadingAndSavingAnswerNothing)
+{
+    WriteLevelMap({2, 2});
+    Run(R"(
+        local results = { select('#', gameInfo:Load()), select('#', gameInfo:LoadGameState()),
+                          select('#', gameInfo:Save()), select('#', gameInfo:SaveGameState()) }
+        for i, count in ipairs(results) do
+            assert(count == 0, 'call ' .. i .. ' gives ' .. count .. ' results')
+        end
+    )");
 }
 
 TEST_F(GameInfoScript, ProfilesProgressAndHiScoresThroughLua)
@@ -95,7 +108,7 @@ TEST_F(GameInfoScript, ProfilesProgressAndHiScoresThroughLua)
         assert(not gameInfo:isPlayerExist("Bob"))
         gameInfo:setCustomCursor(true)
         assert(gameInfo:getCustomCursor())
-        assert(gameInfo:Save())
+        gameInfo:Save()
     )");
     EXPECT_EQ(gameInfo.GetPlayer("Ann").difficultyLevel, -1);
     EXPECT_TRUE(gameInfo.GetPlayer("Ann").firstMultIsShow);

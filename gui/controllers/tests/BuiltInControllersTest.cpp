@@ -106,7 +106,7 @@ using Names = std::vector<std::string>;
 
 } // namespace
 
-TEST_F(BuiltInControllersTest, ScriptFaderTakesHalfASecondAndGivesTheInputBack)
+TEST_F(BuiltInControllersTest, ScriptFaderTakesHalfASecondAndLeavesTheInputToTheNextLayerChange)
 {
     Screen.pushLayer(GUI.getLayer("Page"));
     Widget* panel = WidgetOf("Page", "panel");
@@ -132,8 +132,23 @@ TEST_F(BuiltInControllersTest, ScriptFaderTakesHalfASecondAndGivesTheInputBack)
     EXPECT_EQ(panel->color, Color(0, 0, 0, 0));
     EXPECT_EQ(inner->color, Color(0, 0, 0, 0));
     EXPECT_TRUE(kernel.Active().empty());
-    // No layer changed, yet the page hears the mouse again.
+    // The fade's end gives no input back: the next layer change does.
+    EXPECT_TRUE(g_inputWidgets.Empty());
+    Screen.pushLayer(nullptr);
+    Screen.popLayer();
     EXPECT_EQ(g_inputWidgets.Size(), 2u);
+}
+
+TEST_F(BuiltInControllersTest, CodeFaderLeavesTheInputAlone)
+{
+    Screen.pushLayer(GUI.getLayer("Page"));
+    ASSERT_EQ(g_inputWidgets.Size(), 2u);
+    kernel.AddController(new Fader(WidgetOf("Page", "panel"), Color(0, 0, 0, 0), false, 2.0f));
+    for (int i = 0; i < 4; ++i) {
+        Frame(0.25f);
+        EXPECT_EQ(g_inputWidgets.Size(), 2u) << "frame " << i;
+    }
+    EXPECT_TRUE(kernel.Active().empty());
 }
 
 TEST_F(BuiltInControllersTest, FaderPopsTheLayerBeforeItsEndHandlerRuns)
@@ -172,7 +187,7 @@ TEST_F(BuiltInControllersTest, FaderWithAMissingEndHandlerLogsOnceAndFinishes)
     EXPECT_EQ(WidgetOf("Page", "panel")->color, Color(1, 2, 3, 4));
 }
 
-TEST_F(BuiltInControllersTest, CreateRefusesMissingOrMistypedArguments)
+TEST_F(BuiltInControllersTest, ArgumentsMissingOrOfAnotherKindFailWithTheGettersTypeError)
 {
     struct Case {
         const char* kind;
@@ -180,15 +195,44 @@ TEST_F(BuiltInControllersTest, CreateRefusesMissingOrMistypedArguments)
     };
     Widget* panel = WidgetOf("Page", "panel");
     const Case cases[] = {
+        // Required arguments missing or of another kind.
         {"Fader", [&](VariableSet& v) { v.setColor("To", Color()); }},
         {"Fader", [&](VariableSet& v) { v.setString("Widget", "panel"); v.setColor("To", Color()); }},
-        {"Fader", [&](VariableSet& v) { v.setWidget("Widget", nullptr); v.setColor("To", Color()); }},
         {"Fader", [&](VariableSet& v) { v.setWidget("Widget", panel); }},
         {"WidgetMover", [&](VariableSet& v) { v.setWidget("Widget", panel); v.setColor("To", Color()); }},
         {"WidgetMover", [&](VariableSet& v) { v.setPoint("To", Point()); }},
+        // Optional arguments of another kind.
+        {"Fader", [&](VariableSet& v) { v.setWidget("Widget", panel); v.setColor("To", Color()); v.setInt("PopLayer", 1); }},
+        {"Fader",
+         [&](VariableSet& v) { v.setWidget("Widget", panel); v.setColor("To", Color()); v.setBool("EndHandler", true); }},
+        {"WidgetMover",
+         [&](VariableSet& v) { v.setWidget("Widget", panel); v.setPoint("To", Point()); v.setString("PopLayer", "yes"); }},
+        {"CrossFade", [&](VariableSet& v) { v.setInt("Layer1", 3); }},
+        {"CrossFade", [&](VariableSet& v) { v.setString("Layer1", "L1"); v.setPoint("Layer2", Point()); }},
+        {"CrossFade", [&](VariableSet& v) { v.setString("Layer1", "L1"); v.setInt("CrossHandler", 0); }},
+    };
+    for (const Case& c : cases) {
+        VariableSet args;
+        c.fill(args);
+        EXPECT_THROW(controlFactory.Create(c.kind, args), boost::bad_get) << c.kind;
+    }
+    EXPECT_TRUE(kernel.Pending().empty());
+    EXPECT_EQ(_log.Text().find("Controller error"), std::string::npos);
+    EXPECT_TRUE(Screen.GetStack().empty());
+    EXPECT_EQ(Screen.GetCurrent(), nullptr) << "no cross-fade pushed its veil";
+}
+
+TEST_F(BuiltInControllersTest, ArgumentsThatNameNothingAreLoggedAndMakeNothing)
+{
+    struct Case {
+        const char* kind;
+        std::function<void(VariableSet&)> fill;
+    };
+    const Case cases[] = {
+        {"Fader", [&](VariableSet& v) { v.setWidget("Widget", nullptr); v.setColor("To", Color()); }},
+        {"WidgetMover", [&](VariableSet& v) { v.setWidget("Widget", nullptr); v.setPoint("To", Point()); }},
         {"CrossFade", [&](VariableSet& v) { v.setString("Layer2", "L2"); }},
         {"CrossFade", [&](VariableSet& v) { v.setString("Layer1", "NotLoaded"); }},
-        {"CrossFade", [&](VariableSet& v) { v.setInt("Layer1", 3); }},
     };
     for (const Case& c : cases) {
         VariableSet args;

@@ -144,3 +144,53 @@ TEST_F(ScriptApiTest, LayersScreenAndControllersFromScripts)
     EXPECT_NE(logFile.Text().find("LUA Error calling [OnMain]"), std::string::npos);
     Screen.ClearLayers();
 }
+
+// A controller argument that is missing or of another kind is a script error
+// of the script that called Create; no controller is made.
+TEST_F(ScriptApiTest, ControllerArgumentsOfTheWrongKindAreScriptErrors)
+{
+    WriteTextFile(dir.File("inc.lua"), "function OnPanel(message)\n"
+                                       "  local args = VariableSet()\n"
+                                       "  args:setWidget('Widget', GUI:getLayer('Panel'):getWidget('Caption'))\n"
+                                       "  kernel:addController(controlFactory:Create('Fader', args))\n"
+                                       "end\n");
+    WriteTextFile(dir.File("layers.xml"), "<Layers><include>inc.lua</include>"
+                                          "<Layer name=\"Panel\"><Controls><Text name=\"Caption\" /></Controls>"
+                                          "<Script>OnPanel</Script></Layer></Layers>");
+    ScopedCurrentDir cwd(dir.Path());
+    Screen.ClearLayers();
+    Run("GUI:LoadLayers('layers.xml')\n"
+        "local caption = GUI:getLayer('Panel'):getWidget('Caption')\n"
+        "local cases = {\n"
+        "  { 'Fader', function(v) v:setColor('To', Color(0, 0, 0, 0)) end },\n"
+        "  { 'Fader', function(v) v:setString('Widget', 'Caption') v:setColor('To', Color(0, 0, 0, 0)) end },\n"
+        "  { 'Fader', function(v) v:setWidget('Widget', caption) v:setColor('To', Color(0, 0, 0, 0))\n"
+        "                         v:setString('PopLayer', 'true') end },\n"
+        "  { 'WidgetMover', function(v) v:setWidget('Widget', caption) v:setColor('To', Color(0, 0, 0, 0)) end },\n"
+        "  { 'CrossFade', function(v) v:setInt('Layer1', 1) end },\n"
+        "}\n"
+        "for i, case in ipairs(cases) do\n"
+        "  local args = VariableSet()\n"
+        "  case[2](args)\n"
+        "  local ok, err = pcall(function() return controlFactory:Create(case[1], args) end)\n"
+        "  assert(not ok, 'case ' .. i .. ' made a controller')\n"
+        "  assert(string.find(tostring(err), 'bad_get', 1, true), 'case ' .. i .. ': ' .. tostring(err))\n"
+        "end\n"
+        "-- A nil widget makes nothing, and the script goes on.\n"
+        "local args = VariableSet()\n"
+        "args:setWidget('Widget', nil)\n"
+        "args:setColor('To', Color(0, 0, 0, 0))\n"
+        "assert(controlFactory:Create('Fader', args) == nil)");
+    EXPECT_FALSE(kernel.HasPending());
+
+    // Inside a layer's handler: the handler's error is logged as such.
+    Screen.pushLayer(GUI.getLayer("Panel"));
+    PostMessage(Message("Go"));
+    Screen.DispatchMessages();
+    EXPECT_FALSE(kernel.HasPending());
+    const std::string log = logFile.Text();
+    const auto error = log.find("LUA Error calling [OnPanel]");
+    ASSERT_NE(error, std::string::npos) << log;
+    EXPECT_NE(log.find("bad_get", error), std::string::npos) << log;
+    Screen.ClearLayers();
+}

@@ -136,6 +136,39 @@ TEST_F(CreditsFixture, TheArcsDriftToNewTargetsEveryHalfToOnePointEightSeconds)
     EXPECT_GE(changes, 10);
 }
 
+TEST_F(CreditsFixture, AnArcTurnsOnlyOnceItsClockPassesThePeriod)
+{
+    Make(kRoll);
+    kernel.FlushPending();
+    CreditsColorDrift::Arc& arc = widget->_drift->_arc1;
+    arc._period = 0.5f;
+    arc._phaseTime = 0.0f;
+    arc._fromLevel = 100.0f;
+    arc._toLevel = 200.0f;
+    kernel.Update(0.25f);
+    EXPECT_FLOAT_EQ(arc._level, 150.0f);
+    // The clock at the period: the arc stands at its target, not yet turned.
+    kernel.Update(0.25f);
+    EXPECT_FLOAT_EQ(arc._phaseTime, 0.5f);
+    EXPECT_FLOAT_EQ(arc._level, 200.0f);
+    EXPECT_FLOAT_EQ(arc._fromLevel, 100.0f);
+    EXPECT_FLOAT_EQ(arc._toLevel, 200.0f);
+    // Past it: the target becomes the start and a new target is drawn.
+    kernel.Update(0.25f);
+    EXPECT_FLOAT_EQ(arc._fromLevel, 200.0f);
+    EXPECT_FLOAT_EQ(arc._phaseTime, 0.25f);
+    EXPECT_GE(arc._period, 0.5f);
+
+    // The story pages' and the menu's lights turn on reaching the period.
+    ColorDrift light;
+    light.Start();
+    light._period = 0.5f;
+    light._toLevel = 200.0f;
+    light.Advance(0.5f);
+    EXPECT_FLOAT_EQ(light._fromLevel, 200.0f);
+    EXPECT_FLOAT_EQ(light._phaseTime, 0.0f);
+}
+
 TEST_F(CreditsFixture, TheFishSwimWithTheRoll)
 {
     Make(kRoll);

@@ -84,18 +84,53 @@ TEST_F(SliderTest, DragFollowsTheMouseWithinTheTrack)
     EXPECT_EQ(0, slider->value);
 }
 
-TEST_F(SliderTest, SetPosIsKeptOnTheTrackAndReadsJunkAsZero)
+TEST_F(SliderTest, SetPosIsNotKeptOnTheTrackAndReadsJunkAsZero)
 {
     auto slider = Make();
     struct Case {
         std::string data;
         int value;
+        std::string queried;
     };
-    const Case cases[] = {{"50", 100}, {"150", 200}, {"-20", 0}, {"33", 66}, {"loud", 0}};
+    const Case cases[] = {
+        {"50", 100, "50"},
+        {"150", 300, "150"},
+        {"-20", -39, "-19"}, // -20 x 0.01 x 200 in single precision, truncated
+        {"33", 66, "33"},
+        {"loud", 0, "0"},
+        // Held a hundred track lengths out, where the pixel sums still fit.
+        {"2147483647", 20000, "10000"},
+        {"-2147483648", -20000, "-9999"}, // the query's + 0.5 truncates toward zero
+    };
     for (const Case& c : cases) {
         slider->AcceptMessage(Message("SetPos", c.data));
         EXPECT_EQ(c.value, slider->value) << c.data;
+        EXPECT_EQ(c.queried, slider->QueryState(Message("GetPos")).data) << c.data;
     }
+    EXPECT_TRUE(TakePosted().empty());
+}
+
+TEST_F(SliderTest, AManipulatorOffTheTrackComesBackWithTheNextDragOrClick)
+{
+    auto slider = Make();
+    // 150 % of the 200-pixel track: the manipulator stands at x 110 + 300.
+    slider->AcceptMessage(Message("SetPos", "150"));
+    ASSERT_EQ(300, slider->value);
+    EXPECT_FALSE(slider->MouseDown(Point(315, 110))) << "the track ends at x 310";
+    EXPECT_TRUE(slider->MouseDown(Point(415, 110)));
+    ASSERT_TRUE(slider->pressed);
+    slider->MouseMove(Point(410, 110));
+    EXPECT_EQ(200, slider->value);
+    EXPECT_EQ((std::vector<std::string>{"Volume//100"}), TakePosted());
+    slider->MouseUp(Point(410, 110));
+
+    // Left of the track: a click on the track puts it there.
+    slider->AcceptMessage(Message("SetPos", "-20"));
+    ASSERT_EQ(-39, slider->value);
+    EXPECT_TRUE(slider->MouseDown(Point(160, 110)));
+    EXPECT_FALSE(slider->pressed);
+    EXPECT_EQ(50, slider->value);
+    EXPECT_EQ((std::vector<std::string>{"Volume//25"}), TakePosted());
 }
 
 TEST(SliderWithoutTrack, PercentagesAreZero)
