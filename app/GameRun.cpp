@@ -2,7 +2,9 @@
 
 #include "app/GameFrameServices.h"
 #include "app/GameParts.h"
+#include "engine/backend/MessageBox.h"
 #include "engine/backend/Process.h"
+#include "engine/backend/Window.h"
 #include "engine/backend/ProcessMemory.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CrashHandler.h"
@@ -17,6 +19,8 @@
 #include "gui/scenes/SceneLibrary.h"
 
 #include <SDL2/SDL.h>
+
+#include <cstdio>
 
 bool PrepareGame(const std::string& appDataFolder)
 {
@@ -48,6 +52,8 @@ bool PrepareGame(const std::string& appDataFolder)
     SetCrashReportPath(logPath.c_str());
     g_log.Write("*******************************************************", "Black");
     g_log.Write("Application start!", "Magenta");
+    for (const std::string& note : g_settings.notes)
+        LogError("settings.ini", note);
 
     // 8. A usable GameInfo.xml, then 9. the game state.
     PrepareLiveGameInfo(GameInfoPath(), "GameInfo.xml", g_settings.requiredGameInfoVersion);
@@ -93,18 +99,40 @@ int RunApplication(Timer timer)
     return status;
 }
 
+namespace {
+
+// A second start finds the game running: the running game's window comes to
+// the front, or, where it cannot be asked to, the player is told. Either
+// way this copy writes nothing and ends.
+int ReportRunningCopy(int holder)
+{
+    if (backend::AskToComeToFront(holder)) {
+        std::fprintf(stderr, "%s is already running (process %d): its window is brought to the front.\n",
+                     g_productTitle.c_str(), holder);
+        return 0;
+    }
+    const std::string text = g_productTitle + " is already running. Close it before starting it again.";
+    std::fprintf(stderr, "%s\n", text.c_str());
+    if (backend::InitVideo())
+        backend::ShowMessageBox(g_productTitle, text);
+    return 0;
+}
+
+} // namespace
+
 int RunGame()
 {
-    // 1. One running instance: a second copy leaves at once and writes
-    // nothing. A folder that cannot be used is not a second copy: the player
-    // is told what failed and where.
+    // 1. One running instance: a second copy brings the running one's window
+    // to the front and leaves at once, writing nothing. A folder that cannot
+    // be used is not a second copy: the player is told what failed and where.
     SaveFolderFailure failure;
     const std::string appDataFolder = PrepareAppDataFolder(&failure);
     if (appDataFolder.empty())
         return ReportSaveFolderFailure(failure);
+    backend::ListenForFrontRequests();
     const backend::InstanceLock lock = backend::AcquireInstanceLock(appDataFolder + "/instance.lock");
     if (lock.state == backend::InstanceLock::State::HeldElsewhere)
-        return 0;
+        return ReportRunningCopy(lock.holder);
     if (lock.state == backend::InstanceLock::State::Failed)
         return ReportSaveFolderFailure(SaveFolderFailure{appDataFolder + "/instance.lock", lock.error});
 

@@ -1,5 +1,6 @@
 #include "gui/GUIManager.h"
 
+#include "engine/platform/DamagedFiles.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/util/XmlFile.h"
@@ -36,6 +37,10 @@ void GUIManager::LoadLayers(const std::string& fileName)
     TiXmlDocument document;
     if (!LoadXmlFile(fileName, document)) {
         LogError("GUI file load error", fileName);
+        // Its screens and the scripts it includes are missing: a button that
+        // leads there would do nothing. The player is told which file it is,
+        // and the game does not start.
+        ReportDamagedGameFile(fileName, XmlLoadFailure(fileName, document), true);
         return;
     }
     g_log.WriteLabeled("Load GUI", "DarkBlue", fileName);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -149,7 +150,7 @@ TEST_F(ProgramRunTest, AFailingStartScriptStillShowsTheWindowAndTheLoopRuns)
     EXPECT_TRUE(PathExists(appData + "/GameInfo.xml"));
 }
 
-TEST_F(ProgramRunTest, ASecondCopyLeavesAtOnceAndWritesNothing)
+TEST_F(ProgramRunTest, ASecondCopyBringsTheRunningWindowToTheFrontAndLeaves)
 {
     WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
     const pid_t first = Start();
@@ -158,12 +159,25 @@ TEST_F(ProgramRunTest, ASecondCopyLeavesAtOnceAndWritesNothing)
     ASSERT_NE(Log().find("Start main loop"), std::string::npos);
     const std::string before = Log();
 
-    const pid_t second = Start();
+    const std::string errors = game.File("stderr.txt");
+    const pid_t second = Start(errors);
     const int status = Wait(second, std::chrono::seconds(20));
     ASSERT_NE(status, -1) << "the second copy kept running";
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(Log(), before);
+    EXPECT_NE(ReadTextFile(errors).find("Velmora Ascendant is already running (process " + std::to_string(first) +
+                                        "): its window is brought to the front."),
+              std::string::npos)
+        << ReadTextFile(errors);
+    // The running copy brings its window to the front; the second one
+    // writes nothing into the log.
+    const std::string front = "Another start of the game brought this window to the front";
+    for (int i = 0; i < 200 && Log().find(front) == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string after = Log();
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    EXPECT_NE(after.find(front, before.size()), std::string::npos);
+    EXPECT_EQ(after.find("Application start!", before.size()), std::string::npos);
 
     kill(first, SIGTERM);
     EXPECT_NE(Wait(first, std::chrono::seconds(60)), -1);
@@ -231,5 +245,116 @@ TEST_F(ProgramRunTest, SigtermDuringTheFirstFramesEndsTheProcessWithinASecond)
         ASSERT_TRUE(WIFEXITED(status)) << afterMs << " ms";
         EXPECT_EQ(WEXITSTATUS(status), 0) << afterMs << " ms";
         EXPECT_NE(Log().find("Application shutdown!"), std::string::npos) << afterMs << " ms";
+    }
+}
+
+namespace {
+
+// Under a real X server (CTest runs these under Xvfb): SDL shows a message
+// box from a child process that the program waits for.
+class ProgramUnderADisplay : public ProgramRunTest {
+protected:
+    void SetUp() override
+    {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (!driver || std::string(driver) != "x11" || !std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs an X server (the CTest test program_box_under_xvfb)";
+        ProgramRunTest::SetUp();
+        // A start script that fails: the program tells the player in a box.
+        WriteTextFile(game.File("data/start.lua"), "this is not lua\n");
+    }
+
+    // The process showing the program's box, once it is up; 0 after 30 s.
+    // The box comes after the log line that tells the player why (a child
+    // the libraries fork during the start is gone by then).
+    pid_t BoxOf(pid_t program)
+    {
+        for (int i = 0; i < 3000 && Log().find("The game cannot start") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 3000; ++i) {
+            std::ifstream children("/proc/" + std::to_string(program) + "/task/" + std::to_string(program) +
+                                   "/children");
+            pid_t child = 0;
+            if (children >> child && child > 0)
+                return child;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return 0;
+    }
+
+    // Whether the process has ended (gone, or a zombie nobody reaped yet).
+    static bool Ended(pid_t pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            return true;
+        const std::string::size_type close = line.rfind(')');
+        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramUnderADisplay, AQuitRequestEndsTheProgramWhileItsBoxIsUp)
+{
+    const pid_t program = Start();
+    const pid_t box = BoxOf(program);
+    ASSERT_GT(box, 0) << "no box came up";
+    const auto sent = std::chrono::steady_clock::now();
+    kill(program, SIGTERM);
+    // The box goes at once, and the program is on its way out: the rest is
+    // its ordinary shut-down.
+    while (!Ended(box) && std::chrono::steady_clock::now() - sent < std::chrono::seconds(20))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const auto boxGone = std::chrono::steady_clock::now() - sent;
+    while (Log().find("Application shutdown!") == std::string::npos &&
+           std::chrono::steady_clock::now() - sent < std::chrono::seconds(20))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const auto shutDown = std::chrono::steady_clock::now() - sent;
+    const int status = Wait(program, std::chrono::seconds(20));
+    const auto ended = std::chrono::steady_clock::now() - sent;
+    if (status == -1) {
+        kill(program, SIGKILL);
+        waitpid(program, nullptr, 0);
+        FAIL() << "the program waits for its box after SIGTERM";
+    }
+    const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
+    // The box's part is bounded here; the shut-down's own time is the
+    // concern of SigtermDuringTheFirstFramesEndsTheProcessWithinASecond
+    // (it runs alone there: here two programs share a loaded machine).
+    EXPECT_LT(boxGone, std::chrono::seconds(1)) << ms(boxGone) << " ms";
+    EXPECT_LT(shutDown, std::chrono::seconds(5)) << ms(shutDown) << " ms";
+    std::printf("box gone after %lld ms, shut down after %lld ms, ended after %lld ms\n",
+                static_cast<long long>(ms(boxGone)), static_cast<long long>(ms(shutDown)),
+                static_cast<long long>(ms(ended)));
+    EXPECT_TRUE(WIFEXITED(status));
+}
+
+TEST_F(ProgramUnderADisplay, AKilledProgramTakesItsBoxAlongAndTheNextStartRuns)
+{
+    const pid_t program = Start();
+    const pid_t box = BoxOf(program);
+    ASSERT_GT(box, 0) << "no box came up";
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i) {
+        ended = Ended(box);
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ended) << "the box outlived its program";
+    if (!ended)
+        kill(box, SIGKILL);
+
+    // The next start is not kept out: it gets as far as its own box.
+    const pid_t next = Start();
+    const pid_t nextBox = BoxOf(next);
+    EXPECT_GT(nextBox, 0) << "the next start did not run";
+    kill(next, SIGTERM);
+    if (Wait(next, std::chrono::seconds(20)) == -1) {
+        kill(next, SIGKILL);
+        waitpid(next, nullptr, 0);
     }
 }

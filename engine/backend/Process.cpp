@@ -1,11 +1,11 @@
 #include "engine/backend/Process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,15 +23,59 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile)
         lock.error = errno;
         return lock;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Not flock: a lock on the open file is shared by every process that
+    // inherits the descriptor, and a message box's forked child outlived a
+    // killed game holding it, which kept every later start out.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_SETLK, &whole) != 0) {
         lock.error = errno;
+        if (lock.error == EACCES || lock.error == EAGAIN) {
+            lock.state = InstanceLock::State::HeldElsewhere;
+            struct flock holder = whole;
+            if (::fcntl(fd, F_GETLK, &holder) == 0 && holder.l_type != F_UNLCK)
+                lock.holder = holder.l_pid;
+        }
         ::close(fd);
-        lock.state = lock.error == EWOULDBLOCK ? InstanceLock::State::HeldElsewhere : InstanceLock::State::Failed;
         return lock;
     }
     lock.state = InstanceLock::State::Taken;
     lock.descriptor = fd;
     return lock;
+}
+
+namespace {
+
+volatile sig_atomic_t g_frontRequested = 0;
+
+void OnFrontRequest(int)
+{
+    g_frontRequested = 1;
+}
+
+} // namespace
+
+void ListenForFrontRequests()
+{
+    struct sigaction action {};
+    action.sa_handler = OnFrontRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGUSR1, &action, nullptr);
+}
+
+bool AskToComeToFront(int holder)
+{
+    return holder > 0 && ::kill(holder, SIGUSR1) == 0;
+}
+
+bool TakeFrontRequest()
+{
+    if (!g_frontRequested)
+        return false;
+    g_frontRequested = 0;
+    return true;
 }
 
 std::string UserDataFolder()

@@ -10,17 +10,30 @@
 namespace backend {
 
 // The single-instance lock: taken (its descriptor stays open for the life
-// of the process), held by another process, or not to be had at all (the
-// file cannot be opened or locked: errno in error).
+// of the process), held by another process (holder: that process's id, 0
+// when the system does not tell), or not to be had at all (the file cannot
+// be opened or locked: errno in error).
 struct InstanceLock {
     enum class State { Taken, HeldElsewhere, Failed };
     State state = State::Failed;
     int descriptor = -1;
     int error = 0;
+    int holder = 0;
 };
 
-// Takes an exclusive lock on the file, created when missing.
+// Takes an exclusive record lock on the whole file, created when missing.
+// A record lock belongs to the process alone: a child it forks (a message
+// box's) never holds it, and it goes when the process ends, however it ends.
 InstanceLock AcquireInstanceLock(const std::string& lockFile);
+
+// Another start of the program asks the one that holds the lock to bring
+// its window to the front. ListenForFrontRequests must come before the lock
+// is taken; AskToComeToFront sends the request to the holder (false when it
+// cannot be sent); TakeFrontRequest tells whether one came since the last
+// call.
+void ListenForFrontRequests();
+bool AskToComeToFront(int holder);
+bool TakeFrontRequest();
 
 // $XDG_DATA_HOME, else ~/.local/share of the user; empty when neither exists.
 std::string UserDataFolder();

@@ -17,13 +17,13 @@ void RequestGl21()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+} // namespace
+
 bool RealDisplay()
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
-
-} // namespace
 
 bool InitVideo()
 {
@@ -75,12 +75,6 @@ bool CanCreateGl21Context(std::string& failure)
     }
     SDL_DestroyWindow(probe);
     return ok;
-}
-
-void ShowMessageBox(const std::string& title, const std::string& text)
-{
-    if (SDL_WasInit(SDL_INIT_VIDEO) && RealDisplay())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 Window::~Window()
@@ -140,6 +134,12 @@ void Window::Raise()
 {
     if (_window)
         SDL_RaiseWindow(_window);
+}
+
+void Window::Restore()
+{
+    if (_window)
+        SDL_RestoreWindow(_window);
 }
 
 void Window::SetFullscreen(bool fullscreen)

@@ -33,6 +33,7 @@ public:
     void Show();
     void Hide();
     void Raise();
+    void Restore();
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
     bool IsMinimized() const;
@@ -79,11 +80,11 @@ void ShowSystemCursor(bool visible);
 // The pointer on the desktop; false when the system cannot tell.
 bool GlobalMousePosition(int& x, int& y);
 
+// True when SDL's video runs on a real display (not the offscreen or dummy
+// driver).
+bool RealDisplay();
+
 // True when an OpenGL 2.1 compatibility context can be created.
 bool CanCreateGl21Context(std::string& failure);
-
-// A modal message where a real display exists (never under the offscreen
-// driver); always harmless.
-void ShowMessageBox(const std::string& title, const std::string& text);
 
 } // namespace backend

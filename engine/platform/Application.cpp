@@ -1,6 +1,8 @@
 #include "engine/platform/Application.h"
 
+#include "engine/backend/Process.h"
 #include "engine/platform/CustomCursor.h"
+#include "engine/platform/DamagedFiles.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/MainWindow.h"
@@ -20,6 +22,12 @@
 
 Application* g_application = nullptr;
 bool g_drawSplash = true;
+
+namespace {
+
+constexpr int kPausedWaitMs = 250;
+
+} // namespace
 
 Application::Application(bool fullscreenOption, std::unique_ptr<FrameServices> services, Timer frameTimer,
                          ApplicationParts* parts)
@@ -43,6 +51,7 @@ Application::~Application()
 
 bool Application::Start()
 {
+    GatherDamagedGameFiles();
     SeedRandomFromCounter();
     OpenScriptState();
     if (_parts)
@@ -70,7 +79,13 @@ bool Application::Start()
         _parts->LoadGameData();
 
     ScriptFailure failure;
-    if (!RunScriptFile("start.lua", &failure)) {
+    const bool scriptRan = RunScriptFile("start.lua", &failure);
+    ShowHeldPlayerMessages();
+    // A damaged file the start script loaded is what the player must hear
+    // of, not the script's failure that follows from it.
+    if (!TellOfDamagedGameFiles())
+        return false;
+    if (!scriptRan) {
         // Without its start script the game has no screen to go to: the
         // player learns which file failed and where, and the program ends.
         TellPlayer(failure.title, "The game cannot start: " + failure.text);
@@ -145,8 +160,16 @@ bool Application::Pump()
 {
     if (!running || _loopEnded)
         return false;
+    if (backend::TakeFrontRequest() && mainWindow && mainWindow->IsCreated()) {
+        mainWindow->BringToFront();
+        g_log.Write("Another start of the game brought this window to the front", "DarkBlue");
+    }
     SDL_Event event;
-    bool got = paused ? SDL_WaitEvent(&event) != 0 : SDL_PollEvent(&event) != 0;
+    // While paused, the wait looks up now and then for a request from
+    // another start of the game; it draws no frame.
+    bool got = paused ? SDL_WaitEventTimeout(&event, kPausedWaitMs) != 0 : SDL_PollEvent(&event) != 0;
+    if (paused && !got)
+        return running && !_loopEnded;
     const std::int64_t wait = got || !_pacer ? 0 : _pacer->TicksToWait(timer.Now());
     if (wait > 0) {
         // Until the next frame is due, events are taken as they come.

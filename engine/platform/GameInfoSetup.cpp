@@ -1,6 +1,7 @@
 #include "engine/platform/GameInfoSetup.h"
 
 #include "engine/platform/HtmlLog.h"
+#include "engine/platform/PlayerMessage.h"
 #include "engine/util/FileSystem.h"
 #include "engine/util/XmlAttributes.h"
 #include "engine/util/XmlFile.h"
@@ -8,6 +9,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <tinyxml.h>
 
 namespace {
@@ -66,6 +70,24 @@ bool CopyThroughXml(const std::string& from, const std::string& to)
     return true;
 }
 
+// Moves the live copy to its name with the ending, or, where a file of that
+// name is already kept, with ".2", ".3"... after it: a save kept aside is
+// never written over. The name it lies under; empty (logged) when it cannot
+// be moved.
+std::string MoveAside(const std::string& livePath, const std::string& ending)
+{
+    const std::string from = ResolvePath(livePath);
+    std::string to = from + ending;
+    for (int n = 2; std::filesystem::symlink_status(to).type() != std::filesystem::file_type::not_found; ++n)
+        to = from + ending + "." + std::to_string(n);
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        LogError("GameInfo.xml", "Can't move " + livePath + " aside as " + to + " (" + std::strerror(errno) +
+                                     "); it is left as it is");
+        return std::string();
+    }
+    return to;
+}
+
 } // namespace
 
 int ReadGameInfoVersion(const std::string& path)
@@ -100,21 +122,34 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
     if (state == SavedGameInfo::Current)
         return GameInfoSetupResult::KeptLive;
     if (state == SavedGameInfo::Older) {
-        // The default copy replaces it, and the old save stays as the backup.
-        g_log.Write("GameInfo.xml is of version " + std::to_string(VersionOf(live)) +
-                        "; the default copy takes its place and the old one is kept as " + livePath + ".bak",
-                    "DarkBlue");
-        return CopyThroughXml(defaultPath, livePath) ? GameInfoSetupResult::CopiedDefault
-                                                     : GameInfoSetupResult::Failed;
+        // The default copy replaces it. The old save is kept aside under a
+        // name of its own that no save writes: as the backup, the second
+        // save of the new profiles would have written over it.
+        TiXmlDocument fallback;
+        if (!LoadXmlFile(defaultPath, fallback)) {
+            LogError("GameInfo.xml", "Can't load the default copy " + defaultPath + "; nothing written");
+            return GameInfoSetupResult::Failed;
+        }
+        const std::string version = std::to_string(VersionOf(live));
+        const std::string aside = MoveAside(livePath, ".v" + version);
+        if (aside.empty())
+            return GameInfoSetupResult::Failed;
+        TellPlayerOnceShown("Error!", "GameInfo.xml is of version " + version + ", older than the version " +
+                                          std::to_string(requiredVersion) +
+                                          " this game reads: the game starts without its profiles, and the old "
+                                          "save is kept as\n" + aside);
+        if (!SaveGameInfoFile(fallback, livePath)) {
+            LogError("GameInfo.xml", "Can't write " + livePath);
+            return GameInfoSetupResult::Failed;
+        }
+        return GameInfoSetupResult::CopiedDefault;
     }
 
     // The live copy is damaged: keep it aside, never write over it.
     const std::string why = parsed ? "it is not a save (its version or its profiles do not read)" : "it does not parse";
-    const std::string broken = ResolvePath(livePath) + ".broken";
-    if (std::rename(ResolvePath(livePath).c_str(), broken.c_str()) != 0) {
-        LogError("GameInfo.xml", "Can't read " + livePath + ": " + why + ", and it can't be moved aside; it is left as it is");
+    const std::string broken = MoveAside(livePath, ".broken");
+    if (broken.empty())
         return GameInfoSetupResult::Failed;
-    }
     LogError("GameInfo.xml", "Can't read " + livePath + ": " + why + "; moved aside as " + broken);
 
     const std::string backup = ResolvePath(livePath) + ".bak";
@@ -125,6 +160,10 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
             return GameInfoSetupResult::RestoredBackup;
         }
     }
+    // Nothing of the player's is left in play: the player hears where it is.
+    TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why +
+                                      "): the game starts without its profiles, and the damaged save is kept as\n" +
+                                      broken);
     return CopyThroughXml(defaultPath, livePath) ? GameInfoSetupResult::CopiedDefault
                                                  : GameInfoSetupResult::Failed;
 }

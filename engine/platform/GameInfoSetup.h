@@ -4,13 +4,16 @@
 // state loads it, and writes it with its backup.
 //
 // A live copy that is missing takes the game folder's default copy. A live
-// copy that reads as a save of an older version is replaced by the default
-// copy and stays as the backup (GameInfo.xml.bak). A damaged live copy (it
-// does not parse, its version does not read as a whole number of 1 or more,
-// or it lacks its "Profiles") is moved aside as GameInfo.xml.broken, and the
-// backup takes its place when the backup reads as a current save; otherwise
-// the default copy does. Nothing is ever written from a default copy that
-// itself fails to parse.
+// copy that reads as a save of an older version is moved aside as
+// GameInfo.xml.v<its version>, which no save ever writes, and the default
+// copy takes its place. A damaged live copy (it does not parse, its version
+// does not read as a whole number of 1 or more, or it lacks its "Profiles")
+// is moved aside as GameInfo.xml.broken, and the backup takes its place when
+// the backup reads as a current save; otherwise the default copy does. A
+// name kept aside that is taken already gets ".2", ".3"... after it. The
+// player is told where a save was kept when the game starts without its
+// profiles. Nothing is ever written from a default copy that itself fails
+// to parse.
 
 #include <string>
 

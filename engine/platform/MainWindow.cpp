@@ -148,6 +148,14 @@ void MainWindow::Show()
     _window.Raise();
 }
 
+void MainWindow::BringToFront()
+{
+    _window.Show();
+    if (_window.IsMinimized())
+        _window.Restore();
+    _window.Raise();
+}
+
 Rect MainWindow::LetterboxFor(int areaWidth, int areaHeight)
 {
     if (areaWidth <= 0 || areaHeight <= 0)

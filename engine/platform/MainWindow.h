@@ -31,6 +31,8 @@ public:
     // 0 full screen, 1 windowed; nothing happens for the current mode.
     void SetDisplayMode(int mode);
     void Show();
+    // Shown, restored when minimised, and raised over the other windows.
+    void BringToFront();
     void Present() { _window.SwapBuffers(); }
 
     // Where the 800 x 600 picture lies in the drawable, in pixels with y

@@ -16,5 +16,12 @@ struct PlayerMessage {
 
 void TellPlayer(const std::string& title, const std::string& text);
 
+// Found before the game's window can show a box (while the save is put in
+// place): logged and written on the standard error stream now, shown by
+// ShowHeldPlayerMessages.
+void TellPlayerOnceShown(const std::string& title, const std::string& text);
+// Shows the messages held back, in order, each once.
+void ShowHeldPlayerMessages();
+
 const std::vector<PlayerMessage>& PlayerMessagesShown();
 void ForgetPlayerMessages();

@@ -1,5 +1,6 @@
 #include "engine/platform/RendererCheck.h"
 
+#include "engine/backend/MessageBox.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/HtmlLog.h"
 

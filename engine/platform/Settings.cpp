@@ -3,8 +3,10 @@
 #include "engine/util/FileSystem.h"
 #include "engine/util/StringUtils.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 #include <vector>
 
@@ -40,46 +42,145 @@ bool ParseSettingsLine(const std::string& line, std::string& key, std::string& v
     return !value.empty();
 }
 
-Settings ReadSettingsFile(const std::string& name)
+const char* const SETTINGS_KEYS[14] = {
+    "path",          "useFullscreenAtFirst", "useScreensaver", "screensaver",     "useExternalScreensaver",
+    "splashes",      "png",                  "jpegPairs",      "firstStart",      "logInGameFolder",
+    "clearLog",      "gameInfoVersion",      "title",          "highCharacters",
+};
+
+Settings ShippedSettings()
 {
     Settings settings;
+    settings.path = ".";
+    settings.exitTarget = "VelmoraSaver.scr";
+    settings.countSplashes = true;
+    settings.loadPngImages = true;
+    settings.useJpegPairs = false;
+    return settings;
+}
+
+namespace {
+
+// The place (1 to 14) whose key this is, letter case aside; 0 for none.
+int PlaceOfKey(const std::string& key)
+{
+    for (int place = 1; place <= 14; ++place) {
+        const char* expected = SETTINGS_KEYS[place - 1];
+        if (key.size() == std::strlen(expected) &&
+            std::equal(key.begin(), key.end(), expected, [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return place;
+    }
+    return 0;
+}
+
+// The save version: a whole decimal number from 1 to the largest int. What
+// "%d" makes of "99999999999" (1215752191) or "3abc" (3) would decide
+// whether the player's save is replaced.
+bool ParseVersion(const std::string& value, int& version)
+{
+    std::string::size_type end = value.find_last_not_of(" \t");
+    const std::string digits = value.substr(0, end == std::string::npos ? 0 : end + 1);
+    if (digits.empty() || digits.size() > 10 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const long long parsed = std::stoll(digits);
+    if (parsed < 1 || parsed > std::numeric_limits<int>::max())
+        return false;
+    version = static_cast<int>(parsed);
+    return true;
+}
+
+void Apply(Settings& settings, int place, const std::string& value)
+{
+    switch (place) {
+    case 1:
+        settings.path = value;
+        if (::chdir(ResolvePath(value).c_str()) != 0) {
+            settings.notes.push_back("the folder \"" + value + "\" of \"path\" cannot be entered");
+            settings.path.clear();
+        }
+        break;
+    case 3: settings.useScreensaver = StringToBool(value); break;
+    case 4: settings.exitTarget = value; break;
+    case 5: settings.useExternalScreensaver = StringToBool(value); break;
+    case 6: settings.countSplashes = true; break;
+    case 7: settings.loadPngImages = StringToBool(value); break;
+    case 8: settings.useJpegPairs = StringToBool(value); break;
+    case 9: settings.runFirstStart = StringToBool(value); break;
+    case 10: settings.logInGameFolder = StringToBool(value); break;
+    case 11: settings.truncateLog = StringToBool(value); break;
+    case 12:
+        if (!ParseVersion(value, settings.requiredGameInfoVersion))
+            settings.notes.push_back("\"gameInfoVersion = " + value +
+                                     "\" is not a whole number from 1 up; the save version stays " +
+                                     std::to_string(settings.requiredGameInfoVersion));
+        break;
+    case 13: settings.windowTitle = value; break;
+    case 14: settings.editAcceptsHighCharacters = StringToBool(value); break;
+    default: break; // line 2 is read and not used
+    }
+}
+
+} // namespace
+
+Settings ReadSettingsFile(const std::string& name)
+{
     std::vector<std::string> lines;
     ReadTextLines(name, lines);
-    lines.resize(14);
 
-    std::string key;
-    std::string value;
-    for (int index = 0; index < 14; ++index) {
-        // Line 1 may change the folder, so later lines are looked up in the
-        // file already read.
-        if (!ParseSettingsLine(lines[static_cast<size_t>(index)], key, value))
+    // Each line is known by its key, so that a line deleted or added above
+    // does not hand every later value to the wrong setting (the title
+    // "false", the log in the game folder).
+    struct Line {
+        int number;
+        int place;
+        std::string value;
+    };
+    std::vector<Line> known;
+    std::vector<std::string> notes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string key;
+        std::string value;
+        if (!ParseSettingsLine(lines[i], key, value))
             continue;
-        switch (index + 1) {
-        case 1:
-            if (key == "path") {
-                settings.path = value;
-                if (::chdir(ResolvePath(value).c_str()) != 0)
-                    settings.path.clear();
-            }
-            break;
-        case 3: settings.useScreensaver = StringToBool(value); break;
-        case 4: settings.exitTarget = value; break;
-        case 5: settings.useExternalScreensaver = StringToBool(value); break;
-        case 6: settings.countSplashes = true; break;
-        case 7: settings.loadPngImages = StringToBool(value); break;
-        case 8: settings.useJpegPairs = StringToBool(value); break;
-        case 9: settings.runFirstStart = StringToBool(value); break;
-        case 10: settings.logInGameFolder = StringToBool(value); break;
-        case 11: settings.truncateLog = StringToBool(value); break;
-        case 12: {
-            int version = 0;
-            if (std::sscanf(value.c_str(), "%d", &version) == 1)
-                settings.requiredGameInfoVersion = version;
-            break;
+        const int number = static_cast<int>(i) + 1;
+        const int place = PlaceOfKey(key);
+        if (place == 0) {
+            notes.push_back("line " + std::to_string(number) + " has the unknown key \"" + key + "\"; ignored");
+            continue;
         }
-        case 13: settings.windowTitle = value; break;
-        case 14: settings.editAcceptsHighCharacters = StringToBool(value); break;
-        default: break; // line 2 is read and not used
+        known.push_back({number, place, value});
+    }
+    if (known.empty()) {
+        // The built-in defaults read pictures the shipped game does not have:
+        // without a single setting the game starts as shipped.
+        Settings shipped = ShippedSettings();
+        shipped.notes.push_back(std::string(lines.empty() ? "missing or empty" : "holds no setting") +
+                                "; the game starts with its shipped settings");
+        return shipped;
+    }
+
+    Settings settings;
+    settings.notes = std::move(notes);
+    bool set[15] = {};
+    // A setting's own line first, then a line of its key elsewhere.
+    for (const bool ownPlace : {true, false}) {
+        for (const Line& line : known) {
+            if ((line.number == line.place) != ownPlace)
+                continue;
+            if (set[line.place]) {
+                settings.notes.push_back("line " + std::to_string(line.number) + " repeats \"" +
+                                         SETTINGS_KEYS[line.place - 1] + "\"; ignored");
+                continue;
+            }
+            if (!ownPlace)
+                settings.notes.push_back("line " + std::to_string(line.number) + " holds \"" +
+                                         SETTINGS_KEYS[line.place - 1] + "\", which belongs on line " +
+                                         std::to_string(line.place));
+            set[line.place] = true;
+            Apply(settings, line.place, line.value);
         }
     }
     return settings;

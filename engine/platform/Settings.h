@@ -1,10 +1,12 @@
 #pragma once
 
-// settings.ini: fourteen positional lines of "key = value", read once at
-// start. Only the position of a line gives its meaning; a line that does not
-// parse leaves its setting at the default.
+// settings.ini: fourteen lines of "key = value", read once at start. Each
+// line has its place and the key of that place (line 1 "path", line 2
+// "useFullscreenAtFirst", ...): a line that does not parse leaves its
+// setting at the default.
 
 #include <string>
+#include <vector>
 
 struct Settings {
     std::string path;                     // 1: folder made current first (key must be "path")
@@ -20,13 +22,29 @@ struct Settings {
     int requiredGameInfoVersion = 1;      // 12
     std::string windowTitle = "Velmora Ascendant"; // 13
     bool editAcceptsHighCharacters = false; // 14
+
+    // What the reading found wrong, a line each, for the log once it is open
+    // (where the log goes is itself a setting).
+    std::vector<std::string> notes;
 };
 
 // Splits a line into key and value; false when it does not parse.
 bool ParseSettingsLine(const std::string& line, std::string& key, std::string& value);
 
-// Applies the file's lines by position. Line 1 with the key "path" changes the
-// current folder before the rest is read. A missing file keeps every default.
+// The key of each place, line 1 first.
+extern const char* const SETTINGS_KEYS[14];
+
+// The settings the game folder ships with (its settings.ini).
+Settings ShippedSettings();
+
+// Reads the file. A line whose key is the key of its place sets that place's
+// setting; line 1 with the key "path" changes the current folder before the
+// rest is read. A line whose key belongs to another place (a line was
+// deleted or added above it) sets that place's setting, where that place's
+// own line does not, and is noted; a line of any other key is noted and
+// ignored. A missing file, or one without a single line of these keys, gives
+// the shipped settings, noted: the built-in defaults do not fit the shipped
+// pictures.
 Settings ReadSettingsFile(const std::string& name);
 
 extern Settings g_settings;

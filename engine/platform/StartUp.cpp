@@ -1,5 +1,6 @@
 #include "engine/platform/StartUp.h"
 
+#include "engine/backend/MessageBox.h"
 #include "engine/backend/Process.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/LogoWidget.h"
@@ -56,7 +57,10 @@ int ReportSaveFolderFailure(const SaveFolderFailure& failure)
                              std::strerror(failure.error) +
                              ". Your profiles and progress are kept there; check that the folder can be written.";
     std::fprintf(stderr, "%s\n", text.c_str());
-    backend::ShowMessageBox("Error!", text);
+    // Nothing has started the display yet: a player who started the game
+    // from the desktop would otherwise see nothing at all.
+    if (backend::InitVideo())
+        backend::ShowMessageBox("Error!", text);
     return 1;
 }
 

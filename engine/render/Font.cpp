@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include "engine/platform/DamagedFiles.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/Settings.h"
 #include "engine/util/FileSystem.h"
@@ -44,11 +45,22 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale)
     std::string error;
     if (!FontMetricsFile::Read(base + ".txt", metrics, error)) {
         LogError(kFontErrorTitle, "Font \"" + fontName + "\" skipped: " + error);
+        // Texts in this font would be missing from the screens without a word.
+        const std::string description = base + ".txt";
+        ReportDamagedGameFile(description,
+                              (CanOpenForReading(description) ? "cannot be used (" + error + ")" : "is missing") +
+                                  "; texts in the font \"" + fontName + "\" are not shown",
+                              false);
         return false;
     }
-    if (metrics.missingGlyphLines > 0)
+    if (metrics.missingGlyphLines > 0) {
         LogError(kFontErrorTitle, "Font \"" + fontName + "\": " + std::to_string(metrics.missingGlyphLines) +
                                       " glyph line(s) missing at the end of " + base + ".txt; those glyphs are empty");
+        ReportDamagedGameFile(base + ".txt",
+                              "ends short: " + std::to_string(metrics.missingGlyphLines) +
+                                  " glyph line(s) missing; texts in the font \"" + fontName + "\" lack those characters",
+                              false);
+    }
     ascent = metrics.ascent;
     descent = metrics.descent;
     height = metrics.height;
@@ -76,6 +88,7 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale)
     imageHeight = texture->image.height;
     if (texture->image.IsEmpty()) {
         LogError(kFontErrorTitle, "Font \"" + fontName + "\" skipped: its picture " + picture + " does not load");
+        ReportDamagedGameFile(picture, "does not load; texts in the font \"" + fontName + "\" are not shown", false);
         texture.reset();
         return false;
     }

@@ -1,6 +1,6 @@
 #include "engine/render/TgaReader.h"
 
-#include "engine/backend/Window.h"
+#include "engine/backend/MessageBox.h"
 #include "engine/render/ImageBuffers.h"
 #include "engine/render/ImageLoader.h"
 

@@ -1,5 +1,6 @@
 #include "engine/resources/ResourceFile.h"
 
+#include "engine/platform/DamagedFiles.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/FileSystem.h"
 #include "engine/util/StringUtils.h"
@@ -61,12 +62,19 @@ void ForEachChild(const TiXmlElement* root, const char* section, const char* chi
 
 bool ResourceFile::Load(const std::string& name)
 {
+    // Without its resource file the game has no picture, font or sound:
+    // the player is told which file it is, and the game does not start.
     TiXmlDocument document;
     if (!LoadXmlFile(name, document)) {
         LogError(kResourceFileError, name);
+        ReportDamagedGameFile(name, XmlLoadFailure(name, document), true);
         return false;
     }
-    return Read(document, name);
+    if (!Read(document, name)) {
+        ReportDamagedGameFile(name, "holds no \"Resources\" element", true);
+        return false;
+    }
+    return true;
 }
 
 bool ResourceFile::Read(const TiXmlDocument& document, const std::string& name)

@@ -2,6 +2,7 @@
 
 #include "engine/util/FileSystem.h"
 
+#include <string>
 #include <tinyxml.h>
 
 bool LoadXmlFile(const std::string& name, TiXmlDocument& document)
@@ -14,6 +15,25 @@ bool LoadXmlFile(const std::string& name, TiXmlDocument& document)
     document.SetValue(name);
     document.Parse(contents.c_str(), nullptr, TIXML_ENCODING_LEGACY);
     return !document.Error() && document.RootElement() != nullptr;
+}
+
+std::string XmlLoadFailure(const std::string& name, const TiXmlDocument& document)
+{
+    std::string contents;
+    if (!ReadWholeFile(name, contents))
+        return "is missing";
+    if (contents.find_first_not_of(" \t\r\n") == std::string::npos)
+        return "is empty";
+    if (document.Error()) {
+        std::string why = "does not parse (";
+        if (document.ErrorRow() > 0)
+            why += "line " + std::to_string(document.ErrorRow()) + ": ";
+        std::string description = document.ErrorDesc();
+        if (!description.empty() && description.back() == '.')
+            description.pop_back();
+        return why + description + ")";
+    }
+    return "holds no element";
 }
 
 bool SaveXmlFileAtomically(const TiXmlDocument& document, const std::string& name, bool keepBackup)

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int STREAK_LENGTH = 5;
-
 void LogDifficulty(const char* label, int value)
 {
     g_log.WriteLabeled(label, "DarkBlue", "Current difficulty level: " + IntToString(value));

@@ -8,6 +8,9 @@ class Player;
 
 constexpr int HARDEST_DIFFICULTY = -7;
 constexpr int EASIEST_DIFFICULTY = 20;
+// So many easy (or hard) levels in a row make one step; the streak counter
+// lies strictly between minus and plus this between levels.
+constexpr int STREAK_LENGTH = 5;
 
 // One easy or hard level; counts only from stage 2 on.
 void CountEasyLevel(Player& player);

@@ -3,10 +3,12 @@
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/StringUtils.h"
 #include "engine/util/XmlAttributes.h"
+#include "game/state/AdaptiveDifficulty.h"
 #include "game/state/StrictXmlReader.h"
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <tinyxml.h>
 
 namespace {
@@ -196,31 +198,146 @@ void ReadStageRecords(const TiXmlElement* info, Player& player, StrictXmlReader&
         player.completedStages[s] = LevelInfo();
 }
 
-// Progress fields out of their ranges would send every reader of the level
-// tables past their ends: they are set back to the first level.
-void CheckProgress(Player& player, StrictXmlReader& reader)
+// The largest count a save holds: far beyond any game, and far enough below
+// the limit of int that what a game adds to it never overflows.
+constexpr int kMostCount = 999999999;
+constexpr float kMostSeconds = 1.0e9f;
+// The options' volumes run from 0 to this.
+constexpr int kMostVolume = 100;
+
+std::string Shown(float value)
 {
-    const struct {
-        const char* name;
-        int Player::*field;
-        int highest;
-    } limits[] = {
-        {"stage", &Player::stage, STAGE_COUNT},
-        {"level", &Player::level, std::numeric_limits<int>::max()},
-        {"maxStage", &Player::maxStage, STAGE_COUNT + 1},
-        {"maxLevel", &Player::maxLevel, std::numeric_limits<int>::max()},
-    };
-    for (const auto& limit : limits) {
-        int& value = player.*limit.field;
-        if (value < 1 || value > limit.highest) {
-            reader.Note(std::string("\"") + limit.name + "\" " + IntToString(value) + " is out of range");
-            value = 1;
-        }
-    }
+    return IntToString(TruncateToInt(value));
+}
+
+// A number of the save outside its range is logged and replaced: by the
+// nearest value of the range, or by `outside` where one is given.
+template <typename T>
+void KeepInRange(const char* name, T& value, T lowest, T highest, StrictXmlReader& reader, const T* outside = nullptr)
+{
+    if (value >= lowest && value <= highest)
+        return;
+    T kept = value < lowest ? lowest : highest;
+    if (outside)
+        kept = *outside;
+    std::string text = std::string("\"") + name + "\" ";
+    if constexpr (std::is_same_v<T, float>)
+        text += Shown(value) + " is out of range; " + Shown(kept) + " is used";
+    else
+        text += IntToString(value) + " is out of range; " + IntToString(kept) + " is used";
+    reader.Note(text);
+    value = kept;
+}
+
+// Every number of a profile is kept in the range the game can play with: a
+// level time of -280 s, no lives, a country's level 16 of 15 or a score the
+// next points overflow would each leave a board that cannot be played.
+void CheckNumbers(Player& player, const std::vector<LevelMapStage>& stages, StrictXmlReader& reader)
+{
+    static const int first = 1;
+    static const int newLives = Player().lives;
+    KeepInRange("stage", player.stage, 1, STAGE_COUNT, reader, &first);
+    KeepInRange("maxStage", player.maxStage, 1, STAGE_COUNT + 1, reader, &first);
     if (player.maxStage < player.stage) {
         reader.Note("\"maxStage\" is below \"stage\"");
         player.maxStage = player.stage;
     }
+    // A level lies in its country: past the last one it is that last one.
+    // Without a level map there is nothing to measure it by.
+    auto levelsOf = [&stages](int stage) {
+        const std::size_t s = static_cast<std::size_t>(stage - 1);
+        const int count = s < stages.size() ? static_cast<int>(stages[s].levels.size()) : 0;
+        return count > 0 ? count : std::numeric_limits<int>::max();
+    };
+    KeepInRange("level", player.level, 1, levelsOf(player.stage), reader);
+    KeepInRange("maxLevel", player.maxLevel, 1, levelsOf(player.maxStage), reader);
+
+    // No lives left: the game goes on with a new profile's lives, as it does
+    // after a lost game.
+    KeepInRange("lives", player.lives, 1, kMostCount, reader, player.lives < 1 ? &newLives : nullptr);
+    const struct {
+        const char* name;
+        int Player::*field;
+        int lowest;
+        int highest;
+    } counts[] = {
+        {"score", &Player::score, 0, kMostCount},
+        {"pieces", &Player::pieces, 0, kMostCount},
+        {"tiles", &Player::tiles, 0, kMostCount},
+        {"lastScore", &Player::lastScore, 0, kMostCount},
+        {"numMatches", &Player::numMatches, 0, kMostCount},
+        {"bonusInLevel", &Player::bonusInLevel, 0, kMostCount},
+        {"cycle", &Player::cycle, 1, kMostCount},
+        {"menuParam1", &Player::menuParam1, 0, kMostCount},
+        {"wiseTipNumber", &Player::wiseTipNumber, 0, kMostCount},
+        {"difficultyLevel", &Player::difficultyLevel, HARDEST_DIFFICULTY, EASIEST_DIFFICULTY},
+        {"completeLevelFactor", &Player::completeLevelFactor, -(STREAK_LENGTH - 1), STREAK_LENGTH - 1},
+    };
+    for (const auto& c : counts)
+        KeepInRange(c.name, player.*c.field, c.lowest, c.highest, reader);
+    KeepInRange("levelTime", player.levelTime, 0.0f, kMostSeconds, reader);
+    KeepInRange("timeToLevel", player.timeToLevel, 0.0f, kMostSeconds, reader);
+    KeepInRange("totalTime", player.totalTime, 0.0f, kMostSeconds, reader);
+    KeepInRange("sunEnergy", player.sunEnergy, 0.0f, 1.0f, reader);
+}
+
+// The bonus stock and the stock kept at each country's start.
+void CheckStock(Player& player, StrictXmlReader& reader)
+{
+    for (int& count : player.bonusCount)
+        KeepInRange("Bonus count", count, 0, kMostCount, reader);
+    for (LevelInfo& stage : player.completedStages)
+        for (int& count : stage.extra)
+            KeepInRange("Stage Bonus count", count, 0, kMostCount, reader);
+}
+
+// A name as the name entry could have typed it: at most its length, no
+// blanks at the end.
+std::string CutName(const std::string& name)
+{
+    std::string cut = name.substr(0, PLAYER_NAME_LIMIT);
+    while (!cut.empty() && cut.back() == ' ')
+        cut.pop_back();
+    return cut;
+}
+
+// A name as a log line quotes it: a long one is cut.
+std::string Quoted(const std::string& name)
+{
+    return "\"" + (name.size() > 2 * PLAYER_NAME_LIMIT ? name.substr(0, 2 * PLAYER_NAME_LIMIT) + "..." : name) + "\"";
+}
+
+// The name a saved profile loads under. One that is empty (a profile nobody
+// could choose), longer than the name entry allows (it runs across the
+// menu), or taken by a profile read before it (the second would be lost at
+// the next save) gets a name of its own, with a log line.
+std::string UsableProfileName(const std::string& saved, const std::map<std::string, Player>& taken,
+                              StrictXmlReader& reader)
+{
+    std::string name = CutName(saved);
+    std::string why;
+    if (name.empty()) {
+        name = UNNAMED_PLAYER;
+        why = "it has no name";
+    } else if (saved.size() > PLAYER_NAME_LIMIT) {
+        why = "its name is longer than " + IntToString(static_cast<int>(PLAYER_NAME_LIMIT)) + " characters";
+    } else if (name != saved) {
+        why = "its name ends in blanks";
+    }
+    if (taken.count(name)) {
+        for (int n = 2;; ++n) {
+            const std::string suffix = " (" + IntToString(n) + ")";
+            const std::string numbered = CutName(name.substr(0, PLAYER_NAME_LIMIT - suffix.size())) + suffix;
+            if (!taken.count(numbered)) {
+                why += std::string(why.empty() ? "" : ", and ") + "a profile " + Quoted(name) + " was read before it";
+                name = numbered;
+                break;
+            }
+        }
+    }
+    if (name != saved)
+        reader.Note("the profile " + Quoted(saved) + " loads as " + Quoted(name) + ": " + why);
+    return name;
 }
 
 } // namespace
@@ -245,7 +362,7 @@ Player ReadPlayerElement(const TiXmlElement& element, const std::vector<LevelMap
         }
     }
     player.sunEnergy *= 0.001f;
-    CheckProgress(player, reader);
+    CheckNumbers(player, stages, reader);
 
     if (const TiXmlElement* bonuses = reader.Child(&element, "Bonuses", "")) {
         const TiXmlElement* b = bonuses->FirstChildElement();
@@ -273,6 +390,7 @@ Player ReadPlayerElement(const TiXmlElement& element, const std::vector<LevelMap
     }
 
     ReadStageRecords(reader.Child(&element, "CompletedStageInfo", ""), player, reader);
+    CheckStock(player, reader);
     ReadLevelRecords(reader.Child(&element, "CompletedLevelInfo", ""), stages, player, reader);
 
     // Kept by this program beside the fields above; a file without it holds
@@ -284,7 +402,7 @@ Player ReadPlayerElement(const TiXmlElement& element, const std::vector<LevelMap
             player.artefactQueue.push_back(number);
         }
     }
-    reader.Report("Player \"" + player.name + "\"");
+    reader.Report("Player " + Quoted(player.name));
     return player;
 }
 
@@ -353,6 +471,8 @@ void ReadGameInfoDocument(const TiXmlDocument& document, const std::vector<Level
     const TiXmlElement* root = document.RootElement();
 
     contents.players.clear();
+    // The names profiles were saved under, where they load under another.
+    std::map<std::string, std::string> renamed;
     if (const TiXmlElement* profiles = reader.Child(root, "Profiles", "")) {
         for (const TiXmlElement* p = profiles->FirstChildElement("Player"); p; p = p->NextSiblingElement()) {
             if (!p->Attribute("name")) {
@@ -360,18 +480,27 @@ void ReadGameInfoDocument(const TiXmlDocument& document, const std::vector<Level
                 continue;
             }
             Player player = ReadPlayerElement(*p, stages);
+            const std::string saved = player.name;
+            player.name = UsableProfileName(saved, contents.players, reader);
+            if (player.name != saved)
+                renamed.insert({saved, player.name});
             contents.players.insert({player.name, std::move(player)});
         }
     }
 
     contents.activePlayer.clear();
     reader.String(reader.Child(root, "ActivePlayer", ""), "name", contents.activePlayer);
+    if (const auto found = renamed.find(contents.activePlayer);
+        found != renamed.end() && !contents.players.count(contents.activePlayer))
+        contents.activePlayer = found->second;
 
     if (const TiXmlElement* options = reader.Child(root, "Options", "")) {
         ReadBoolAttribute(options, "fullscreen", contents.options.fullscreen);
         ReadIntAttribute(options, "music", contents.options.musicVolume);
         ReadIntAttribute(options, "sound", contents.options.soundVolume);
         ReadBoolAttribute(options, "customCursor", contents.options.customCursor);
+        KeepInRange("music", contents.options.musicVolume, 0, kMostVolume, reader);
+        KeepInRange("sound", contents.options.soundVolume, 0, kMostVolume, reader);
     }
 
     contents.hiScores.clear();
@@ -389,6 +518,12 @@ void ReadGameInfoDocument(const TiXmlDocument& document, const std::vector<Level
             reader.Int(h, "score", entry.score);
             reader.Int(h, "uid", entry.uid);
             reader.Int(h, "cycle", entry.cycle);
+            if (const std::string cut = CutName(entry.name); cut != entry.name) {
+                reader.Note("the hi-score name " + Quoted(entry.name) + " is cut to " + Quoted(cut));
+                entry.name = cut;
+            }
+            KeepInRange("HiScoresElem score", entry.score, 0, kMostCount, reader);
+            KeepInRange("HiScoresElem cycle", entry.cycle, 1, kMostCount, reader);
             contents.hiScores.push_back(entry);
         }
         if (dropped > 0)

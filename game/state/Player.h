@@ -15,6 +15,11 @@
 
 constexpr int STAGE_COUNT = 7;
 constexpr int BONUS_KINDS = 4;
+// The longest name the name entry takes (the "limit" of "NewName" in
+// gui\Profiles.xml); a saved name that is longer loads cut to it.
+constexpr std::size_t PLAYER_NAME_LIMIT = 16;
+// The name a saved profile without one loads under.
+constexpr const char* UNNAMED_PLAYER = "Player";
 
 class Player {
 public:

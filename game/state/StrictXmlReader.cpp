@@ -3,7 +3,10 @@
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/StringUtils.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <tinyxml.h>
 
 const char* StrictXmlReader::Find(const TiXmlElement* element, const char* name)
@@ -14,43 +17,98 @@ const char* StrictXmlReader::Find(const TiXmlElement* element, const char* name)
     return text;
 }
 
-template <typename T>
-void StrictXmlReader::Parse(const char* text, const char* name, const char* format, T& value)
+namespace {
+
+bool IsBlank(char c)
 {
-    T parsed{};
-    if (std::sscanf(text, format, &parsed) == 1)
-        value = parsed;
-    else
-        Note(std::string("\"") + name + "\" is not a number");
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Only blanks may follow the number: "1e30" is no int, "12abc" no number.
+bool OnlyBlanksFrom(const char* rest)
+{
+    while (IsBlank(*rest))
+        ++rest;
+    return *rest == '\0';
+}
+
+// The text as a log line quotes it: a long one is cut.
+std::string Shown(const char* text)
+{
+    const std::string whole = text;
+    return whole.size() <= 24 ? whole : whole.substr(0, 24) + "...";
+}
+
+} // namespace
+
+// A number's whole text must read as one: a partial read ("1e30" as 1) would
+// put a value into the game that the file never held. A number too large for
+// its type is refused the same way.
+bool StrictXmlReader::ParseWhole(const char* text, int& value)
+{
+    const char* start = text;
+    while (IsBlank(*start))
+        ++start;
+    if (*start != '-' && *start != '+' && (*start < '0' || *start > '9'))
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long parsed = std::strtoll(start, &end, 10);
+    if (end == start || errno == ERANGE || !OnlyBlanksFrom(end) || parsed < std::numeric_limits<int>::min() ||
+        parsed > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+bool StrictXmlReader::ParseWhole(const char* text, float& value)
+{
+    errno = 0;
+    char* end = nullptr;
+    const float parsed = std::strtof(text, &end);
+    if (end == text || errno == ERANGE || !OnlyBlanksFrom(end) || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
 }
 
 template <typename T>
-void StrictXmlReader::Number(const TiXmlElement* element, const char* name, const char* format, T& value)
+void StrictXmlReader::Parse(const char* text, const char* name, T& value)
+{
+    T parsed{};
+    if (ParseWhole(text, parsed))
+        value = parsed;
+    else
+        Note(std::string("\"") + name + "\" is not a number (\"" + Shown(text) + "\")");
+}
+
+template <typename T>
+void StrictXmlReader::Number(const TiXmlElement* element, const char* name, T& value)
 {
     if (const char* text = Find(element, name))
-        Parse(text, name, format, value);
+        Parse(text, name, value);
 }
 
 void StrictXmlReader::Int(const TiXmlElement* element, const char* name, int& value)
 {
-    Number(element, name, "%d", value);
+    Number(element, name, value);
 }
 
 void StrictXmlReader::Float(const TiXmlElement* element, const char* name, float& value)
 {
-    Number(element, name, "%f", value);
+    Number(element, name, value);
 }
 
 void StrictXmlReader::OptionalInt(const TiXmlElement* element, const char* name, int& value)
 {
     if (const char* text = element ? element->Attribute(name) : nullptr)
-        Parse(text, name, "%d", value);
+        Parse(text, name, value);
 }
 
 void StrictXmlReader::OptionalFloat(const TiXmlElement* element, const char* name, float& value)
 {
     if (const char* text = element ? element->Attribute(name) : nullptr)
-        Parse(text, name, "%f", value);
+        Parse(text, name, value);
 }
 
 void StrictXmlReader::Bool(const TiXmlElement* element, const char* name, bool& value)

@@ -1,9 +1,11 @@
 #pragma once
 
-// Attribute readers of the game state's files. Numbers follow the C "%d" and
-// "%f" rules, a bool is such an int being non-zero. An attribute that is
-// absent or carries no number leaves the value as it was and is noted; the
-// notes of one file, or one record, go into a single log line.
+// Attribute readers of the game state's files. An int is a decimal number
+// within the range of int, a float a finite decimal number, each as the whole
+// text (blanks around it allowed); a bool is such an int being non-zero. An
+// attribute that is absent or is not wholly a number leaves the value as it
+// was and is noted; the notes of one file, or one record, go into a single
+// log line.
 
 #include <string>
 #include <vector>
@@ -36,9 +38,11 @@ public:
 private:
     const char* Find(const TiXmlElement* element, const char* name);
     template <typename T>
-    void Number(const TiXmlElement* element, const char* name, const char* format, T& value);
+    void Number(const TiXmlElement* element, const char* name, T& value);
     template <typename T>
-    void Parse(const char* text, const char* name, const char* format, T& value);
+    void Parse(const char* text, const char* name, T& value);
+    static bool ParseWhole(const char* text, int& value);
+    static bool ParseWhole(const char* text, float& value);
 
     std::string _fileName;
     std::vector<std::string> _notes;

@@ -9,6 +9,8 @@
 #include "gui/InputMap.h"
 #include "engine/script/ScriptHost.h"
 #include "game/state/GameInfo.h"
+#include "engine/platform/DamagedFiles.h"
+#include "engine/platform/PlayerMessage.h"
 #include "gui/GUIManager.h"
 #include "gui/Layer.h"
 #include "gui/LayerHandler.h"
@@ -83,10 +85,19 @@ TEST_F(LayerTest, IncludesRunBeforeAnyLayerEvenWhenTheyComeLast)
 
 TEST_F(LayerTest, UnreadableFileIsLoggedAndRegistersNothing)
 {
+    ForgetPlayerMessages();
+    GatherDamagedGameFiles();
     _gui.LoadLayers(_dir.File("missing.xml"));
     _gui.LoadLayers(Write("broken.xml", "<Gui><Layer name='A'>"));
     EXPECT_TRUE(_gui.layers.empty());
     EXPECT_NE(_log.Text().find("GUI file load error"), std::string::npos);
+    // The game cannot run without its screens: the player hears which files.
+    EXPECT_FALSE(TellOfDamagedGameFiles());
+    ASSERT_EQ(PlayerMessagesShown().size(), 1u);
+    const std::string told = PlayerMessagesShown().front().text;
+    EXPECT_NE(told.find(_dir.File("missing.xml") + " is missing"), std::string::npos) << told;
+    EXPECT_NE(told.find(_dir.File("broken.xml") + " does not parse ("), std::string::npos) << told;
+    ForgetPlayerMessages();
 }
 
 TEST_F(LayerTest, LaterHandlerElementReplacesTheEarlierOne)

@@ -5,7 +5,8 @@
 // made read-only or full. The game must either keep running or stop with a
 // message that names the file, never crash, and never replace a good save
 // by a poorer one: after the run and its two saves, the profiles of the
-// good save are still there.
+// good save are still there (or, where a newer game replaced the save, lie
+// aside under a name no save writes).
 
 #include "engine/platform/PlayerMessage.h"
 #include "engine/platform/StartUp.h"
@@ -29,6 +30,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -219,13 +222,17 @@ enum class Saves {
                     // came back: live file and backup hold its profiles
     kDefaultBroken, // no good copy was left: the default copy runs, the
                     // damaged file lies aside as .broken, byte for byte
-    kOlderAsBackup, // an older save gave way to the default copy and stays
-                    // as the backup
+    kOlderAside,    // an older save gave way to the default copy and lies
+                    // aside as GameInfo.xml.v1, byte for byte, past the saves
+                    // of new profiles
     kUntouched,     // nothing could be written: the good save is as it was
+    kChecked,       // Bo's profile is kept; the case checks Ann's
 };
 
 class BadInput;
 using Spoil = void (*)(BadInput&);
+// What the player does on the menu, or what the case checks at the end.
+using Step = void (*)(BadInput&);
 
 struct BadInputCase {
     const char* name;
@@ -241,6 +248,10 @@ struct BadInputCase {
     // When set, the program itself, started on the same folders, stops at
     // once with a failure status and says this on its standard error.
     const char* programStops = nullptr;
+    // Done on the main menu, before the level (when set).
+    Step onTheMenu = nullptr;
+    // Checked at the end, after the saves (when set).
+    Step check = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const BadInputCase& c)
@@ -281,6 +292,7 @@ public:
     }
 
     std::string Data(const std::string& name) const { return _copy.Path() + "/data/" + name; }
+    std::string RunLog() const { return LogText(); }
     std::string Live() const { return _saveFolder + "/GameInfo.xml"; }
 
     // The save folder's files.
@@ -298,6 +310,22 @@ public:
         EXPECT_NE(at, std::string::npos) << from;
         if (at != std::string::npos)
             text.replace(at, from.size(), to);
+        return text;
+    }
+    // The good save with Ann's attributes replaced (each "name=value").
+    std::string GoodWithAnn(const std::vector<std::pair<std::string, std::string>>& values) const
+    {
+        std::string text = _good;
+        const std::string::size_type ann = text.find("<Player name=\"Ann\"");
+        EXPECT_NE(ann, std::string::npos);
+        for (const auto& [name, value] : values) {
+            const std::string::size_type at = text.find(" " + name + "=\"", ann);
+            EXPECT_NE(at, std::string::npos) << name;
+            if (at == std::string::npos)
+                continue;
+            const std::string::size_type start = at + name.size() + 3;
+            text.replace(start, text.find('"', start) - start, value);
+        }
         return text;
     }
     // The good save with that many more hi-score entries: 50 MB.
@@ -444,6 +472,8 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
         ASSERT_TRUE(started);
         PastTheSplashToTheMenu();
         EXPECT_EQ(TopLayer(), "MainMenu");
+        if (c.onTheMenu)
+            c.onTheMenu(*this);
         if (c.drive == Drive::kLevel) {
             StartTheProfilesLevel();
             Player& ann = gameInfo.GetPlayer(kAnn);
@@ -496,14 +526,19 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
         EXPECT_EQ(ProgressIn(Live()), "no profile");
         EXPECT_EQ(ReadBytes(Live() + ".broken"), _damaged);
         break;
-    case Saves::kOlderAsBackup:
+    case Saves::kOlderAside:
         EXPECT_EQ(ProgressIn(Live()), "no profile");
-        EXPECT_EQ(ProgressIn(Live() + ".bak"), kAnnProgress);
+        EXPECT_EQ(ReadBytes(Live() + ".v1"), _good);
         break;
     case Saves::kUntouched:
         EXPECT_EQ(ReadBytes(Live()), _good);
         break;
+    case Saves::kChecked:
+        EXPECT_EQ(ProgressIn(Live(), "Bo"), "1/1 of 1/1");
+        break;
     }
+    if (c.check)
+        c.check(*this);
     if (PathExists(Live())) {
         EXPECT_LE(HiScoresIn(Live()), 10);
     }
@@ -542,6 +577,74 @@ void GameInfoOlderVersion(BadInput& t)
 {
     t.Edit("settings.ini", "gameInfoVersion = 1", "gameInfoVersion = 2");
 }
+// Two new profiles, each saved as the profile screen saves it.
+void TwoNewProfilesSaved(BadInput& t)
+{
+    EXPECT_TRUE(RunScriptString("gameInfo:AddNewPlayer('Cy') gameInfo:Save()"));
+    EXPECT_TRUE(RunScriptString("gameInfo:AddNewPlayer('Di') gameInfo:Save()"));
+    EXPECT_EQ(ProgressIn(t.Live(), "Di"), "1/1 of 1/1");
+}
+void GameInfoTwinNames(BadInput& t)
+{
+    // A second Ann, in Phoenicia.
+    std::string text = t._good;
+    const std::string::size_type ann = text.find("\t\t<Player name=\"Ann\"");
+    const std::string::size_type end = text.find("</Player>", ann) + std::string("</Player>\n").size();
+    std::string twin = text.substr(ann, end - ann);
+    for (const std::string field : {" stage=\"", " maxStage=\""}) {
+        const std::string::size_type at = twin.find(field) + field.size();
+        twin.replace(at, 1, "1");
+    }
+    text.insert(end, twin);
+    t.PutLive(text);
+}
+void TwinKeptUnderANameOfItsOwn(BadInput& t)
+{
+    EXPECT_EQ(ProgressIn(t.Live(), "Ann (2)"), "1/6 of 1/6");
+}
+void GameInfoNumbersOutOfRange(BadInput& t)
+{
+    t.PutLive(t.GoodWithAnn({{"difficultyLevel", "-20"}, {"completeLevelFactor", "9"}, {"lives", "0"},
+                             {"score", "1e30"}, {"tiles", "-3"}, {"cycle", "0"}, {"sunEnergy", "5000"},
+                             {"levelTime", "-280"}, {"timeToLevel", "-280"}, {"totalTime", "99999999999"}}));
+}
+void NumbersKeptInRange(BadInput& t)
+{
+    TiXmlDocument document;
+    document.Parse(ReadBytes(t.Live()).c_str());
+    const TiXmlElement* ann = Profile(document, kAnn);
+    ASSERT_NE(ann, nullptr);
+    const std::pair<const char*, const char*> kept[] = {{"difficultyLevel", "-7"}, {"completeLevelFactor", "4"},
+                                                        {"lives", "3"},            {"score", "0"},
+                                                        {"tiles", "0"},            {"cycle", "1"}};
+    for (const auto& [name, value] : kept)
+        EXPECT_STREQ(ann->Attribute(name), value) << name;
+    // The level's time is its own at the hardest difficulty, never below 0.
+    double timeToLevel = -1.0;
+    ann->QueryDoubleAttribute("timeToLevel", &timeToLevel);
+    EXPECT_GT(timeToLevel, 0.0);
+}
+void GameInfoLevelPastTheMap(BadInput& t)
+{
+    t.PutLive(t.GoodWithAnn({{"level", "16"}, {"maxLevel", "2147483647"}}));
+}
+void AtTheCountrysLastLevel(BadInput& t)
+{
+    EXPECT_EQ(ProgressIn(t.Live()), "2/15 of 2/15");
+}
+
+void SettingsEmpty(BadInput& t) { WriteBytes(t.Data("settings.ini"), ""); }
+void SettingsShifted(BadInput& t) { t.Edit("settings.ini", "useFullscreenAtFirst = false\n", ""); }
+void TheShippedPicturesAndTitle(BadInput& t)
+{
+    const std::string log = t.RunLog();
+    EXPECT_EQ(log.find("Can't load texture"), std::string::npos) << "the pictures load";
+    EXPECT_EQ(g_windowTitle, "Velmora Ascendant");
+    EXPECT_FALSE(PathExists(t.Data("log.htm"))) << "the log stays in the save folder";
+}
+
+void ResourcesTruncated(BadInput& t) { t.Replace("resources.xml", Truncated); }
+void MapLayerTruncated(BadInput& t) { t.Replace("gui/Map.xml", Truncated); }
 
 void LevelMapTruncated(BadInput& t) { t.Replace("LevelMap.xml", Truncated); }
 void LevelMapEmpty(BadInput& t) { WriteBytes(t.Data("LevelMap.xml"), ""); }
@@ -612,13 +715,14 @@ constexpr Board kIdle = Board::kStaysIdle;
 
 const BadInputCase kCases[] = {
     // The save: damaged ones lie aside and the good backup comes back.
-    {"GameInfoTruncated", GameInfoTruncated, kRuns, kMenu, kPlays, Saves::kDefaultBroken, "GameInfo.xml.broken", false},
+    // Without a good copy, the player hears where the damaged one lies.
+    {"GameInfoTruncated", GameInfoTruncated, kRuns, kMenu, kPlays, Saves::kDefaultBroken, "GameInfo.xml.broken", true},
     {"GameInfoTruncatedWithBackup", GameInfoTruncatedWithBackup, kRuns, kLevel, kPlays, Saves::kRestored,
      "restored from its backup", false},
-    {"GameInfoEmpty", GameInfoEmpty, kRuns, kMenu, kPlays, Saves::kDefaultBroken, "GameInfo.xml.broken", false},
+    {"GameInfoEmpty", GameInfoEmpty, kRuns, kMenu, kPlays, Saves::kDefaultBroken, "GameInfo.xml.broken", true},
     {"GameInfoEmptyWithBackup", GameInfoEmptyWithBackup, kRuns, kMenu, kPlays, Saves::kRestored,
      "restored from its backup", false},
-    {"GameInfoGarbage", GameInfoGarbage, kRuns, kMenu, kPlays, Saves::kDefaultBroken, "GameInfo.xml.broken", false},
+    {"GameInfoGarbage", GameInfoGarbage, kRuns, kMenu, kPlays, Saves::kDefaultBroken, "GameInfo.xml.broken", true},
     {"GameInfoGarbageWithBackup", GameInfoGarbageWithBackup, kRuns, kMenu, kPlays, Saves::kRestored,
      "restored from its backup", false},
     {"GameInfoHuge", GameInfoHuge, kRuns, kMenu, kPlays, Saves::kKept, "hi-score entries past the table", false},
@@ -629,8 +733,25 @@ const BadInputCase kCases[] = {
     {"GameInfoVersionZero", GameInfoVersionZero, kRuns, kMenu, kPlays, Saves::kRestored, "GameInfo.xml.broken", false},
     {"GameInfoWithoutProfiles", GameInfoWithoutProfiles, kRuns, kMenu, kPlays, Saves::kRestored,
      "GameInfo.xml.broken", false},
-    {"GameInfoOlderVersion", GameInfoOlderVersion, kRuns, kMenu, kPlays, Saves::kOlderAsBackup,
-     "GameInfo.xml is of version 1", false},
+    // A newer game: the old save lies aside past two saves of new profiles.
+    {"GameInfoOlderVersion", GameInfoOlderVersion, kRuns, kMenu, kPlays, Saves::kOlderAside,
+     "GameInfo.xml is of version 1", true, nullptr, TwoNewProfilesSaved},
+    // Profiles as no game writes them: each loads so that it can be played.
+    {"GameInfoTwinNames", GameInfoTwinNames, kRuns, kLevel, kPlays, Saves::kKept,
+     "loads as &quot;Ann (2)&quot;", false, nullptr, nullptr, TwinKeptUnderANameOfItsOwn},
+    {"GameInfoNumbersOutOfRange", GameInfoNumbersOutOfRange, kRuns, kLevel, kPlays, Saves::kKept,
+     "&quot;difficultyLevel&quot; -20 is out of range; -7 is used", false, nullptr, nullptr, NumbersKeptInRange},
+    {"GameInfoLevelPastTheMap", GameInfoLevelPastTheMap, kRuns, kLevel, kPlays, Saves::kChecked,
+     "&quot;level&quot; 16 is out of range; 15 is used", false, nullptr, nullptr, AtTheCountrysLastLevel},
+
+    // settings.ini: without it the game starts as shipped; a line out of its
+    // place is still read by its key.
+    {"SettingsEmpty", SettingsEmpty, kRuns, kLevel, kPlays, Saves::kKept,
+     "missing or empty; the game starts with its shipped settings", false, nullptr, nullptr,
+     TheShippedPicturesAndTitle},
+    {"SettingsShifted", SettingsShifted, kRuns, kMenu, kPlays, Saves::kKept,
+     "line 2 holds &quot;useScreensaver&quot;, which belongs on line 3", false, nullptr, nullptr,
+     TheShippedPicturesAndTitle},
 
     // The level map and the levels: a level that does not load never runs.
     {"LevelMapTruncated", LevelMapTruncated, kRuns, kLevel, kIdle, Saves::kKept, "LevelMap.xml names no level", true},
@@ -665,13 +786,20 @@ const BadInputCase kCases[] = {
     {"StageScriptMissingFunction", StageScriptMissingFunction, kRuns, kLevel, kIdle, Saves::kKept, "TellBoardGone",
      false},
 
-    // Layers, fonts and sounds.
+    // The resource file and the layer files: the game cannot start without
+    // them, and says which one it is.
+    {"ResourcesTruncated", ResourcesTruncated, Start::kStops, kMenu, kPlays, Saves::kKept,
+     "resources.xml does not parse", true, "resources.xml does not parse"},
+    {"MapLayerTruncated", MapLayerTruncated, Start::kStops, kMenu, kPlays, Saves::kKept, "gui\\Map.xml does not parse",
+     true},
+
+    // Layers, fonts and sounds: the game goes on; a font it lacks is told.
     {"LayerMissingPicture", LayerMissingPicture, kRuns, kMenu, kPlays, Saves::kKept, "NoSuchPicture_", false},
     {"LayerUnknownWidget", LayerUnknownWidget, kRuns, kMenu, kPlays, Saves::kKept,
      "Unknown widget kind &quot;Hologram&quot; in gui\\MainMenu.xml", false},
-    {"FontDeleted", FontDeleted, kRuns, kMenu, kPlays, Saves::kKept, "ButtonNormal&quot; skipped", false},
+    {"FontDeleted", FontDeleted, kRuns, kMenu, kPlays, Saves::kKept, "font\\ButtonNormal.txt is missing", true},
     {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept,
-     "ButtonNormal&quot;: 1 glyph line(s) missing", false},
+     "font\\ButtonNormal.txt ends short: 1 glyph line(s) missing", true},
     {"SoundDeleted", SoundDeleted, kRuns, kMenu, kPlays, Saves::kKept, "music\\menu.ogg", false},
 
     // The save folder: a failed save is told once and the old save stays.

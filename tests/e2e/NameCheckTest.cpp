@@ -6,6 +6,7 @@
 
 #include "engine/resources/ResourceFile.h"
 #include "engine/util/FileSystem.h"
+#include "game/state/Player.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,27 @@ TEST_F(NameCheckTest, EveryTrackAndSamplePlayedIsRegistered)
         EXPECT_TRUE(Known(_tracks, use)) << "track " << use.name << " in " << use.where;
     for (const Use& use : _samplesUsed)
         EXPECT_TRUE(Known(_samples, use)) << "sample " << use.name << " in " << use.where;
+}
+
+// A saved name is cut on load to what the name entry takes.
+TEST_F(NameCheckTest, TheNameEntryTakesAsManyCharactersAsASavedNameKeeps)
+{
+    TiXmlDocument profiles;
+    ASSERT_TRUE(profiles.LoadFile("gui/Profiles.xml"));
+    const TiXmlElement* entry = nullptr;
+    std::vector<const TiXmlElement*> open = {profiles.RootElement()};
+    while (!open.empty() && !entry) {
+        const TiXmlElement* e = open.back();
+        open.pop_back();
+        if (e->ValueStr() == "EditBox" && e->Attribute("name") && std::string(e->Attribute("name")) == "NewName")
+            entry = e;
+        for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+            open.push_back(c);
+    }
+    ASSERT_NE(entry, nullptr);
+    int limit = 0;
+    ASSERT_EQ(entry->QueryIntAttribute("limit", &limit), TIXML_SUCCESS);
+    EXPECT_EQ(static_cast<std::size_t>(limit), PLAYER_NAME_LIMIT);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ EndToEndGame::~EndToEndGame()
     OpenLogFile(File("log.htm"), true);
     _parts = std::make_unique<GameParts>();
     _app = std::make_unique<Application>(false, std::make_unique<GameFrameServices>(), Timer(), _parts.get());
-    _app->Start();
+    _started = _app->Start();
     if (!_app->mainWindow || !_app->mainWindow->IsCreated())
         return ::testing::AssertionFailure() << "the program's window was not created";
     return ::testing::AssertionSuccess();

@@ -38,12 +38,16 @@ public:
     void Stop();
 
     Application& App() { return *_app; }
+    // What the program's start answered: false when it stopped the program
+    // (the start script failed, or a file it needs is damaged).
+    bool Started() const { return _started; }
 
 private:
     TempDir _folder;
     std::unique_ptr<ScopedCurrentDir> _inFolder;
     std::unique_ptr<ApplicationParts> _parts;
     std::unique_ptr<Application> _app;
+    bool _started = false;
 };
 
 } // namespace testing_support

@@ -1,4 +1,5 @@
 #include "engine/platform/GameInfoSetup.h"
+#include "engine/platform/PlayerMessage.h"
 
 #include "tests/support/ScopedLogFile.h"
 #include "tests/support/TestEnvironment.h"
@@ -39,27 +40,71 @@ protected:
 
 } // namespace
 
+// What the player was told once the window could show it.
+static std::string Told()
+{
+    ShowHeldPlayerMessages();
+    std::string told;
+    for (const PlayerMessage& m : PlayerMessagesShown())
+        told += m.title + ": " + m.text + "\n";
+    ForgetPlayerMessages();
+    return told;
+}
+
 TEST_F(GameInfoSetupTest, VersionRules)
 {
     struct Case { int liveVersion; int required; bool replaced; };
     const Case cases[] = {{3, 3, false}, {3, 4, true}, {5, 1, false}, {1, 2, true}};
     for (const Case& c : cases) {
-        WriteTextFile(live, Save(c.liveVersion, "live", 1));
+        std::filesystem::remove_all(dir.File("app"));
+        WriteTextFile(dir.File("app/.keep"), "");
+        const std::string old = Save(c.liveVersion, "live", 1);
+        WriteTextFile(live, old);
         WriteTextFile(defaults, Save(9, "default"));
         const GameInfoSetupResult r = PrepareLiveGameInfo(live, defaults, c.required);
         EXPECT_EQ(r, c.replaced ? GameInfoSetupResult::CopiedDefault : GameInfoSetupResult::KeptLive);
         EXPECT_TRUE(Holds(live, c.replaced ? "default" : "live")) << c.liveVersion << " " << c.required;
-        if (c.replaced) {
-            EXPECT_TRUE(Holds(live + ".bak", "live")); // the replaced save is kept
-            // ... and stays the backup past the saves of the default copy.
-            TiXmlDocument fresh;
-            fresh.Parse(Save(c.required, "saved").c_str());
-            for (int save = 0; save < 2; ++save)
-                ASSERT_TRUE(SaveGameInfoFile(fresh, live));
-            EXPECT_TRUE(Holds(live, "saved"));
-            EXPECT_TRUE(Holds(live + ".bak", "live")) << c.liveVersion << " " << c.required;
+        const std::string aside = live + ".v" + std::to_string(c.liveVersion);
+        if (!c.replaced) {
+            EXPECT_FALSE(PathExists(aside));
+            continue;
         }
+        // The replaced save lies aside, byte for byte, past two saves of new
+        // profiles (the second of which rotates the backup), and the player
+        // hears where.
+        EXPECT_EQ(ReadTextFile(aside), old);
+        TiXmlDocument fresh;
+        fresh.Parse(Save(c.required, "saved", 2).c_str());
+        for (int save = 0; save < 2; ++save)
+            ASSERT_TRUE(SaveGameInfoFile(fresh, live));
+        EXPECT_TRUE(Holds(live, "saved"));
+        EXPECT_EQ(ReadTextFile(aside), old) << c.liveVersion << " " << c.required;
+        const std::string told = Told();
+        EXPECT_NE(told.find("GameInfo.xml is of version " + std::to_string(c.liveVersion)), std::string::npos) << told;
+        EXPECT_NE(told.find("kept as\n" + aside), std::string::npos) << told;
     }
+}
+
+TEST_F(GameInfoSetupTest, ASaveKeptAsideIsNeverWrittenOver)
+{
+    // Two updates from version 1, and two damaged saves: each keeps its own.
+    WriteTextFile(defaults, Save(2, "default"));
+    WriteTextFile(live, Save(1, "first", 1));
+    ASSERT_EQ(PrepareLiveGameInfo(live, defaults, 2), GameInfoSetupResult::CopiedDefault);
+    WriteTextFile(live, Save(1, "second", 1));
+    ASSERT_EQ(PrepareLiveGameInfo(live, defaults, 2), GameInfoSetupResult::CopiedDefault);
+    EXPECT_TRUE(Holds(live + ".v1", "first"));
+    EXPECT_TRUE(Holds(live + ".v1.2", "second"));
+
+    WriteTextFile(live, "<GameInfo version=\"2\"><Options marker=\"one");
+    ASSERT_EQ(PrepareLiveGameInfo(live, defaults, 2), GameInfoSetupResult::CopiedDefault);
+    WriteTextFile(live, "<GameInfo version=\"2\"><Options marker=\"two");
+    ASSERT_EQ(PrepareLiveGameInfo(live, defaults, 2), GameInfoSetupResult::CopiedDefault);
+    EXPECT_EQ(ReadTextFile(live + ".broken"), "<GameInfo version=\"2\"><Options marker=\"one");
+    EXPECT_EQ(ReadTextFile(live + ".broken.2"), "<GameInfo version=\"2\"><Options marker=\"two");
+    const std::string told = Told();
+    EXPECT_NE(told.find("kept as\n" + live + ".v1.2"), std::string::npos) << told;
+    EXPECT_NE(told.find("the damaged save is kept as\n" + live + ".broken.2"), std::string::npos) << told;
 }
 
 TEST_F(GameInfoSetupTest, AVersionThatDoesNotReadOrMissingProfilesIsADamagedSave)
@@ -75,6 +120,7 @@ TEST_F(GameInfoSetupTest, AVersionThatDoesNotReadOrMissingProfilesIsADamagedSave
         "<Other version=\"1\"><Profiles /></Other>",
     };
     for (const std::string& text : damaged) {
+        std::filesystem::remove(live + ".broken"); // each case is a damage of its own
         WriteTextFile(live, text);
         WriteTextFile(live + ".bak", good);
         WriteTextFile(defaults, Save(1, "default"));
@@ -160,6 +206,7 @@ TEST_F(GameInfoSetupTest, BrokenLiveCopyWithoutBackupTakesTheDefault)
     EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::CopiedDefault);
     EXPECT_TRUE(Holds(live, "default"));
     EXPECT_EQ(ReadTextFile(live + ".broken"), "garbage \x01\x02");
+    EXPECT_NE(Told().find("the damaged save is kept as\n" + live + ".broken"), std::string::npos);
 }
 
 TEST_F(GameInfoSetupTest, BrokenDefaultCopyWritesNothing)

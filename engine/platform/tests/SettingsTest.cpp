@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace testing_support;
 
@@ -35,40 +37,89 @@ TEST(ParseSettingsLine, Table)
     }
 }
 
-TEST(ReadSettingsFile, PositionGivesTheMeaning)
+// The shipped file's lines with other values.
+std::string SettingsText(const std::vector<std::string>& values)
+{
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += std::string(SETTINGS_KEYS[i]) + " = " + values[i] + "\r\n";
+    return text;
+}
+
+std::string Notes(const Settings& s)
+{
+    std::string all;
+    for (const std::string& note : s.notes)
+        all += note + "\n";
+    return all;
+}
+
+TEST(ReadSettingsFile, EachPlaceHasItsKey)
 {
     TempDir dir;
     WriteTextFile(dir.File("settings.ini"),
-                  "nopath = x\r\n"
-                  "a = 1\r\n"
-                  "whatever = true\r\n"
-                  "target = saver.scr\r\n"
-                  "x = 1\r\n"
-                  "splash = no\r\n"
-                  "png = true\r\n"
-                  "pairs = false\r\n"
-                  "first = TRUE\r\n"
-                  "log = 1\r\n"
-                  "trunc = 0\r\n"
-                  "version = 3abc\r\n"
-                  "title = My Title\r\n"
-                  "high = true\r\n");
+                  SettingsText({".", "false", "true", "saver.scr", "1", "no", "true", "false", "TRUE", "1", "0", "3",
+                                "My Title", "true"}));
     ScopedCurrentDir cwd(dir.Path());
     const Settings s = ReadSettingsFile("settings.ini");
-    EXPECT_EQ(s.path, "");
-    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir.Path()));
+    EXPECT_EQ(s.path, ".");
     EXPECT_TRUE(s.useScreensaver);
     EXPECT_EQ(s.exitTarget, "saver.scr");
     EXPECT_TRUE(s.useExternalScreensaver);
-    EXPECT_TRUE(s.countSplashes);
+    EXPECT_TRUE(s.countSplashes) << "line 6 counts by its presence";
     EXPECT_TRUE(s.loadPngImages);
     EXPECT_FALSE(s.useJpegPairs);
-    EXPECT_FALSE(s.runFirstStart); // "TRUE" is not true
+    EXPECT_FALSE(s.runFirstStart) << "\"TRUE\" is not true";
     EXPECT_TRUE(s.logInGameFolder);
     EXPECT_FALSE(s.truncateLog);
     EXPECT_EQ(s.requiredGameInfoVersion, 3);
     EXPECT_EQ(s.windowTitle, "My Title");
     EXPECT_TRUE(s.editAcceptsHighCharacters);
+    EXPECT_TRUE(s.notes.empty()) << Notes(s);
+}
+
+TEST(ReadSettingsFile, ALineOutOfItsPlaceStillSetsItsOwnSetting)
+{
+    // The shipped file with line 2 deleted: every later line moves up, and
+    // is still read by its key; with an unknown line and a repeated key.
+    const std::string shipped = ReadTextFile(SourceDir() + "/data/settings.ini");
+    std::string shifted = shipped;
+    shifted.erase(shifted.find("useFullscreenAtFirst"), std::string("useFullscreenAtFirst = false\n").size());
+    shifted.insert(shifted.find("title"), "colour = blue\n");
+    shifted.insert(shifted.find("highCharacters"), "title = Second Title\n");
+    TempDir dir;
+    WriteTextFile(dir.File("settings.ini"), shifted);
+    ScopedCurrentDir cwd(dir.Path());
+    const Settings s = ReadSettingsFile("settings.ini");
+    EXPECT_EQ(s.windowTitle, "Velmora Ascendant") << "the title line in its own place";
+    EXPECT_FALSE(s.logInGameFolder);
+    EXPECT_TRUE(s.truncateLog);
+    EXPECT_TRUE(s.loadPngImages);
+    EXPECT_FALSE(s.useJpegPairs);
+    EXPECT_TRUE(s.countSplashes);
+    EXPECT_EQ(s.exitTarget, "VelmoraSaver.scr");
+    EXPECT_EQ(s.requiredGameInfoVersion, 1);
+    const std::string notes = Notes(s);
+    EXPECT_NE(notes.find("line 2 holds \"useScreensaver\", which belongs on line 3"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("line 12 has the unknown key \"colour\"; ignored"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("repeats \"title\"; ignored"), std::string::npos) << notes;
+}
+
+TEST(ReadSettingsFile, TheSaveVersionIsAWholeNumberFromOneUp)
+{
+    struct Case { const char* value; int version; };
+    const Case cases[] = {
+        {"2", 2}, {"2147483647", 2147483647}, {"7  ", 7},
+        {"3abc", 1}, {"99999999999", 1}, {"2147483648", 1}, {"0", 1}, {"-2", 1}, {"+2", 1}, {"two", 1},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteTextFile(dir.File("settings.ini"), std::string("path = .\ngameInfoVersion = ") + c.value + "\n");
+        ScopedCurrentDir cwd(dir.Path());
+        const Settings s = ReadSettingsFile("settings.ini");
+        EXPECT_EQ(s.requiredGameInfoVersion, c.version) << c.value;
+        EXPECT_EQ(Notes(s).find("is not a whole number") != std::string::npos, c.version == 1) << c.value;
+    }
 }
 
 TEST(ReadSettingsFile, MissingAndBadLinesKeepDefaults)
@@ -85,16 +136,55 @@ TEST(ReadSettingsFile, MissingAndBadLinesKeepDefaults)
     EXPECT_EQ(s.truncateLog, true);
     EXPECT_EQ(s.requiredGameInfoVersion, 1);
     EXPECT_EQ(s.windowTitle, "Velmora Ascendant");
+}
 
-    const Settings none = ReadSettingsFile("missing.ini");
-    EXPECT_EQ(none.windowTitle, "Velmora Ascendant");
-    EXPECT_EQ(none.requiredGameInfoVersion, 1);
+TEST(ReadSettingsFile, WithoutASettingTheGameStartsAsShipped)
+{
+    // The shipped settings are those of the game folder's own file.
+    TempDir shippedDir;
+    WriteTextFile(shippedDir.File("settings.ini"), ReadTextFile(SourceDir() + "/data/settings.ini"));
+    Settings fromFile;
+    {
+        ScopedCurrentDir cwd(shippedDir.Path());
+        fromFile = ReadSettingsFile("settings.ini");
+    }
+    const Settings shipped = ShippedSettings();
+    EXPECT_EQ(shipped.path, fromFile.path);
+    EXPECT_EQ(shipped.useScreensaver, fromFile.useScreensaver);
+    EXPECT_EQ(shipped.exitTarget, fromFile.exitTarget);
+    EXPECT_EQ(shipped.useExternalScreensaver, fromFile.useExternalScreensaver);
+    EXPECT_EQ(shipped.countSplashes, fromFile.countSplashes);
+    EXPECT_EQ(shipped.loadPngImages, fromFile.loadPngImages);
+    EXPECT_EQ(shipped.useJpegPairs, fromFile.useJpegPairs);
+    EXPECT_EQ(shipped.runFirstStart, fromFile.runFirstStart);
+    EXPECT_EQ(shipped.logInGameFolder, fromFile.logInGameFolder);
+    EXPECT_EQ(shipped.truncateLog, fromFile.truncateLog);
+    EXPECT_EQ(shipped.requiredGameInfoVersion, fromFile.requiredGameInfoVersion);
+    EXPECT_EQ(shipped.windowTitle, fromFile.windowTitle);
+    EXPECT_EQ(shipped.editAcceptsHighCharacters, fromFile.editAcceptsHighCharacters);
+
+    struct Case { const char* what; const char* text; const char* note; };
+    const Case cases[] = {
+        {"missing", nullptr, "missing or empty; the game starts with its shipped settings"},
+        {"empty", "", "missing or empty; the game starts with its shipped settings"},
+        {"garbage", "\x01\x02 = \xff\nno key here\n", "holds no setting; the game starts with its shipped settings"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        if (c.text)
+            WriteTextFile(dir.File("settings.ini"), c.text);
+        ScopedCurrentDir cwd(dir.Path());
+        const Settings s = ReadSettingsFile("settings.ini");
+        EXPECT_TRUE(s.loadPngImages) << c.what;
+        EXPECT_FALSE(s.useJpegPairs) << c.what;
+        EXPECT_NE(Notes(s).find(c.note), std::string::npos) << c.what << ": " << Notes(s);
+    }
 }
 
 TEST(ReadSettingsFile, PathLineChangesTheFolderBeforeTheRest)
 {
     TempDir dir;
-    WriteTextFile(dir.File("launcher/settings.ini"), "path = ..\\Data\ntwo = 1\nthree = true\n");
+    WriteTextFile(dir.File("launcher/settings.ini"), "path = ..\\Data\nuseFullscreenAtFirst = 1\nuseScreensaver = true\n");
     std::filesystem::create_directories(dir.File("data"));
     ScopedCurrentDir cwd(dir.File("launcher"));
     const Settings s = ReadSettingsFile("settings.ini");

@@ -1,6 +1,8 @@
 // Text in the game's generated fonts, drawn into a real GL context and read
 // back, and the layout and measuring rules on a real font table.
 
+#include "engine/platform/DamagedFiles.h"
+#include "engine/platform/PlayerMessage.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderDevice.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 using namespace testing_support;
 
@@ -228,3 +231,41 @@ TEST_F(FontGlTest, AFontWhoseMetricsEndALineShortStillDraws)
 }
 
 } // namespace
+
+TEST_F(FontGlTest, AFontThatDoesNotLoadIsToldToThePlayerByItsFileAndTheGameGoesOn)
+{
+    struct Case {
+        const char* spoilt;
+        bool cutInHalf; // else deleted
+        bool loads;     // with the glyphs it has
+        const char* told;
+    };
+    const Case cases[] = {
+        {"Title.png", true, false, "font\\Title.png does not load"},
+        {"Title.txt", true, true, "font\\Title.txt ends short: "},
+        {"Title.txt", false, false, "font\\Title.txt is missing"},
+    };
+    for (const Case& c : cases) {
+        TempDir copy;
+        for (const char* file : {"Title.png", "Title.txt"})
+            WriteTextFile(copy.File(std::string("font/") + file), ReadTextFile(std::string("font/") + file));
+        const std::string spoilt = copy.File(std::string("font/") + c.spoilt);
+        if (c.cutInHalf) {
+            const std::string whole = ReadTextFile(spoilt);
+            WriteTextFile(spoilt, whole.substr(0, whole.size() / 2));
+        } else {
+            std::filesystem::remove(spoilt);
+        }
+        ScopedCurrentDir inCopy(copy.Path());
+        ForgetPlayerMessages();
+        GatherDamagedGameFiles();
+        const Font font("Title", 1.0f);
+        EXPECT_EQ(font.IsLoaded(), c.loads) << c.told;
+        EXPECT_TRUE(TellOfDamagedGameFiles()) << c.told;
+        ASSERT_EQ(PlayerMessagesShown().size(), 1u) << c.told;
+        const std::string text = PlayerMessagesShown().front().text;
+        EXPECT_NE(text.find("The game goes on"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.told), std::string::npos) << text;
+    }
+    ForgetPlayerMessages();
+}

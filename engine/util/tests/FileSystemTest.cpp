@@ -1,8 +1,10 @@
 #include "engine/util/FileSystem.h"
+#include "engine/util/XmlFile.h"
 
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 using testing_support::ReadTextFile;
 using testing_support::ScopedCurrentDir;
@@ -59,4 +61,28 @@ TEST(WriteFileAtomically, FailureLeavesTheOldFile)
     WriteTextFile(dir.File("keep.txt"), "old");
     EXPECT_FALSE(WriteFileAtomically(dir.File("no/such/folder/keep.txt"), "x"));
     EXPECT_EQ(ReadTextFile(dir.File("keep.txt")), "old");
+}
+
+TEST(XmlLoadFailure, SaysWhyAFileDidNotLoad)
+{
+    testing_support::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* text; // none: the file is missing
+        const char* why;
+    };
+    const Case cases[] = {
+        {"missing.xml", nullptr, "is missing"},
+        {"empty.xml", " \r\n", "is empty"},
+        {"cut.xml", "<Resources>\n<Fonts>\n<font name=\"A\"", "does not parse (line 3: "},
+        {"garbage.xml", "\x01\x02\x03", "does not parse ("},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.File(c.name);
+        if (c.text)
+            testing_support::WriteTextFile(path, c.text);
+        TiXmlDocument document;
+        EXPECT_FALSE(LoadXmlFile(path, document)) << c.name;
+        EXPECT_EQ(XmlLoadFailure(path, document).rfind(c.why, 0), 0u) << c.name << ": " << XmlLoadFailure(path, document);
+    }
 }

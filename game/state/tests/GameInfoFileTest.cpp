@@ -233,9 +233,11 @@ TEST_F(SaveFile, ReadingFollowsTheFileRules)
                               ""));
     GameInfo info;
     EXPECT_TRUE(info.LoadGameState());
-    ASSERT_EQ(info.getNumberOfPlayers(), 2);
+    ASSERT_EQ(info.getNumberOfPlayers(), 3);
     const Player& ann = info.GetPlayer("Ann");
-    EXPECT_EQ(ann.score, 12) << "the first of two profiles of one name stays";
+    EXPECT_EQ(ann.score, 0) << "\"12abc\" is not a number";
+    EXPECT_NE(LogText().find("&quot;score&quot; is not a number (&quot;12abc&quot;)"), std::string::npos);
+    EXPECT_EQ(info.GetPlayer("Ann (2)").score, 99) << "the second profile of one name is kept under a name of its own";
     EXPECT_EQ(ann.uid, 77);
     EXPECT_FLOAT_EQ(ann.sunEnergy, 0.25f);
     EXPECT_EQ(ann.bonusCount[3], 7);
@@ -254,9 +256,110 @@ TEST_F(SaveFile, ReadingFollowsTheFileRules)
     EXPECT_FALSE(bob.isArtefactSwapped);
     EXPECT_TRUE(bob.levelNotComp);
 
-    EXPECT_EQ(info.getName(), "Ann");
+    EXPECT_EQ(info.getName(), "Ann") << "the active name stays with the first";
     EXPECT_EQ(info.getSoundVolume(), 10);
     EXPECT_EQ(info.getMusicVolume(), 20);
+}
+
+TEST_F(SaveFile, EveryNumberIsKeptInARangeTheGameCanPlayWith)
+{
+    // Countries of 15 and 12 levels.
+    WriteLevelMap({15, 12});
+    struct Case {
+        const char* attributes; // of Ann's "Player"
+        const char* logged;     // the log line names it
+        int (*read)(const Player&);
+        int expected;
+    };
+    const Case cases[] = {
+        {"difficultyLevel=\"-20\"", "&quot;difficultyLevel&quot; -20 is out of range; -7 is used",
+         [](const Player& p) { return p.difficultyLevel; }, -7},
+        {"difficultyLevel=\"99\"", "&quot;difficultyLevel&quot; 99", [](const Player& p) { return p.difficultyLevel; }, 20},
+        {"completeLevelFactor=\"9\"", "&quot;completeLevelFactor&quot; 9",
+         [](const Player& p) { return p.completeLevelFactor; }, 4},
+        {"lives=\"0\"", "&quot;lives&quot; 0 is out of range; 3 is used", [](const Player& p) { return p.lives; }, 3},
+        {"lives=\"-4\"", "&quot;lives&quot; -4", [](const Player& p) { return p.lives; }, 3},
+        {"score=\"1e30\"", "&quot;score&quot; is not a number (&quot;1e30&quot;)", [](const Player& p) { return p.score; }, 0},
+        {"score=\"99999999999\"", "&quot;score&quot; is not a number", [](const Player& p) { return p.score; }, 0},
+        {"score=\"-1\"", "&quot;score&quot; -1", [](const Player& p) { return p.score; }, 0},
+        {"score=\"2147483647\"", "&quot;score&quot; 2147483647", [](const Player& p) { return p.score; }, 999999999},
+        {"level=\"16\"", "&quot;level&quot; 16 is out of range; 15 is used", [](const Player& p) { return p.level; }, 15},
+        {"level=\"2147483647\"", "&quot;level&quot; 2147483647", [](const Player& p) { return p.level; }, 15},
+        {"level=\"0\"", "&quot;level&quot; 0", [](const Player& p) { return p.level; }, 1},
+        {"stage=\"2\" maxStage=\"2\" maxLevel=\"13\"", "&quot;maxLevel&quot; 13 is out of range; 12 is used",
+         [](const Player& p) { return p.maxLevel; }, 12},
+        {"stage=\"9\"", "&quot;stage&quot; 9", [](const Player& p) { return p.stage; }, 1},
+        {"cycle=\"0\"", "&quot;cycle&quot; 0", [](const Player& p) { return p.cycle; }, 1},
+        {"wiseTipNumber=\"-3\"", "&quot;wiseTipNumber&quot; -3", [](const Player& p) { return p.wiseTipNumber; }, 0},
+        {"sunEnergy=\"5000\"", "&quot;sunEnergy&quot; 5 is out of range; 1 is used",
+         [](const Player& p) { return static_cast<int>(p.sunEnergy * 1000.0f); }, 1000},
+        {"levelTime=\"-280\"", "&quot;levelTime&quot; -280", [](const Player& p) { return static_cast<int>(p.levelTime); }, 0},
+        {"totalTime=\"nan\"", "&quot;totalTime&quot; is not a number", [](const Player& p) { return static_cast<int>(p.totalTime); }, 0},
+    };
+    for (const Case& c : cases) {
+        WriteTextFile(AppFile("GameInfo.xml"), GameInfoXml(PlayerXml("Ann", c.attributes, "")));
+        GameInfo info;
+        ASSERT_TRUE(info.LoadGameState()) << c.attributes;
+        EXPECT_EQ(c.read(info.GetPlayer("Ann")), c.expected) << c.attributes;
+        EXPECT_NE(LogText().find(c.logged), std::string::npos) << c.attributes;
+    }
+
+    // The stock, the options and the hi-scores.
+    WriteTextFile(AppFile("GameInfo.xml"),
+                  "<GameInfo version=\"1\"><Profiles>" +
+                      PlayerXml("Ann", "",
+                                "<Bonuses><Bonus number=\"0\" count=\"-5\" /></Bonuses>"
+                                "<CompletedStageInfo><Stage><Bonus number=\"1\" count=\"-2\" /></Stage></CompletedStageInfo>") +
+                      "</Profiles><ActivePlayer name=\"Ann\" /><Options fullscreen=\"false\" sound=\"-4\" music=\"250\" "
+                      "customCursor=\"0\" /><HiScores><HiScoresElem name=\"Ann\" score=\"-7\" uid=\"1\" cycle=\"0\" />"
+                      "</HiScores></GameInfo>");
+    GameInfo info;
+    ASSERT_TRUE(info.LoadGameState());
+    EXPECT_EQ(info.GetPlayer("Ann").bonusCount[0], 0);
+    EXPECT_EQ(info.GetPlayer("Ann").completedStages[0].extra[1], 0);
+    EXPECT_EQ(info.getSoundVolume(), 0);
+    EXPECT_EQ(info.getMusicVolume(), 100);
+    EXPECT_EQ(info.getHiScoresLine(1).score, 0);
+    EXPECT_EQ(info.getHiScoresLine(1).cycle, 1);
+}
+
+TEST_F(SaveFile, EveryProfileLoadsUnderANameThePlayerCanChoose)
+{
+    const std::string longName(10000, 'W');
+    WriteTextFile(AppFile("GameInfo.xml"),
+                  "<GameInfo version=\"1\"><Profiles>" + PlayerXml("Ann", "score=\"1\"", "") +
+                      PlayerXml("Ann", "score=\"2\"", "") + PlayerXml("Ann", "score=\"3\"", "") +
+                      PlayerXml("", "score=\"4\"", "") + PlayerXml(longName, "score=\"5\"", "") +
+                      PlayerXml(std::string(16, 'W'), "score=\"6\"", "") +
+                      "</Profiles><ActivePlayer name=\"" + longName +
+                      "\" /><HiScores><HiScoresElem name=\"" + longName +
+                      "\" score=\"5\" uid=\"1\" cycle=\"1\" /></HiScores></GameInfo>");
+    GameInfo info;
+    ASSERT_TRUE(info.LoadGameState());
+    ASSERT_EQ(info.getNumberOfPlayers(), 6);
+    EXPECT_EQ(info.GetPlayer("Ann").score, 1);
+    EXPECT_EQ(info.GetPlayer("Ann (2)").score, 2);
+    EXPECT_EQ(info.GetPlayer("Ann (3)").score, 3);
+    EXPECT_EQ(info.GetPlayer(UNNAMED_PLAYER).score, 4);
+    const std::string cut(PLAYER_NAME_LIMIT, 'W');
+    EXPECT_EQ(info.GetPlayer(cut).score, 5);
+    EXPECT_EQ(info.GetPlayer(std::string(12, 'W') + " (2)").score, 6) << "a numbered name fits the limit too";
+    EXPECT_EQ(info.getName(), cut) << "the active name follows its profile";
+    EXPECT_EQ(info.getHiScoresLine(1).name, cut);
+    const std::string log = LogText();
+    EXPECT_NE(log.find("the profile &quot;Ann&quot; loads as &quot;Ann (2)&quot;: a profile &quot;Ann&quot; was read "
+                       "before it"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("loads as &quot;Player&quot;: it has no name"), std::string::npos);
+    EXPECT_NE(log.find("its name is longer than 16 characters"), std::string::npos);
+    EXPECT_EQ(log.find(std::string(100, 'W')), std::string::npos) << "the log quotes a long name cut";
+
+    // Saved and loaded again, every profile is still there.
+    ASSERT_TRUE(info.SaveGameState());
+    GameInfo again;
+    ASSERT_TRUE(again.LoadGameState());
+    ExpectSameProgress(info, again);
 }
 
 TEST_F(SaveFile, OptionsReadTrueOnlyForTrueAndOne)

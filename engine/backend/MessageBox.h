@@ -1,0 +1,34 @@
+#pragma once
+
+// Modal message boxes. SDL shows one on X11 from a child process that the
+// caller waits for, so while a box is up the program's loop stands still.
+// Two things are kept sound here:
+// - a request to end the program (SIGTERM, SIGINT) that comes while a box
+//   is up closes the box at once and is handed on, once the box call has
+//   returned, to the handling the program had for it (SDL's, which ends the
+//   main loop): the program does not wait for the player to click;
+// - the box's process ends with the program, even when the program is
+//   killed outright: no box is left on the screen for a program gone.
+
+#include <functional>
+#include <string>
+
+namespace backend {
+
+// A modal message where a real display exists (never under the offscreen
+// driver), or through the stand-in a test installed; always harmless. Once a
+// request to end the program came while a box was up, no box is shown any
+// more.
+void ShowMessageBox(const std::string& title, const std::string& text);
+
+// The signal of a request to end the program that came while a box was up;
+// 0 when none did.
+int QuitRequestedDuringBox();
+
+// Where boxes are shown. A test installs a stand-in that shows its box as
+// SDL does, from a child process it waits for; an empty function puts SDL's
+// box back.
+using MessageBoxShower = std::function<void(const std::string& title, const std::string& text)>;
+void SetMessageBoxShower(MessageBoxShower shower);
+
+} // namespace backend

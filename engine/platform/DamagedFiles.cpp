@@ -1,0 +1,77 @@
+#include "engine/platform/DamagedFiles.h"
+
+#include "engine/platform/HtmlLog.h"
+#include "engine/platform/PlayerMessage.h"
+
+#include <vector>
+
+namespace {
+
+const char* const kTitle = "Damaged game file";
+
+struct Damage {
+    std::string file;
+    std::string why;
+    bool gameCannotRun;
+};
+
+struct Reports {
+    std::vector<Damage> held;
+    bool told = false;
+};
+
+Reports& TheReports()
+{
+    static Reports reports;
+    return reports;
+}
+
+std::string Listed(const std::vector<Damage>& damages, bool gameCannotRun)
+{
+    std::string text;
+    for (const Damage& d : damages) {
+        if (d.gameCannotRun != gameCannotRun)
+            continue;
+        text += std::string(text.empty() ? "" : "; ") + d.file + " " + d.why;
+    }
+    return text;
+}
+
+} // namespace
+
+void ReportDamagedGameFile(const std::string& file, const std::string& why, bool gameCannotRun)
+{
+    Reports& reports = TheReports();
+    if (reports.told) {
+        TellPlayer(kTitle, "A file of the game folder cannot be used: " + file + " " + why + ".");
+        return;
+    }
+    for (const Damage& d : reports.held)
+        if (d.file == file)
+            return;
+    LogError(kTitle, file + " " + why);
+    reports.held.push_back({file, why, gameCannotRun});
+}
+
+bool TellOfDamagedGameFiles()
+{
+    Reports& reports = TheReports();
+    reports.told = true;
+    const std::vector<Damage> held = std::move(reports.held);
+    reports.held.clear();
+    const std::string stopping = Listed(held, true);
+    if (!stopping.empty()) {
+        TellPlayer(kTitle, "The game cannot start: a file of the game folder is damaged or missing: " + stopping +
+                               ". Installing the game again puts it back.");
+        return false;
+    }
+    const std::string other = Listed(held, false);
+    if (!other.empty())
+        TellPlayer(kTitle, "The game goes on, but a file of the game folder is damaged or missing: " + other + ".");
+    return true;
+}
+
+void GatherDamagedGameFiles()
+{
+    TheReports() = Reports();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Game files that could not be used, gathered while the game starts, so that
+// the player hears of them by name, in one message, once the start script
+// has run: without it a damaged file leaves only a log line and a screen
+// that does nothing. A file the game cannot run without (its resource file,
+// a layer file) stops the start; the game goes on without any other.
+
+#include <string>
+
+// file: the name as the game folder's scripts and files give it; why: what
+// is wrong with it ("is missing", "does not parse (...)").
+void ReportDamagedGameFile(const std::string& file, const std::string& why, bool gameCannotRun);
+
+// Tells the player of the files reported so far, and forgets them. False
+// when one of them stops the game. Once called, a later report is told at
+// once.
+bool TellOfDamagedGameFiles();
+
+// The start of a run: reports are held until TellOfDamagedGameFiles.
+void GatherDamagedGameFiles();

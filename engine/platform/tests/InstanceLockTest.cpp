@@ -1,0 +1,66 @@
+// The single-instance lock as the program takes it, with processes that die
+// as a player's do.
+#include "engine/backend/Process.h"
+
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace testing_support;
+
+TEST(InstanceLock, AForkedChildThatOutlivesTheGameDoesNotKeepTheNextStartOut)
+{
+    TempDir dir;
+    const std::string path = dir.File("instance.lock");
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    // The game takes the lock, then forks a child that shares its open
+    // files and lives on (as a message box's does).
+    const pid_t game = fork();
+    if (game == 0) {
+        const backend::InstanceLock lock = backend::AcquireInstanceLock(path);
+        if (lock.state != backend::InstanceLock::State::Taken)
+            _exit(2);
+        const pid_t box = fork();
+        if (box == 0) {
+            pause();
+            _exit(0);
+        }
+        if (write(pipeEnds[1], &box, sizeof box) != sizeof box)
+            _exit(3);
+        pause();
+        _exit(0);
+    }
+    pid_t box = 0;
+    ASSERT_EQ(read(pipeEnds[0], &box, sizeof box), static_cast<ssize_t>(sizeof box));
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+
+    // While the game runs, a second start finds the lock held, and by whom.
+    const backend::InstanceLock second = backend::AcquireInstanceLock(path);
+    EXPECT_EQ(second.state, backend::InstanceLock::State::HeldElsewhere);
+    EXPECT_EQ(second.holder, game);
+
+    // The game is killed; its child lives on, and the next start runs.
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    EXPECT_EQ(kill(box, 0), 0) << "the child lives on";
+    const backend::InstanceLock next = backend::AcquireInstanceLock(path);
+    EXPECT_EQ(next.state, backend::InstanceLock::State::Taken);
+    close(next.descriptor);
+    kill(box, SIGKILL);
+}
+
+TEST(InstanceLock, ASecondStartAsksTheRunningGameToComeToTheFront)
+{
+    backend::ListenForFrontRequests();
+    EXPECT_FALSE(backend::TakeFrontRequest());
+    ASSERT_TRUE(backend::AskToComeToFront(getpid()));
+    EXPECT_TRUE(backend::TakeFrontRequest());
+    EXPECT_FALSE(backend::TakeFrontRequest()) << "one request is taken once";
+    EXPECT_FALSE(backend::AskToComeToFront(0)) << "a holder the system did not name";
+}

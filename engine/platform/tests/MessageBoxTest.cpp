@@ -1,0 +1,154 @@
+// The message box as SDL shows it on X11: from a child process that the
+// program waits for. Each scenario runs in a program of its own (a forked
+// process), which a test signals and kills as a player's desktop does.
+#include "engine/backend/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+volatile sig_atomic_t g_quitHandled = 0;
+
+void OnQuit(int)
+{
+    g_quitHandled = 1;
+}
+
+// In the forked program: the program's own handling of SIGTERM (SDL's sets
+// a flag the loop reads), and a box shown as SDL shows it, whose process id
+// goes down the pipe. The program's exit status: 0 when the box call
+// returned and the request reached the program's handling.
+[[noreturn]] void RunAProgramWithABox(int report)
+{
+    struct sigaction own {};
+    own.sa_handler = OnQuit;
+    sigemptyset(&own.sa_mask);
+    sigaction(SIGTERM, &own, nullptr);
+    backend::SetMessageBoxShower([report](const std::string&, const std::string&) {
+        const pid_t box = fork();
+        if (box == 0) {
+            pause(); // up until the player clicks
+            _exit(0);
+        }
+        if (write(report, &box, sizeof box) != sizeof box)
+            _exit(5);
+        int status = 0;
+        while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+        }
+    });
+    backend::ShowMessageBox("Error!", "Level is not found!");
+    const bool handed = g_quitHandled && backend::QuitRequestedDuringBox() == SIGTERM;
+    // A later box is not shown: the program is ending.
+    backend::ShowMessageBox("Error!", "a second box");
+    _exit(handed ? 0 : 4);
+}
+
+struct ProgramWithABox {
+    pid_t program = 0;
+    pid_t box = 0;
+};
+
+ProgramWithABox StartAProgramWithABox()
+{
+    int ends[2];
+    ProgramWithABox started;
+    if (pipe(ends) != 0)
+        return started;
+    started.program = fork();
+    if (started.program == 0)
+        RunAProgramWithABox(ends[1]);
+    if (read(ends[0], &started.box, sizeof started.box) != sizeof started.box)
+        started.box = 0;
+    close(ends[0]);
+    close(ends[1]);
+    return started;
+}
+
+// Whether the process has ended (reaped, or a zombie nobody reaped yet).
+bool Ended(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    const std::string::size_type close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+} // namespace
+
+TEST(MessageBox, AQuitRequestWithABoxUpClosesItAndReachesTheProgramWithinASecond)
+{
+    const ProgramWithABox p = StartAProgramWithABox();
+    ASSERT_GT(p.program, 0);
+    ASSERT_GT(p.box, 0);
+    const Clock::time_point sent = Clock::now();
+    kill(p.program, SIGTERM);
+    int status = -1;
+    while (waitpid(p.program, &status, WNOHANG) == 0 && Clock::now() - sent < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto took = Clock::now() - sent;
+    ASSERT_TRUE(WIFEXITED(status)) << "the program did not end: the box holds it";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the request reaches the program's own handling";
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_TRUE(Ended(p.box));
+}
+
+TEST(MessageBox, TheBoxEndsWithAProgramThatIsKilled)
+{
+    // Orphans come to this process, which can then see them end.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const ProgramWithABox p = StartAProgramWithABox();
+    ASSERT_GT(p.program, 0);
+    ASSERT_GT(p.box, 0);
+    kill(p.program, SIGKILL);
+    waitpid(p.program, nullptr, 0);
+    const Clock::time_point killed = Clock::now();
+    bool boxEnded = false;
+    while (!boxEnded && Clock::now() - killed < std::chrono::seconds(5)) {
+        boxEnded = waitpid(p.box, nullptr, WNOHANG) == p.box;
+        if (!boxEnded)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!boxEnded) {
+        kill(p.box, SIGKILL);
+        waitpid(p.box, nullptr, 0);
+    }
+    EXPECT_TRUE(boxEnded) << "the box outlived its program";
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+TEST(MessageBox, ALongTextIsBrokenIntoLinesBetweenWords)
+{
+    std::string shown;
+    backend::SetMessageBoxShower([&shown](const std::string&, const std::string& text) { shown = text; });
+    const std::string path = "/home/player/.local/share/Tovarin Entertainment/Velmora Ascendant/GameInfo.xml.v1";
+    const std::string text = "GameInfo.xml is of version 1, older than the version 2 this game reads: the game "
+                             "starts without its profiles, and the old save is kept as\n" + path + "\nSecond line.";
+    backend::ShowMessageBox("Error!", text);
+    backend::SetMessageBoxShower(nullptr);
+    std::string joined;
+    std::size_t start = 0;
+    while (start <= shown.size()) {
+        const std::size_t end = std::min(shown.find('\n', start), shown.size());
+        const std::string line = shown.substr(start, end - start);
+        EXPECT_LE(line.size(), 100u) << line;
+        joined += (joined.empty() ? "" : (line == path || line == "Second line." ? "\n" : " ")) + line;
+        start = end + 1;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_NE(shown.find("\n" + path + "\n"), std::string::npos) << "the path stands whole on its line";
+}
