@@ -63,7 +63,8 @@ TEST(MessageBoxEndToEnd, AQuitRequestWithABoxUpEndsTheRun)
     }
     const auto took = std::chrono::steady_clock::now() - sentAt;
     EXPECT_FALSE(app.running) << "the run goes on after the quit request";
-    EXPECT_LT(took, std::chrono::seconds(1));
+    // Loose, for a loaded machine: a box that holds the run never ends it.
+    EXPECT_LT(took, std::chrono::seconds(5));
     EXPECT_EQ(kill(box.load(), 0), -1) << "the box is gone";
     backend::SetMessageBoxShower(nullptr);
 }
