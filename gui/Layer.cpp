@@ -2,6 +2,7 @@
 
 #include "gui/InputMap.h"
 #include "engine/platform/HtmlLog.h"
+#include "engine/render/LogicalScreen.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "gui/LayerHandler.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-const int kScreenHeight = 600;
 
 // Text of an element, or empty.
 std::string ElementText(const TiXmlElement* element)

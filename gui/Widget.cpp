@@ -2,13 +2,11 @@
 
 #include "engine/platform/CustomCursor.h"
 #include "engine/render/ImageData.h"
+#include "engine/render/LogicalScreen.h"
 #include "engine/render/RenderDevice.h"
 #include "gui/StringTable.h"
 
 namespace {
-
-const int kScreenWidth = 800;
-const int kScreenHeight = 600;
 
 Point Difference(const Point& a, const Point& b)
 {

@@ -33,6 +33,10 @@ namespace backend {
 class Window;
 }
 
+// The modes SetBlendMode takes: 0 and 1 blend by the source's alpha, 2 adds.
+constexpr int kBlendNormal = 1;
+constexpr int kBlendAdditive = 2;
+
 class RenderDevice {
 public:
     enum MatrixMode { kWorld = 1, kProjection = 2, kTexture = 3 };

@@ -1,5 +1,12 @@
 #include "engine/util/Color.h"
 
+#include <algorithm>
+
+std::uint8_t ClampByte(int value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+
 std::uint8_t LerpByte(std::uint8_t a, std::uint8_t b, float t)
 {
     const int delta = int(b) - int(a);

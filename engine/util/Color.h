@@ -28,6 +28,8 @@ struct Color {
     bool operator!=(const Color& o) const { return !(*this == o); }
 };
 
+// The value kept in a byte: below 0 gives 0, above 255 gives 255.
+std::uint8_t ClampByte(int value);
 // a + the integer part of (b - a) * t, kept in a byte.
 std::uint8_t LerpByte(std::uint8_t a, std::uint8_t b, float t);
 // LerpByte on each channel.

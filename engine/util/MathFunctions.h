@@ -4,6 +4,8 @@
 // random choice of effects and animations. The random values come from the
 // game's one generator (Random.h).
 
+constexpr float kPi = 3.14159265f;
+
 int LerpInt(int a, int b, float t);
 // A float from a file as an int: truncated toward zero, clamped to the int
 // range (NaN gives 0), where a plain conversion would be undefined.

@@ -1,6 +1,7 @@
 #include "game/board/ArtefactCollecting.h"
 
 #include "engine/platform/HtmlLog.h"
+#include "engine/render/LogicalScreen.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/sound/SoundSystemImpl.h"
 #include "engine/util/StringUtils.h"
@@ -14,7 +15,6 @@ namespace {
 const char* const kSource = "ArtefactCollecting";
 const char* const kMenu = "Menu";
 const char* const kShield = "Shield";
-constexpr int kScreenHeight = 600;
 const Point kMenuAway(1000, 0);
 
 } // namespace

@@ -27,8 +27,8 @@
 namespace {
 
 constexpr int kStages = 7;
-const Point kMenuAway(1000, 0);
-const char* const kCountries[kStages] = {"Phoenicia", "Babylon", "Egypt", "Carthage", "Rome", "Greece", "Troy"};
+const Point kDemoMenuAway(1000, 0);
+const char* const kCountryGroups[kStages] = {"Phoenicia", "Babylon", "Egypt", "Carthage", "Rome", "Greece", "Troy"};
 
 // 100 to 200 points a second: the cursor's approach.
 float ApproachSpeed()
@@ -62,7 +62,7 @@ void GameField::RunDemo(int stage)
             _demoMenuPosition = menu->position;
             _demoMenuMoved = true;
         }
-        menu->SetPosition(kMenuAway);
+        menu->SetPosition(kDemoMenuAway);
     }
     AcceptMessage(Message("Reset"));
 
@@ -292,8 +292,8 @@ bool GameField::StepDemo(float dt)
     // has it: the demo keeps it off the screen.
     if (_demoMenuMoved)
         if (Widget* menu = StageMenuButton(_stage))
-            if (menu->position.x != kMenuAway.x)
-                menu->SetPosition(kMenuAway);
+            if (menu->position.x != kDemoMenuAway.x)
+                menu->SetPosition(kDemoMenuAway);
 
     if (_bannerShown) {
         _bannerAlpha = std::max(0.0f, _bannerAlpha - dt * 128.0f);
@@ -355,7 +355,7 @@ void GameField::MoveDemoOn()
     const int stage = _stage;
     StopDemo();
     if (stage >= 1 && stage <= kStages)
-        GuiResources::ReleaseGroup(kCountries[stage - 1]);
+        GuiResources::ReleaseGroup(kCountryGroups[stage - 1]);
     // The stage's pictures are grouped under its layer's name, and the layer
     // being left is the current one, which is on no stack.
     const std::string leaving = Screen.GetTopLayerName();

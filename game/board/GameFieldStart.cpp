@@ -5,6 +5,7 @@
 
 #include "engine/platform/HtmlLog.h"
 #include "engine/sound/SoundSystemImpl.h"
+#include "engine/util/MathFunctions.h"
 #include "engine/util/Random.h"
 #include "engine/util/StringUtils.h"
 #include "game/board/BoardControllerNames.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kDrawsPerCell = 100;
 // A board without a move after this many fills is kept.
 constexpr int kFills = 100;
-constexpr float kPi = 3.14159265f;
 
 // The kind a fill gives a cell of that level code for a drawn colour: a
 // colour group takes the colour, a preset content keeps its code, a plain

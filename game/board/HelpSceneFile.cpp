@@ -27,7 +27,7 @@ float FloatOf(const TiXmlElement* element, const char* name)
     return text ? static_cast<float>(std::atof(text)) : 0.0f;
 }
 
-void Complain(const std::string& sceneName, const std::string& what)
+void ComplainOfScene(const std::string& sceneName, const std::string& what)
 {
     WriteLogLine("help.xml, scene \"" + sceneName + "\": " + what + "; skipped");
 }
@@ -74,7 +74,7 @@ bool ReadHelpScene(const std::string& fileName, const std::string& sceneName, He
             action.duration = FloatOf(element, "duration");
             action.alpha = FloatOf(element, "alpha");
         } else {
-            Complain(sceneName, "an action named \"" + name + "\" is none of mousemove, mousedown, sleep, fade");
+            ComplainOfScene(sceneName, "an action named \"" + name + "\" is none of mousemove, mousedown, sleep, fade");
             continue;
         }
         scene.actions.push_back(action);
@@ -85,7 +85,7 @@ bool ReadHelpScene(const std::string& fileName, const std::string& sceneName, He
         const char* text = element->Attribute("r");
         int kind = -1;
         if (!text || std::sscanf(text, "%d", &kind) != 1 || !IsSquareKind(kind)) {
-            Complain(sceneName, std::string("\"rnd\" r=\"") + (text ? text : "") + "\" is no square kind");
+            ComplainOfScene(sceneName, std::string("\"rnd\" r=\"") + (text ? text : "") + "\" is no square kind");
             continue;
         }
         scene.randoms.push_back(kind);

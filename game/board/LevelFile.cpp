@@ -68,7 +68,7 @@ void ReadChips(const TiXmlElement* element, StrictXmlReader& reader, LevelRecord
     }
 }
 
-void ReadRows(const TiXmlElement* element, StrictXmlReader& reader, LevelRecord& level)
+void ReadLevelRows(const TiXmlElement* element, StrictXmlReader& reader, LevelRecord& level)
 {
     for (const TiXmlElement* line = element->FirstChildElement("Line"); line;
          line = line->NextSiblingElement("Line")) {
@@ -165,7 +165,7 @@ LevelReadResult ReadLevelFile(const std::string& fileName, const std::string& le
     StrictXmlReader reader(fileName);
     ReadAttributes(element, reader, result.level);
     ReadChips(element, reader, result.level);
-    ReadRows(element, reader, result.level);
+    ReadLevelRows(element, reader, result.level);
     if (reader.HasNotes()) {
         reader.Report("level \"" + levelName + "\" is refused");
         result.status = LevelReadResult::kMalformed;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159f;
+constexpr float kRoughPi = 3.14159f;
 
 bool InGrid(int x, int y)
 {
@@ -88,7 +88,7 @@ void Reshuffle::Update(float dt)
         return;
 
     GameField& field = *_field;
-    const float glow = _phase >= kPi ? ArtefactFlash::kRestGlow : 2.0f * (std::sin(_phase) + 1.0f);
+    const float glow = _phase >= kRoughPi ? ArtefactFlash::kRestGlow : 2.0f * (std::sin(_phase) + 1.0f);
     std::fill(std::begin(field._pieceGlow), std::end(field._pieceGlow), glow);
 
     _done = true;

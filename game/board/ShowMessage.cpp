@@ -1,6 +1,7 @@
 #include "game/board/ShowMessage.h"
 
 #include "engine/platform/InputState.h"
+#include "engine/render/LogicalScreen.h"
 #include "game/board/BoardControllerNames.h"
 #include "game/board/GameField.h"
 #include "game/screens/MessageBox.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 // How far a box near a point keeps from it.
 constexpr int kAside = 40;
 constexpr int kAbove = 60;

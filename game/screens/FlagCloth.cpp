@@ -2,14 +2,9 @@
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
+#include "engine/util/MathFunctions.h"
 
 #include <cmath>
-
-namespace {
-
-const float kPi = 3.14159265f;
-
-} // namespace
 
 FlagClothEdges ComputeFlagCloth(float t, bool shadow)
 {

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
+#include "engine/util/MathFunctions.h"
 #include "engine/util/StringUtils.h"
 #include "game/screens/FlagCloth.h"
 #include "game/screens/PictureDrawing.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-const int kBlendNormal = 1;
-const int kBlendAdditive = 2;
-const float kPi = 3.14159265f;
 const int kSymbolSize = 32;
 const int kBonusKinds = 5;
 const Color kInk(62, 36, 16);
@@ -34,29 +32,24 @@ RenderDevice& Device()
     return g_renderDevice;
 }
 
-std::uint8_t Byte(int value)
-{
-    return static_cast<std::uint8_t>(std::min(255, std::max(0, value)));
-}
-
 Color WithAlpha(const Color& colour, int alpha)
 {
-    return Color(colour.r, colour.g, colour.b, Byte(alpha));
+    return Color(colour.r, colour.g, colour.b, ClampByte(alpha));
 }
 
 // A 32 x 32 window of the bound sheet centred on the point.
 void DrawSymbol(const Point& p, const TextureWindow& cell, int alpha)
 {
-    Device().SetColor(Color(Byte(alpha)));
+    Device().SetColor(Color(ClampByte(alpha)));
     DrawCell(Rect(p.x - kSymbolSize / 2, p.y - kSymbolSize / 2, kSymbolSize, kSymbolSize), cell);
 }
 
 // A copy of the block whose lines are faded to the alpha.
-TextBlock Faded(const TextBlock& text, int alpha)
+TextBlock FadedTo(const TextBlock& text, int alpha)
 {
     TextBlock copy = text;
     for (TextResourceLine& line : copy.lines)
-        line.color.a = Byte(line.color.a * std::min(255, std::max(0, alpha)) / 255);
+        line.color.a = ClampByte(line.color.a * std::min(255, std::max(0, alpha)) / 255);
     return copy;
 }
 
@@ -210,7 +203,7 @@ void Map::DrawBadges()
         const int lit = waypointAlpha[static_cast<std::size_t>(stageStart[static_cast<std::size_t>(s)])];
         if (lit > 0) {
             badges->Bind();
-            Device().SetColor(Color(Byte(lit)));
+            Device().SetColor(Color(ClampByte(lit)));
             DrawCell(badge, row);
             Device().ResetColor();
         }
@@ -232,8 +225,8 @@ void Map::DrawAboutText()
         const int fade = static_cast<int>(textQueue.transition * 255.0f);
         const TextBlock& first = *texts.front();
         const TextBlock& last = *texts.back();
-        DrawTextRuns(Point(w / 2, first.height / 2 - (h - 10) / 2 + h - 10), Faded(first, 255 - fade));
-        DrawTextRuns(Point(w / 2, last.height / 2 - (h - 10) / 2 + h - 10), Faded(last, fade));
+        DrawTextRuns(Point(w / 2, first.height / 2 - (h - 10) / 2 + h - 10), FadedTo(first, 255 - fade));
+        DrawTextRuns(Point(w / 2, last.height / 2 - (h - 10) / 2 + h - 10), FadedTo(last, fade));
     } else {
         device.PushMatrix();
         device.Translate(Vector3(0.0f, textQueue.scrollOffset, 0.0f));
@@ -340,7 +333,7 @@ void Map::DrawTitle()
     device.PushMatrix();
     device.Translate(Vector3(375.0f, 278.0f, 0.0f));
     device.Scale(titleScale, titleScale, 1.0f);
-    device.SetColor(Color(Byte(titleAlpha)));
+    device.SetColor(Color(ClampByte(titleAlpha)));
     DrawCentredPicture(*title);
     device.PopMatrix();
     device.ResetColor();
@@ -381,7 +374,7 @@ void Map::DrawWaypointTip()
         anchor.y += 70;
 
     RenderDevice& device = Device();
-    device.SetColor(Color(Byte(alpha)));
+    device.SetColor(Color(ClampByte(alpha)));
     DrawTooltipFrame(anchor.x, anchor.y - kWaypointTipHeight, width, kWaypointTipHeight);
     // Words in ink on the tip's papyrus.
     device.SetColor(WithAlpha(kInk, alpha));
@@ -392,7 +385,7 @@ void Map::DrawWaypointTip()
         device.DrawString(centre, anchor.y - 46, GetText("NoBonus"), 1.0f, 2, false);
     } else if (bonusIcons) {
         bonusIcons->Bind();
-        device.SetColor(Color(Byte(alpha)));
+        device.SetColor(Color(ClampByte(alpha)));
         int x = anchor.x + width / 2 - (span - 20) / 2 + 5;
         for (int b = 0; b < kBonusKinds; ++b) {
             // The icons side by side along the picture's top, 20 pixels square.
@@ -429,7 +422,7 @@ void Map::DrawArtefactTipText()
     }
     const int a = static_cast<int>(alpha);
     RenderDevice& device = Device();
-    device.SetColor(Color(Byte(a)));
+    device.SetColor(Color(ClampByte(a)));
     DrawTooltipArrow(Point(135, 505), time, 270);
     const int textWidth = artefactTipText ? artefactTipText->width : 0;
     const int textHeight = artefactTipText ? artefactTipText->height : 0;
@@ -438,10 +431,10 @@ void Map::DrawArtefactTipText()
     device.PushMatrix();
     device.Translate(Vector3(static_cast<float>(215 + w / 2), 505.0f, 0.0f));
     device.Scale(scale, scale, 1.0f);
-    device.SetColor(Color(Byte(a)));
+    device.SetColor(Color(ClampByte(a)));
     DrawTooltipFrame(-w / 2, -h / 2, w, h);
     if (artefactTipText)
-        DrawTextRuns(Point(0, textHeight / 2), Faded(*artefactTipText, a));
+        DrawTextRuns(Point(0, textHeight / 2), FadedTo(*artefactTipText, a));
     device.PopMatrix();
     device.ResetColor();
 }

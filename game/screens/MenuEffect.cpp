@@ -16,22 +16,14 @@
 
 namespace {
 
-constexpr int kAdditive = 2;
-constexpr int kNormal = 0;
-
-Player& ActivePlayer()
+Player& MenuActivePlayer()
 {
     return gameInfo.GetPlayer(gameInfo.getName());
 }
 
-std::uint8_t Byte(int value)
-{
-    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
-}
-
 Color GemColor(const MenuGem& gem, int alpha)
 {
-    return Color(Byte(gem.r), Byte(gem.g), Byte(gem.b), Byte(alpha));
+    return Color(ClampByte(gem.r), ClampByte(gem.g), ClampByte(gem.b), ClampByte(alpha));
 }
 
 // A burst at the gem's centre in the gem's colour.
@@ -42,9 +34,9 @@ void StartGemEffect(EffectList& list, const std::string& name, const MenuGem& ge
     if (!effect)
         return;
     for (ParticleSystem& system : effect->_systems) {
-        system._tint[0] = static_cast<float>(Byte(gem.r)) / 255.0f;
-        system._tint[1] = static_cast<float>(Byte(gem.g)) / 255.0f;
-        system._tint[2] = static_cast<float>(Byte(gem.b)) / 255.0f;
+        system._tint[0] = static_cast<float>(ClampByte(gem.r)) / 255.0f;
+        system._tint[1] = static_cast<float>(ClampByte(gem.g)) / 255.0f;
+        system._tint[2] = static_cast<float>(ClampByte(gem.b)) / 255.0f;
     }
     effect->Reset();
 }
@@ -99,7 +91,7 @@ void MenuEffect::AcceptMessage(const Message& message)
     } else if (command == "EndGemEffects") {
         scene.gemRun = false;
         if (scene.syncRun) {
-            Player& player = ActivePlayer();
+            Player& player = MenuActivePlayer();
             player.menuParam1 = MenuScene::GemsEarned(player);
             scene.syncRun = false;
         }
@@ -108,7 +100,7 @@ void MenuEffect::AcceptMessage(const Message& message)
     } else if (command == "EndSyncGems") {
         if (scene.gemRun) {
             scene.gemRun = false;
-            Player& player = ActivePlayer();
+            Player& player = MenuActivePlayer();
             player.menuParam1 = std::clamp(player.maxStage - 1, 0, MenuScene::kGems);
         }
     } else if (command == "ShowSaverTip") {
@@ -122,7 +114,7 @@ void MenuEffect::AcceptMessage(const Message& message)
 
 void MenuEffect::SyncGems()
 {
-    Player& player = ActivePlayer();
+    Player& player = MenuActivePlayer();
     const int target = player.cycle > 1 ? MenuScene::kGems + 1 : std::clamp(player.maxStage, 1, MenuScene::kGems + 1);
     scene.ClearGemFlags();
     const int set = MenuScene::GemsSet(player);
@@ -137,7 +129,7 @@ void MenuEffect::DrawGem(int index, int alpha)
     if (!scene.HasGem(index))
         return;
     const MenuGem& gem = scene.gems[static_cast<std::size_t>(index)];
-    g_renderDevice.SetColor(Color(Byte(alpha)));
+    g_renderDevice.SetColor(Color(ClampByte(alpha)));
     gem.texture->Bind();
     g_renderDevice.DrawRect(gem.x, gem.y, gem.Width(), gem.Height());
     g_renderDevice.ResetColor();
@@ -184,7 +176,7 @@ void MenuEffect::DrawFullGlow()
     };
     static const Band kBands[] = {{0, -4.0f, 0.6f, 20.0f}, {2, -4.0f, 0.4f, 35.0f}, {2, -3.0f, 0.4f, 40.0f},
                                   {2, -2.0f, 0.4f, 37.0f}};
-    device.SetBlendMode(kAdditive);
+    device.SetBlendMode(kBlendAdditive);
     device.PushMatrix();
     device.Translate(Vector3(250.0f, 190.0f, 0.0f));
     device.Rotate(Vector3(0.0f, 0.0f, 1.0f), 90.0f);
@@ -196,7 +188,7 @@ void MenuEffect::DrawFullGlow()
         DrawScrollingBand(controller.bandPhase, band.speed, band.repeat, band.halfHeight);
     }
     device.ResetColor();
-    device.SetBlendMode(kNormal);
+    device.SetBlendMode(kBlendNormal);
     device.PopMatrix();
     scene.glowList.Draw();
 }
@@ -221,7 +213,7 @@ void MenuEffect::DrawSyncRun()
         }
         if (p < 0.0f)
             continue;
-        device.SetBlendMode(kAdditive);
+        device.SetBlendMode(kBlendAdditive);
         device.PushMatrix();
         device.Translate(Vector3(static_cast<float>(gem.x + 30), static_cast<float>(gem.y - 10), 0.0f));
         if (!scene.gemFlags[static_cast<std::size_t>(g)]) {
@@ -246,7 +238,7 @@ void MenuEffect::DrawSyncRun()
             ray.SetFade(pass[2]);
             ray.Draw();
         }
-        device.SetBlendMode(kNormal);
+        device.SetBlendMode(kBlendNormal);
         device.PopMatrix();
         if (p > 0.3f)
             DrawGem(g, static_cast<int>((p - 0.3f) / 0.7f * 255.0f));
@@ -275,7 +267,7 @@ void MenuEffect::DrawPanel()
 void MenuEffect::Draw()
 {
     RenderDevice& device = g_renderDevice;
-    device.SetBlendMode(kNormal);
+    device.SetBlendMode(kBlendNormal);
     device.ResetColor();
     if (scene.fishTexture) {
         scene.fishTexture->Bind();
@@ -288,7 +280,7 @@ void MenuEffect::Draw()
         wave.Draw();
     if (scene.gemRun)
         DrawGemRun();
-    const Player& player = ActivePlayer();
+    const Player& player = MenuActivePlayer();
     const int set = MenuScene::GemsSet(player);
     for (int i = 0; i < set; ++i)
         DrawGem(i, 255);
@@ -301,14 +293,14 @@ void MenuEffect::Draw()
         scene.fishTexture->Bind();
         scene.school.Draw(true);
     }
-    device.SetBlendMode(kAdditive);
+    device.SetBlendMode(kBlendAdditive);
     Color mask = controller.drift._color;
-    mask.a = Byte(static_cast<int>(controller.drift._level));
+    mask.a = ClampByte(static_cast<int>(controller.drift._level));
     device.SetColor(mask);
     if (scene.mask)
         scene.mask->Draw(0, 0);
     device.ResetColor();
-    device.SetBlendMode(kNormal);
+    device.SetBlendMode(kBlendNormal);
     DrawFish(true);
     scene.bubbleFish.Draw();
     if (ParticleEffect* bubbles = scene.bubbles.Get()) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-Player& ActivePlayer()
+Player& IdleActivePlayer()
 {
     return gameInfo.GetPlayer(gameInfo.getName());
 }
@@ -72,7 +72,7 @@ void MenuIdleController::AdvanceSyncRun(float dt)
     if (syncTime >= 1.0f) {
         syncTime = 0.0f;
         if (scene.syncRun) {
-            ActivePlayer().menuParam1 = MenuScene::GemsEarned(ActivePlayer());
+            IdleActivePlayer().menuParam1 = MenuScene::GemsEarned(IdleActivePlayer());
             scene.syncRun = false;
         }
     }
@@ -89,7 +89,7 @@ void MenuIdleController::Update(float dt)
     panel.Update(dt, scene.panelText);
     scene.bubbleFish.Update(dt);
     drift.Advance(dt);
-    tip.Update(dt, ActivePlayer());
+    tip.Update(dt, IdleActivePlayer());
     AdvanceGemRun(dt);
     bandPhase += 0.1f * dt;
     if (bandPhase >= 1.0f)

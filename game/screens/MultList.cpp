@@ -23,8 +23,6 @@ const int kListDx[MultList::kItems] = {-4, 0, -4, -4, -4, -4, -4};
 const int kListDy[MultList::kItems] = {0, 0, 0, 0, 0, 0, 1};
 const int kShadowCut[MultList::kItems - 1] = {20, 21, 23, 25, 18, 18};
 
-const Color kBlack(0, 0, 0, 255);
-
 bool Drawable(const Sprite* picture)
 {
     return picture && picture->deviceTexture != 0 && picture->textureWidth > 0 && picture->textureHeight > 0;
@@ -56,7 +54,7 @@ int ImageHeight(const Sprite* picture)
     return picture ? picture->imageHeight : 0;
 }
 
-Sprite* Picture(const std::string& name)
+Sprite* ListPicture(const std::string& name)
 {
     return GuiResources::FindTexture("#" + name);
 }
@@ -88,20 +86,20 @@ void MultList::LoadPictures()
 {
     for (int i = 0; i < kItems; ++i) {
         const std::string n = std::to_string(i + 1);
-        _big[i] = Picture("BigMult" + n);
-        _small[i] = Picture("SmallMult" + n);
-        _list[i] = Picture("List" + n);
+        _big[i] = ListPicture("BigMult" + n);
+        _small[i] = ListPicture("SmallMult" + n);
+        _list[i] = ListPicture("List" + n);
         if (_small[i]) {
             _listWidth += _small[i]->imageWidth;
             _listHeight = std::max(_listHeight, _small[i]->imageHeight);
         }
     }
-    _activeUp = Picture("ActiveUp");
-    _activeRightShadow = Picture("ActiveRightShadow");
-    _disableShadow = Picture("DisableShadow");
-    _disableLastShadow = Picture("DisableLastShadow");
-    _lockedMult = Picture("LockedMult");
-    _fade = Picture("ANIMATION_FADE");
+    _activeUp = ListPicture("ActiveUp");
+    _activeRightShadow = ListPicture("ActiveRightShadow");
+    _disableShadow = ListPicture("DisableShadow");
+    _disableLastShadow = ListPicture("DisableLastShadow");
+    _lockedMult = ListPicture("LockedMult");
+    _fade = ListPicture("ANIMATION_FADE");
 }
 
 int MultList::UnlockedCount()

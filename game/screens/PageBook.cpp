@@ -13,9 +13,6 @@
 
 namespace {
 
-const int kBlendNormal = 1;
-const int kBlendAdditive = 2;
-
 bool Uploaded(const Sprite* picture)
 {
     return picture && picture->deviceTexture != 0 && picture->textureWidth > 0 && picture->textureHeight > 0;
@@ -30,7 +27,7 @@ void DrawImage(const Sprite& picture, int x, int y, bool mirrored = false)
     g_renderDevice.DrawRectUV(Rect(x, y, mirrored ? -w : w, picture.imageHeight), picture.Whole());
 }
 
-Color WithAlpha(Color colour, float value)
+Color Translucent(Color colour, float value)
 {
     colour.a = static_cast<std::uint8_t>(static_cast<int>(value));
     return colour;
@@ -109,10 +106,10 @@ void PageBook::DrawBackdrop()
     const HistoryController* controller = books.historyController;
     if (controller && Uploaded(books.arcMask)) {
         device.SetBlendMode(kBlendAdditive);
-        device.SetColor(WithAlpha(controller->_lights[0]._color, controller->_lights[0]._level));
+        device.SetColor(Translucent(controller->_lights[0]._color, controller->_lights[0]._level));
         DrawImage(*books.arcMask, 400, 0);
         // The same arch mirrored to the left.
-        device.SetColor(WithAlpha(controller->_lights[1]._color, controller->_lights[1]._level));
+        device.SetColor(Translucent(controller->_lights[1]._color, controller->_lights[1]._level));
         DrawImage(*books.arcMask, 392, 0, true);
         device.SetBlendMode(kBlendNormal);
         device.ResetColor();

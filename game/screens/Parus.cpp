@@ -13,9 +13,6 @@
 
 namespace {
 
-const int kBlendNormal = 1;
-const int kBlendAdditive = 2;
-
 // The view of the water, clouds and rigging: its corner from the top-left
 // of the screen, and its size.
 const int kViewX = 282;
@@ -24,7 +21,7 @@ const int kViewWidth = 510;
 const int kViewHeight = 566;
 const float kBandHeight = 58.0f;
 
-Sprite* Picture(const char* name, int addressMode)
+Sprite* SailPicture(const char* name, int addressMode)
 {
     Sprite* picture = GuiResources::FindTexture(name);
     if (picture)
@@ -32,7 +29,7 @@ Sprite* Picture(const char* name, int addressMode)
     return picture;
 }
 
-bool Bind(const Sprite* picture)
+bool BindIfLoaded(const Sprite* picture)
 {
     if (!picture || picture->deviceTexture == 0)
         return false;
@@ -83,11 +80,11 @@ Parus::Parus(const std::string& widgetName, const TiXmlElement*)
     , windA({0.0f, 0.0f, -1.5f, 0.5f, 0.5f, -1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}, -1.5f)
     , windB({0.0f, 0.0f, -0.5f, 1.8f, 1.6f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f}, -0.5f)
 {
-    _sail = Picture("#ParusTex", 2);
-    _ropes = Picture("#Verevki", 1);
-    _bands = Picture("#Machta", 1);
-    _cloud = Picture("#Cloud", 1);
-    _water = Picture("#Water", 1);
+    _sail = SailPicture("#ParusTex", 2);
+    _ropes = SailPicture("#Verevki", 1);
+    _bands = SailPicture("#Machta", 1);
+    _cloud = SailPicture("#Cloud", 1);
+    _water = SailPicture("#Water", 1);
     kernel.AddController(new ParusController(this));
 
     clouds.resize(kClouds);
@@ -136,7 +133,7 @@ Parus::SailPoint Parus::GridPoint(int i, int j) const
 void Parus::DrawWater()
 {
     RenderDevice& device = g_renderDevice;
-    if (!Bind(_water))
+    if (!BindIfLoaded(_water))
         return;
     float T = t / 3000.0f;
     T -= std::floor(T);
@@ -156,7 +153,7 @@ void Parus::DrawWater()
 
 void Parus::DrawClouds()
 {
-    if (!Bind(_cloud))
+    if (!BindIfLoaded(_cloud))
         return;
     for (const Cloud& cloud : clouds) {
         const float w = 64.0f * (0.8f + 20.0f * cloud.speed);
@@ -170,7 +167,7 @@ void Parus::DrawClouds()
 void Parus::DrawRopes()
 {
     RenderDevice& device = g_renderDevice;
-    if (Bind(_ropes)) {
+    if (BindIfLoaded(_ropes)) {
         // The ropes' picture: the left group in its columns 0 to 144, the
         // right group in 144 to 288; each rope runs from the picture's
         // bottom to its row 600, bent at its knee.
@@ -203,7 +200,7 @@ void Parus::DrawRopes()
                           0.0f, q2);
         device.PopMatrix();
     }
-    if (Bind(_bands)) {
+    if (BindIfLoaded(_bands)) {
         // The mast's two bands, one above the other in its picture.
         device.DrawRectUV(Rect(-2, 478, 512, 96), _bands->Window(0.0f, 108.0f, 512.0f, 96.0f));
         device.DrawRectUV(Rect(-2, -6, 512, 108), _bands->Window(0.0f, 0.0f, 512.0f, 108.0f));
@@ -213,7 +210,7 @@ void Parus::DrawRopes()
 void Parus::DrawSail()
 {
     RenderDevice& device = g_renderDevice;
-    if (!Bind(_sail))
+    if (!BindIfLoaded(_sail))
         return;
     for (int i = 0; i < kGrid; ++i) {
         for (int j = 0; j < kGrid; ++j) {

@@ -13,10 +13,8 @@
 namespace {
 
 const char* const kNameFont = "Letter";
-constexpr int kAdditive = 2;
-constexpr int kNormal = 0;
 
-void DrawPicture(const Sprite* picture, int x, int y)
+void DrawButtonPicture(const Sprite* picture, int x, int y)
 {
     if (!picture)
         return;
@@ -88,16 +86,16 @@ void ProfileButton::Draw()
     const int left = centre.x - totalWidth / 2;
     SetRect(left, centre.y - 30, totalWidth, 60);
     device.SetColor(color);
-    DrawPicture(welcome, left, centre.y);
+    DrawButtonPicture(welcome, left, centre.y);
     DrawFontString(kNameFont, Point(left + WidthOf(welcome) + profileOffsetX, centre.y + profileOffsetY), playerName,
                    1.0f, 0);
     device.SetColor(color);
     const int changeLeft = centre.x - WidthOf(changeUser) / 2;
-    DrawPicture(changeUser, changeLeft, centre.y + changeUserOffset);
+    DrawButtonPicture(changeUser, changeLeft, centre.y + changeUserOffset);
     if (hovered && changeUserGlow) {
-        device.SetBlendMode(kAdditive);
-        DrawPicture(changeUserGlow, changeLeft, centre.y + changeUserOffset);
-        device.SetBlendMode(kNormal);
+        device.SetBlendMode(kBlendAdditive);
+        DrawButtonPicture(changeUserGlow, changeLeft, centre.y + changeUserOffset);
+        device.SetBlendMode(kBlendNormal);
     }
     device.ResetColor();
 }

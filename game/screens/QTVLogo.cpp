@@ -17,7 +17,7 @@ OwnedSprite LoadIfReadable(const std::string& name)
     return LoadSpriteFile(name);
 }
 
-bool Contains(const Rect& r, const Point& p)
+bool LogoContains(const Rect& r, const Point& p)
 {
     return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
 }
@@ -51,7 +51,7 @@ bool QTVLogo::MouseDown(const Point& p)
 {
     if (!_animator || !enabled)
         return false;
-    if (Contains(rect, p) && !pressed)
+    if (LogoContains(rect, p) && !pressed)
         PlayWidgetSample("ButtonClick");
     return Widget::MouseDown(p);
 }

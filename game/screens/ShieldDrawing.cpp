@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawRoutines.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/util/MathFunctions.h"
 #include "engine/util/Random.h"
 #include "gui/FontAccess.h"
 #include "gui/effects/ParticleEffect.h"
@@ -16,26 +17,18 @@
 
 namespace {
 
-const int kBlendNormal = 1;
-const int kBlendAdditive = 2;
-const float kPi = 3.14159265f;
 const Vector3 kRayCentre(568.0f, 375.0f, 0.0f);
 // One repeat of the lightning strip's texture, in points.
-const float kBoltRepeat = 128.0f;
+const float kShieldBoltRepeat = 128.0f;
 
 RenderDevice& Device()
 {
     return g_renderDevice;
 }
 
-std::uint8_t Byte(int value)
-{
-    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
-}
-
 Color White(int alpha)
 {
-    return Color(255, 255, 255, Byte(alpha));
+    return Color(255, 255, 255, ClampByte(alpha));
 }
 
 // An untextured rectangle over the whole screen.
@@ -44,7 +37,7 @@ void DrawBlack(int alpha)
     if (alpha <= 0)
         return;
     Device().EnableTexture(false);
-    Device().SetColor(Color(0, 0, 0, Byte(alpha)));
+    Device().SetColor(Color(0, 0, 0, ClampByte(alpha)));
     Device().DrawRect(0, 0, 800, 600);
     Device().EnableTexture(true);
     Device().ResetColor();
@@ -112,7 +105,7 @@ void Shield::DrawGemLights()
         const int red = static_cast<int>(static_cast<float>(light.r) + 5.0f * std::sin(19.0f * clock + 2.0f));
         const int green = static_cast<int>(static_cast<float>(light.g) + 5.0f * std::sin(27.0f * clock));
         const int blue = static_cast<int>(static_cast<float>(light.b) + 5.0f * std::sin(23.3f * clock + 1.0f));
-        Device().SetColor(Color(Byte(red), Byte(green), Byte(blue), Byte(alpha)));
+        Device().SetColor(Color(ClampByte(red), ClampByte(green), ClampByte(blue), ClampByte(alpha)));
         light.sprite->Bind();
         Device().DrawRect(light.x, light.y, light.width, light.height);
     }
@@ -183,18 +176,18 @@ void Shield::DrawLightning(const Vector3& from, const Vector3& to)
     device.PushMatrix();
     device.Translate(from);
     device.Rotate(Vector3(0.0f, 0.0f, 1.0f), degrees);
-    device.SetColor(Color(Byte(static_cast<int>(191.0f + 64.0f * std::sin(2.0f * clock))),
-                          Byte(static_cast<int>(128.0f + 64.0f * std::sin(1.5f * clock + 1.0f))),
-                          Byte(static_cast<int>(128.0f + 64.0f * std::sin(2.3f * clock + 3.0f))), 255));
+    device.SetColor(Color(ClampByte(static_cast<int>(191.0f + 64.0f * std::sin(2.0f * clock))),
+                          ClampByte(static_cast<int>(128.0f + 64.0f * std::sin(1.5f * clock + 1.0f))),
+                          ClampByte(static_cast<int>(128.0f + 64.0f * std::sin(2.3f * clock + 3.0f))), 255));
     flash->Bind();
     // Quads laid end to end along x, the texture repeating every 128
     // points from lightningOffset on; 16 wide at the bolt's ends, 32 between.
     float x = 0.0f;
     float u = lightningOffset;
     while (x < length) {
-        const float step = std::min((1.0f - u) * kBoltRepeat, length - x);
+        const float step = std::min((1.0f - u) * kShieldBoltRepeat, length - x);
         const float next = x + step;
-        const float uNext = u + step / kBoltRepeat;
+        const float uNext = u + step / kShieldBoltRepeat;
         const float h0 = x <= 0.0f ? 8.0f : 16.0f;
         const float h1 = next >= length ? 8.0f : 16.0f;
         device.DrawQuadUV(Vector3(x, -h0, 0.0f), Vector3(next, -h1, 0.0f), Vector3(x, h0, 0.0f),
@@ -295,7 +288,7 @@ void Shield::DrawCentralRays()
         const Band& band = bands[i];
         if (!band.texture)
             continue;
-        device.SetColor(i == 0 ? Color(Byte(c.r / 2), Byte(c.g / 2), Byte(c.b / 2), Byte(alpha)) : White(alpha));
+        device.SetColor(i == 0 ? Color(ClampByte(c.r / 2), ClampByte(c.g / 2), ClampByte(c.b / 2), ClampByte(alpha)) : White(alpha));
         band.texture->Bind();
         DrawScrollingBand(u, band.speed, band.repeat, band.halfWidth, 250.0f);
     }

@@ -6,14 +6,6 @@
 
 namespace {
 
-const int kBlendNormal = 1;
-const int kBlendAdditive = 2;
-
-std::uint8_t Byte(int value)
-{
-    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
-}
-
 struct RayPass {
     float scroll;
     float repeat;
@@ -70,7 +62,7 @@ void ShieldRayRecord::Draw()
         strip.SetProgress(progress);
         strip.Draw();
     };
-    strip.SetPairColor(Color(Byte(entry->r), Byte(entry->g), Byte(entry->b), 255));
+    strip.SetPairColor(Color(ClampByte(entry->r), ClampByte(entry->g), ClampByte(entry->b), 255));
     pass(ray.get(), {-4.0f, 0.3f, 1.6f});
     strip.SetPairColor(Color(255, 255, 255, 255));
     for (const RayPass& p : {RayPass{4.0f, 0.2f, 1.2f}, RayPass{-4.0f, 0.2f, 1.2f}, RayPass{2.0f, 0.2f, 1.2f}})

@@ -4,7 +4,7 @@
 
 namespace {
 
-float Distance(const Point& a, const Point& b)
+float PointDistance(const Point& a, const Point& b)
 {
     const float dx = static_cast<float>(a.x - b.x);
     const float dy = static_cast<float>(a.y - b.y);
@@ -15,9 +15,9 @@ float Distance(const Point& a, const Point& b)
 
 float TriangleArea(const Point& a, const Point& b, const Point& c)
 {
-    const float ab = Distance(a, b);
-    const float bc = Distance(b, c);
-    const float ca = Distance(c, a);
+    const float ab = PointDistance(a, b);
+    const float bc = PointDistance(b, c);
+    const float ca = PointDistance(c, a);
     const float s = (ab + bc + ca) * 0.5f;
     const float product = s * (s - ab) * (s - bc) * (s - ca);
     // A point on an edge makes a flat triangle whose product may round to a

@@ -205,7 +205,7 @@ constexpr float kMostSeconds = 1.0e9f;
 // The options' volumes run from 0 to this.
 constexpr int kMostVolume = 100;
 
-std::string Shown(float value)
+std::string ShownNumber(float value)
 {
     return IntToString(TruncateToInt(value));
 }
@@ -222,7 +222,7 @@ void KeepInRange(const char* name, T& value, T lowest, T highest, StrictXmlReade
         kept = *outside;
     std::string text = std::string("\"") + name + "\" ";
     if constexpr (std::is_same_v<T, float>)
-        text += Shown(value) + " is out of range; " + Shown(kept) + " is used";
+        text += ShownNumber(value) + " is out of range; " + ShownNumber(kept) + " is used";
     else
         text += IntToString(value) + " is out of range; " + IntToString(kept) + " is used";
     reader.Note(text);

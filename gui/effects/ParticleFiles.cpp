@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kRadiansPerDegree = 0.017453292f;
 
 struct NamedParam {
     const char* name;
@@ -22,7 +22,7 @@ struct NamedParam {
 
 const NamedParam kParams[] = {
     {"x", &ParticleSystem::_paramX, 1.0f},          {"y", &ParticleSystem::_paramY, 1.0f},
-    {"size", &ParticleSystem::_paramSize, 1.0f},    {"angle", &ParticleSystem::_paramAngle, kDegreesToRadians},
+    {"size", &ParticleSystem::_paramSize, 1.0f},    {"angle", &ParticleSystem::_paramAngle, kRadiansPerDegree},
     {"red", &ParticleSystem::_paramRed, 1.0f},      {"green", &ParticleSystem::_paramGreen, 1.0f},
     {"blue", &ParticleSystem::_paramBlue, 1.0f},    {"alpha", &ParticleSystem::_paramAlpha, 1.0f},
 };

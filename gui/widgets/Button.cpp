@@ -14,7 +14,7 @@
 
 namespace {
 
-bool Contains(const Rect& r, const Point& p)
+bool ButtonContains(const Rect& r, const Point& p)
 {
     return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
 }
@@ -106,7 +106,7 @@ bool Button::MouseDown(const Point& p)
 {
     if (!enabled)
         return false;
-    if (Contains(rect, p) && !pressed)
+    if (ButtonContains(rect, p) && !pressed)
         PostMessage(Message(name, "down"));
     const bool taken = Widget::MouseDown(p);
     if (taken)

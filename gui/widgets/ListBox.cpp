@@ -21,8 +21,6 @@
 namespace {
 
 const float kScrollSeconds = 0.2f;
-const int kBlendNormal = 1;
-const int kBlendAdditive = 2;
 
 Color WhiteWithAlpha(int alpha)
 {

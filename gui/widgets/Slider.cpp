@@ -16,7 +16,7 @@ namespace {
 // The farthest percentage "SetPos" takes, either way.
 constexpr int kFarthestSetPos = 10000;
 
-void DrawPicture(const Sprite* picture, const Point& at)
+void DrawSliderPicture(const Sprite* picture, const Point& at)
 {
     if (!picture)
         return;
@@ -134,7 +134,7 @@ void Slider::MouseMove(const Point& p)
 void Slider::Draw()
 {
     g_renderDevice.SetColor(color);
-    DrawPicture(inactivePicture, position);
+    DrawSliderPicture(inactivePicture, position);
     if (activePicture) {
         const float fraction = trackLength > 0 ? static_cast<float>(value) / static_cast<float>(trackLength) : 0.0f;
         const float filled = fraction * static_cast<float>(activePicture->imageWidth);
@@ -144,7 +144,7 @@ void Slider::Draw()
         g_renderDevice.DrawRectPartial(position.x, position.y, static_cast<int>(filled), activePicture->textureHeight,
                                        activePicture->U(filled), 1.0f);
     }
-    DrawPicture(manipulatorPicture, Point(TrackStart().x + value, TrackStart().y));
+    DrawSliderPicture(manipulatorPicture, Point(TrackStart().x + value, TrackStart().y));
     g_renderDevice.ResetColor();
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-const int kBlendNormal = 1;
-const int kBlendAdditive = 2;
 const float kTiling = 3.6f;
 
 } // namespace

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Vec2 kCentre{128.0f, 128.0f};
 
 // Each country's metal and enamel.

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 struct Gem {
     Colour colour;
     ShapePtr (*shape)(Vec2 centre, float radius);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kAtlasCell = 80;
 
 struct ChipLook {

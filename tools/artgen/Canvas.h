@@ -66,3 +66,9 @@ private:
     int _height;
     std::vector<Colour> _pixels;
 };
+
+// The whole canvas as a box.
+inline Box Whole(const Canvas& canvas)
+{
+    return {0.0f, 0.0f, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
+}

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kW = 800.0f;
 constexpr float kH = 600.0f;
 // Where the scene starts, right of the side panel.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // A small repeatable hash noise, -1 to 1.
 float Hash(std::uint32_t n)
 {

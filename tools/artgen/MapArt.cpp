@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kChartWidth = 800;
 constexpr int kChartHeight = 600;
 
@@ -70,11 +69,6 @@ const std::vector<Vec2> kNile = {{546, 600}, {550, 540}, {556, 480}, {564, 440},
 
 // The cartouche of the level texts (the view port of levelTexts.xml).
 const Box kTextCartouche{166, 444, 534, 592};
-
-Box Whole(const Canvas& canvas)
-{
-    return {0.0f, 0.0f, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
-}
 
 // A smooth line through the points.
 std::vector<Vec2> Smooth(const std::vector<Vec2>& points, int steps)

@@ -11,12 +11,8 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 float W(const Canvas& canvas) { return static_cast<float>(canvas.Width()); }
 float H(const Canvas& canvas) { return static_cast<float>(canvas.Height()); }
-
-Box Whole(const Canvas& canvas) { return {0.0f, 0.0f, W(canvas), H(canvas)}; }
 
 // The blue-green cast that water puts on everything in it, stronger with
 // the distance.

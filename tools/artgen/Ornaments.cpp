@@ -6,12 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr float kPi = 3.14159265f;
-
-} // namespace
-
 void DrawMeanderBand(Canvas& canvas, const Box& box, const Colour& line, const Colour& background)
 {
     const bool across = box.Width() >= box.Height();

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kTile = 40.0f;
 
 // Deep lapis with a cloud that repeats every tile.

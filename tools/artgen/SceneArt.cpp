@@ -8,17 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr float kPi = 3.14159265f;
-
-Box Whole(const Canvas& canvas)
-{
-    return {0.0f, 0.0f, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
-}
-
-} // namespace
-
 void DrawCoast(Canvas& canvas, CoastLight light)
 {
     const Box whole = Whole(canvas);

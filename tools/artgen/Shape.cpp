@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 class CircleShape : public Shape {
 public:
     CircleShape(Vec2 c, float r) : _c(c), _r(r) {}

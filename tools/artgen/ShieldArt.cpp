@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // The shield's centre and radius on the screen, y downward.
 const Vec2 kShieldCentre{568.0f, 232.0f};
 constexpr float kShieldRadius = 224.0f;

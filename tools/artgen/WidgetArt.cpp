@@ -8,11 +8,6 @@
 
 namespace {
 
-Box Whole(const Canvas& canvas)
-{
-    return {0.0f, 0.0f, static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
-}
-
 Colour MetalOf(WidgetState state)
 {
     switch (state) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-PngPicture Load(const std::string& relative)
+PngPicture LoadPicture(const std::string& relative)
 {
     PngPicture picture;
     const char* dir = std::getenv("VELMORA_GAME_DIR");
@@ -64,7 +64,7 @@ TEST(GeneratedLevelScreens, EachCountryHasItsOwnSceneAndPanelWithADarkPlateUnder
     std::vector<PngPicture> countries;
     for (int stage = 1; stage <= 7; ++stage) {
         SCOPED_TRACE(stage);
-        countries.push_back(Load("data/textures/board/country" + std::to_string(stage) + ".png"));
+        countries.push_back(LoadPicture("data/textures/board/country" + std::to_string(stage) + ".png"));
         const PngPicture& p = countries.back();
         ASSERT_EQ(p.width, 800);
         ASSERT_EQ(p.height, 600);
@@ -89,7 +89,7 @@ TEST(GeneratedLevelScreens, BabylonsBraziersLeaveTheTimeBarsEndsFree)
     // The board draws the picture from 24 to 88 points up the screen, row 0
     // at the top; the time bar's frame reaches 30 points up. Rows 56 and
     // below (32 points and lower) stay clear, the braziers stand above.
-    const PngPicture torches = Load("data/textures/board/babylon_torches.png");
+    const PngPicture torches = LoadPicture("data/textures/board/babylon_torches.png");
     ASSERT_EQ(torches.height, 64);
     int lit = 0;
     for (int y = 0; y < torches.height; ++y)

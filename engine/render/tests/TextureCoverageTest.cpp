@@ -13,7 +13,7 @@ namespace {
 // A picture from rows of characters, first row first: '.' transparent,
 // 'k' opaque black, 'h' half-transparent red, 'o' opaque white, 's' black
 // with a little alpha.
-std::vector<std::uint8_t> Bgra(const std::vector<std::string>& rows)
+std::vector<std::uint8_t> BgraRows(const std::vector<std::string>& rows)
 {
     std::vector<std::uint8_t> pixels;
     for (const std::string& row : rows)
@@ -53,7 +53,7 @@ TEST(TextureCoverage, RectanglesAndOpacityOfSmallPictures)
     };
     for (const Case& c : cases) {
         const int w = static_cast<int>(c.rows[0].size()), h = static_cast<int>(c.rows.size());
-        const auto pixels = Bgra(c.rows);
+        const auto pixels = BgraRows(c.rows);
         const TextureCoverage coverage = MeasureCoverage(pixels.data(), w, h, true);
         EXPECT_TRUE(coverage.measured) << c.name;
         EXPECT_EQ(coverage.shown.Empty(), c.shown.Empty()) << c.name;
@@ -71,7 +71,7 @@ TEST(TextureCoverage, RectanglesAndOpacityOfSmallPictures)
 
 TEST(TextureCoverage, APictureWithoutAlphaIsOpaqueWhateverItsAlphaBytesSay)
 {
-    const auto pixels = Bgra({"..", ".."});
+    const auto pixels = BgraRows({"..", ".."});
     const TextureCoverage coverage = MeasureCoverage(pixels.data(), 2, 2, false);
     EXPECT_TRUE(coverage.opaque);
     EXPECT_TRUE(coverage.shown == (TexelRect{0, 0, 2, 2}));
@@ -80,6 +80,6 @@ TEST(TextureCoverage, APictureWithoutAlphaIsOpaqueWhateverItsAlphaBytesSay)
 TEST(TextureCoverage, NoPixelsMeasureNothing)
 {
     EXPECT_FALSE(MeasureCoverage(nullptr, 4, 4, true).measured);
-    const auto pixels = Bgra({"o"});
+    const auto pixels = BgraRows({"o"});
     EXPECT_FALSE(MeasureCoverage(pixels.data(), 0, 1, true).measured);
 }

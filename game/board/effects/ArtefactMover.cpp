@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderDevice.h"
 #include "engine/sound/SoundSystemImpl.h"
+#include "engine/util/MathFunctions.h"
 #include "engine/util/Random.h"
 #include "engine/util/StringUtils.h"
 #include "game/board/GameField.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 Artefact* StageArtefact(const GameField& field)
 {

@@ -13,7 +13,7 @@
 namespace {
 // The bolt picture repeats every 128 points along the bolt.
 constexpr float kBoltRepeat = 128.0f;
-constexpr float kHalfHeight = 16.0f;
+constexpr float kBoltHalfHeight = 16.0f;
 constexpr float kDegrees = 57.2957795f;
 } // namespace
 
@@ -73,8 +73,8 @@ void Flash::DrawBolt()
             piece = _length - x;
             u1 = u0 + piece / kBoltRepeat;
         }
-        g_renderDevice.DrawQuadColored(Vector3(x, -kHalfHeight, 0.0f), Vector3(x + piece, -kHalfHeight, 0.0f),
-                                       Vector3(x, kHalfHeight, 0.0f), Vector3(x + piece, kHalfHeight, 0.0f), white,
+        g_renderDevice.DrawQuadColored(Vector3(x, -kBoltHalfHeight, 0.0f), Vector3(x + piece, -kBoltHalfHeight, 0.0f),
+                                       Vector3(x, kBoltHalfHeight, 0.0f), Vector3(x + piece, kBoltHalfHeight, 0.0f), white,
                                        white, white, white, u0, u1, 0.0f, 1.0f);
         x += piece;
         u0 = 0.0f;

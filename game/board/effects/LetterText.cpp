@@ -10,7 +10,7 @@
 
 namespace {
 
-const Vector3 kZAxis(0.0f, 0.0f, 1.0f);
+const Vector3 kTurnAxis(0.0f, 0.0f, 1.0f);
 
 } // namespace
 
@@ -158,7 +158,7 @@ void LetterText::DrawItem(float s, float w, int a, float r, float x, float y, bo
         g_renderDevice.Translate(Vector3(startX + x, startY + y, 0.0f));
         g_renderDevice.Scale(w * s, s / w, 1.0f);
     }
-    g_renderDevice.Rotate(kZAxis, r);
+    g_renderDevice.Rotate(kTurnAxis, r);
     const Color colour = shadow ? Color(0, 0, 0, static_cast<std::uint8_t>(static_cast<float>(a) / (1.5f * s + 0.7f)))
                                 : Color(static_cast<std::uint8_t>(a));
     if (_picture.sprite) {

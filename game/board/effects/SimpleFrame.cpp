@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Vertex.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/util/MathFunctions.h"
 #include "engine/util/Random.h"
 #include "game/board/GameField.h"
 #include "game/board/effects/ChipPicture.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // Pieces in one swell of the wave along the edges.
 constexpr int kCycle = 12;
 // The frame's yellow, tinted by its colour.

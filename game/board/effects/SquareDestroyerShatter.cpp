@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
+#include "engine/util/MathFunctions.h"
 #include "engine/util/Random.h"
 #include "game/board/GameField.h"
 #include "game/board/Square.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // The shard pictures, in their pixels: eight shards a row, each 20 wide, in
 // rows 20 high (the chip colours) or 80 high (the covers, colours 12 and
 // above) from the picture's top.

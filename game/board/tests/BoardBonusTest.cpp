@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int E = PlayTest::kEmpty;
 constexpr int kMusor = 0xD0;
 
 class BoardBonusTest : public PlayTest {

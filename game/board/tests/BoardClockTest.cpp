@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kPiece = kKindArtefact + 5;
+constexpr int kClockPiece = kKindArtefact + 5;
 
 } // namespace
 
@@ -25,7 +25,7 @@ protected:
     // A running level with one artefact piece, its clock going.
     WatchedField& MakeLevelBoard()
     {
-        WatchedField& board = MakeLaidOutBoard({{0, 1, 2}, {1, 2, kPiece}, {2, 0, 1}});
+        WatchedField& board = MakeLaidOutBoard({{0, 1, 2}, {1, 2, kClockPiece}, {2, 0, 1}});
         board._levelRunning = true;
         board._levelTime = 100.0f;
         board._artefactFlashTime = 1000.0f;
@@ -159,7 +159,7 @@ TEST_F(BoardClockTest, TheArtefactFlashRepeatsEveryFifthOfTheTimeLeftButNotSoone
     for (const Case& c : cases) {
         ActivePlayer().timeToLevel = c.allowed;
         ActivePlayer().levelTime = c.used;
-        GameField& board = MakeLiveBoard({{0, kPiece, 2}, {1, 2, kPiece + 1}}, "Field" + std::to_string(++boardNumber));
+        GameField& board = MakeLiveBoard({{0, kClockPiece, 2}, {1, 2, kClockPiece + 1}}, "Field" + std::to_string(++boardNumber));
         board.StartArtefactFlash();
         EXPECT_FLOAT_EQ(board._artefactFlashTime, c.next) << c.allowed << " " << c.used;
         EXPECT_EQ(Controllers<ArtefactFlash>(board, "ArtefactFlash").size(), 2u);
@@ -169,7 +169,7 @@ TEST_F(BoardClockTest, TheArtefactFlashRepeatsEveryFifthOfTheTimeLeftButNotSoone
     // the interval.
     ActivePlayer().timeToLevel = 100.0f;
     ActivePlayer().levelTime = 0.0f;
-    GameField& board = MakeLiveBoard({{0, kPiece, 2}}, "Watched");
+    GameField& board = MakeLiveBoard({{0, kClockPiece, 2}}, "Watched");
     board._artefactFlashTime = 1.0f;
     Observe(board, 0.9f);
     EXPECT_TRUE(Controllers(board, "ArtefactFlash").empty());
@@ -180,11 +180,11 @@ TEST_F(BoardClockTest, TheArtefactFlashRepeatsEveryFifthOfTheTimeLeftButNotSoone
 
 TEST_F(BoardClockTest, APieceGlowsAfterItsDelayAndReturnsToRest)
 {
-    GameField& board = MakeLiveBoard({{0, kPiece, 2}});
+    GameField& board = MakeLiveBoard({{0, kClockPiece, 2}});
     board._artefactFlashTime = 1000.0f;
     std::fill(std::begin(board._pieceGlow), std::end(board._pieceGlow), ArtefactFlash::kRestGlow);
     SeedRandom(7);
-    auto* flash = new ArtefactFlash(&board, kPiece - kKindArtefact);
+    auto* flash = new ArtefactFlash(&board, kClockPiece - kKindArtefact);
     const float delay = -flash->_time;
     EXPECT_GE(delay, 0.8f);
     EXPECT_LE(delay, 1.7f);
@@ -192,7 +192,7 @@ TEST_F(BoardClockTest, APieceGlowsAfterItsDelayAndReturnsToRest)
     EXPECT_LE(flash->Rate(), 0.8f);
     board.AddController(flash);
 
-    float& glow = board._pieceGlow[kPiece - kKindArtefact];
+    float& glow = board._pieceGlow[kClockPiece - kKindArtefact];
     Frames(delay - 0.05f);
     EXPECT_FLOAT_EQ(glow, 2.0f) << "still waiting";
     float peak = 0.0f;

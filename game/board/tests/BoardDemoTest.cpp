@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int H = PlayTest::kHole;
-
 class BoardDemoTest : public PlayTest {
 protected:
     BoardDemoTest()

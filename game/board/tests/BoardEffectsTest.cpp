@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int E = PlayTest::kEmpty;
-
 class BoardEffectsTest : public PlayTest {
 protected:
     ~BoardEffectsTest() override { g_artefacts.Clear(); }

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int H = PlayTest::kHole;
-constexpr int E = PlayTest::kEmpty;
-
 class BoardFallTest : public PlayTest {
 protected:
     static Layout Empty(int width, int height)

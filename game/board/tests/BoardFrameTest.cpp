@@ -13,8 +13,6 @@
 namespace {
 
 using Layout = PlayTest::Layout;
-constexpr int H = PlayTest::kHole;
-constexpr int E = PlayTest::kEmpty;
 
 int CountPieces(const GameField& board, int type, int rotation = -1)
 {

@@ -7,8 +7,6 @@ namespace {
 
 class BoardMovesTest : public PlayTest {};
 
-constexpr int H = PlayTest::kHole;
-
 // One row of kinds: whether each cell is in a line of three.
 struct RunCase {
     const char* name;

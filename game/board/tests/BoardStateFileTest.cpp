@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int E = PlayTest::kEmpty;
-
 class BoardStateFileTest : public PlayTest {
 protected:
     // A filled level: a lock, a stone, ice and a bonus square off the

@@ -295,3 +295,7 @@ protected:
 private:
     std::vector<std::unique_ptr<WatchedField>> _watched;
 };
+
+// The grids' short names for a hole and for a level cell without a square.
+constexpr int H = PlayTest::kHole;
+constexpr int E = PlayTest::kEmpty;

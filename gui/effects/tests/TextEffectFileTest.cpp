@@ -16,7 +16,7 @@ using namespace testing_support;
 namespace {
 
 // "Title" is 30 high and 10 wide a character, every other font 20 and 7.
-struct FixedMetrics : FontMetricsSource {
+struct TitleAndTextMetrics : FontMetricsSource {
     int LineHeight(const std::string& font) override { return font == "Title" ? 30 : 20; }
     int TextWidth(const std::string& text, const std::string& font) override
     {
@@ -62,7 +62,7 @@ struct TextEffectFileFixture : testing::Test {
         text.Load(document.RootElement());
     }
 
-    FixedMetrics metrics;
+    TitleAndTextMetrics metrics;
     TextTable table;
     const TextTable* previousTable = nullptr;
     TiXmlDocument document;

@@ -20,7 +20,7 @@ using namespace testing_support;
 
 namespace {
 
-const char* const kScenes = "<Mults>"
+const char* const kLayeredScenes = "<Mults>"
                             " <LayerSet name='Sea'><Layer name='Back'>"
                             "  <Water name='water' speed='1'/>"
                             " </Layer></LayerSet>"
@@ -33,7 +33,7 @@ class LayeredAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WriteTextFile(_dir.File("mults.xml"), kScenes);
+        WriteTextFile(_dir.File("mults.xml"), kLayeredScenes);
         auto sets = ReadSceneFile(_dir.File("mults.xml"));
         _registered = sets[0].get();
         g_layerSets.Insert(std::move(sets[0]));
