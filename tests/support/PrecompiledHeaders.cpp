@@ -1,0 +1,1 @@
+// The compilation that makes the test programs' precompiled headers.
