@@ -1,1 +1,0 @@
-// The compilation that makes the test programs' precompiled headers.
