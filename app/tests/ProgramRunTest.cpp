@@ -1,5 +1,6 @@
 // Runs the real program in a scratch game folder, headless.
 #include "engine/render/tests/ImageFixtures.h"
+#include "tests/support/ProcessEnded.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -284,17 +285,6 @@ protected:
         }
         return 0;
     }
-
-    // Whether the process has ended (gone, or a zombie nobody reaped yet).
-    static bool Ended(pid_t pid)
-    {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            return true;
-        const std::string::size_type close = line.rfind(')');
-        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-    }
 };
 
 } // namespace
@@ -308,7 +298,7 @@ TEST_F(ProgramUnderADisplay, AQuitRequestEndsTheProgramWhileItsBoxIsUp)
     kill(program, SIGTERM);
     // The box goes at once, and the program is on its way out: the rest is
     // its ordinary shut-down.
-    while (!Ended(box) && std::chrono::steady_clock::now() - sent < std::chrono::seconds(20))
+    while (!testing_support::ProcessEnded(box) && std::chrono::steady_clock::now() - sent < std::chrono::seconds(20))
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const auto boxGone = std::chrono::steady_clock::now() - sent;
     while (Log().find("Application shutdown!") == std::string::npos &&
@@ -343,7 +333,7 @@ TEST_F(ProgramUnderADisplay, AKilledProgramTakesItsBoxAlongAndTheNextStartRuns)
     waitpid(program, nullptr, 0);
     bool ended = false;
     for (int i = 0; i < 100 && !ended; ++i) {
-        ended = Ended(box);
+        ended = testing_support::ProcessEnded(box);
         if (!ended)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
