@@ -61,19 +61,20 @@ bool Application::Start()
     paused = false;
 
     mainWindow = new MainWindow(fullscreen ? 0 : 1, splashCount >= 1);
-    if (mainWindow->IsCreated())
-        g_sound.Init();
+    // Without a window of OpenGL 2.1 the player has been told, and the start
+    // ends here.
+    if (!mainWindow->IsCreated())
+        return false;
+    g_sound.Init();
     LoadKeyMap();
     customCursorInUse = customCursorOption;
-    if (mainWindow->IsCreated()) {
-        g_customCursor.Load();
-        g_cursor = &g_customCursor;
-        arrowCursor = backend::CreateSystemCursor(false);
-        handCursor = backend::CreateSystemCursor(true);
-        backend::SetCursor(arrowCursor);
-        _handShown = false;
-        UpdateCursorVisibility();
-    }
+    g_customCursor.Load();
+    g_cursor = &g_customCursor;
+    arrowCursor = backend::CreateSystemCursor(false);
+    handCursor = backend::CreateSystemCursor(true);
+    backend::SetCursor(arrowCursor);
+    _handShown = false;
+    UpdateCursorVisibility();
     DrawSplashFrame();
     if (_parts)
         _parts->LoadGameData();
