@@ -26,6 +26,9 @@ bool g_drawSplash = true;
 namespace {
 
 constexpr int kPausedWaitMs = 250;
+// The time a frame gives to pictures whose upload was put off (at least one
+// picture a frame): a tenth of a frame at 60 Hz.
+constexpr double kDeferredUploadSecondsPerFrame = 0.0015;
 
 } // namespace
 
@@ -79,6 +82,9 @@ bool Application::Start()
     if (_parts)
         _parts->LoadGameData();
 
+    // The start script's resource file registers its pictures; those the
+    // first frame does not draw are uploaded after it.
+    g_resourceManager.deferUploads = UploadsDeferredAtNextStart();
     ScriptFailure failure;
     const bool scriptRan = RunScriptFile("start.lua", &failure);
     ShowHeldPlayerMessages();
@@ -246,6 +252,8 @@ void Application::Frame()
 
     ++framesDrawn;
     _frame->ActivatePendingControllers();
+    // Between frames, a few of the pictures whose upload the start put off.
+    g_resourceManager.UploadSomeDeferred(kDeferredUploadSecondsPerFrame);
 }
 
 void Application::Repaint()
