@@ -34,7 +34,7 @@ public:
     // uploaded at that bind or at FinishDeferredUpload, whichever comes
     // first. An upload or a release before then ends the wait.
     void DeferUpload(const std::string& file);
-    bool UploadDeferred() const { return !_deferredFile.empty(); }
+    bool HasDeferredUpload() const { return !_deferredFile.empty(); }
     const std::string& DeferredFile() const { return _deferredFile; }
     // Loads and uploads now a picture whose upload was put off; nothing for
     // any other. Uses the pixel buffer, as every load does.

@@ -428,7 +428,7 @@ std::vector<const Texture*> ResourceManager::DeferredPictures() const
 {
     std::vector<const Texture*> pictures;
     const auto add = [&pictures](const Texture* texture) {
-        if (texture && texture->UploadDeferred())
+        if (texture && texture->HasDeferredUpload())
             pictures.push_back(texture);
     };
     for (const auto& item : g_renderDevice.Fonts())

@@ -313,7 +313,7 @@ TEST_F(ResourceManagerTest, DeferredUploadsKeepTheSizesAndReadThePicturesAtFirst
     Sprite& s = *manager.FindTexture2D("s")->object;
     SpriteAnimation& own = *manager.FindAnimation("own")->object;
     EXPECT_TRUE(manager.FindTexture("t")->uploaded && manager.FindTexture2D("s")->uploaded);
-    EXPECT_TRUE(t.UploadDeferred() && s.UploadDeferred() && own.sprite->UploadDeferred());
+    EXPECT_TRUE(t.HasDeferredUpload() && s.HasDeferredUpload() && own.sprite->HasDeferredUpload());
     EXPECT_EQ(t.image.width, 3);
     EXPECT_EQ(t.image.height, 5);
     EXPECT_EQ(s.imageWidth, 6);
@@ -321,31 +321,31 @@ TEST_F(ResourceManagerTest, DeferredUploadsKeepTheSizesAndReadThePicturesAtFirst
     EXPECT_FLOAT_EQ(own.frameU, 0.5f);
     EXPECT_FLOAT_EQ(own.frameV, 1.0f);
     // Not uploaded by the file, uploaded at once, and failed at once.
-    EXPECT_FALSE(manager.FindTexture2D("later")->uploaded || manager.FindTexture2D("later")->object->UploadDeferred());
+    EXPECT_FALSE(manager.FindTexture2D("later")->uploaded || manager.FindTexture2D("later")->object->HasDeferredUpload());
     EXPECT_EQ(manager.FindBigTexture("big")->object->chunks.size(), 3u);
-    EXPECT_FALSE(manager.FindTexture("gone")->object->UploadDeferred());
+    EXPECT_FALSE(manager.FindTexture("gone")->object->HasDeferredUpload());
     EXPECT_NE(logFile.Text().find("Can't load texture gone.tga"), std::string::npos);
 
     // The file is read at the first use, not at the registration.
     WritePicture("t.tga", 4, 4);
     t.FinishDeferredUpload();
-    EXPECT_FALSE(t.UploadDeferred());
+    EXPECT_FALSE(t.HasDeferredUpload());
     EXPECT_EQ(t.image.width, 4);
     // A release before the first use ends the wait; a group upload reads it.
     manager.ReleaseResource("s");
-    EXPECT_FALSE(s.UploadDeferred() || manager.FindTexture2D("s")->uploaded);
+    EXPECT_FALSE(s.HasDeferredUpload() || manager.FindTexture2D("s")->uploaded);
     EXPECT_TRUE(manager.HasDeferredUploads());
     // Between frames, at least one picture a call until none is left.
     int calls = 0;
     while (manager.UploadSomeDeferred(0.0))
         ++calls;
     EXPECT_LE(calls, 1);
-    EXPECT_FALSE(own.sprite->UploadDeferred());
+    EXPECT_FALSE(own.sprite->HasDeferredUpload());
     EXPECT_FALSE(manager.HasDeferredUploads());
     EXPECT_FALSE(manager.UploadSomeDeferred(0.0));
     manager.UploadGroup("Common");
     EXPECT_TRUE(manager.FindTexture2D("s")->uploaded);
-    EXPECT_FALSE(s.UploadDeferred());
+    EXPECT_FALSE(s.HasDeferredUpload());
 }
 
 TEST_F(ResourceManagerTest, DestroyTexturesForgetsEveryPicture)
