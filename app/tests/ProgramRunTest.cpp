@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace testing_support;
 
@@ -54,7 +56,9 @@ protected:
 
     // Standard error goes to errors, when given; folder is the game's data
     // folder (the scratch one when empty).
-    pid_t Start(const std::string& errors = std::string(), const std::string& folder = std::string())
+    // environment: NAME=value pairs set in the program's environment.
+    pid_t Start(const std::string& errors = std::string(), const std::string& folder = std::string(),
+                const std::vector<std::pair<std::string, std::string>>& environment = {})
     {
         const pid_t pid = fork();
         if (pid == 0) {
@@ -62,6 +66,8 @@ protected:
                 _exit(97);
             if (offscreen)
                 setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            for (const auto& [name, value] : environment)
+                setenv(name.c_str(), value.c_str(), 1);
             if (!errors.empty()) {
                 const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
                 if (fd < 0 || dup2(fd, 2) < 0)
@@ -131,6 +137,33 @@ TEST_F(ProgramRunTest, StartsRunsTheStartScriptAndShutsDown)
     EXPECT_EQ(log.substr(log.size() - 28), "</Font> </P> </Body> </Html>");
     EXPECT_EQ(log.find("Color = Red"), std::string::npos) << log;
     EXPECT_TRUE(PathExists(appData + "/GameInfo.xml"));
+}
+
+TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> environment;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Video runs, but no GL library can be loaded for it.
+        {"no GL at all", {{"SDL_VIDEODRIVER", "dummy"}}, "Required DirectX 8.0 or latest ("},
+        // The window's context is made, but the driver offers OpenGL 2.0.
+        {"OpenGL 2.0", {{"MESA_GL_VERSION_OVERRIDE", "2.0"}}, "OpenGL 2.1 is not available"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(appData + "/log.htm");
+        const int status = Wait(Start(std::string(), std::string(), c.environment), std::chrono::seconds(60));
+        ASSERT_NE(status, -1) << c.what;
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_NE(WEXITSTATUS(status), 0) << c.what;
+        const std::string log = Log();
+        EXPECT_NE(log.find("DirectX Version:"), std::string::npos) << c.what << ": " << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << c.what << ": " << log;
+        EXPECT_EQ(log.find("Start main loop"), std::string::npos) << c.what << ": " << log;
+    }
 }
 
 TEST_F(ProgramRunTest, AFailingStartScriptStillShowsTheWindowAndTheLoopRuns)

@@ -34,7 +34,7 @@ Sprite* Picture(const char* name, int addressMode)
 
 bool Bind(const Sprite* picture)
 {
-    if (!picture || picture->deviceTexture == 0)
+    if (!picture || !picture->Ready())
         return false;
     picture->Bind();
     return true;
