@@ -2,9 +2,12 @@
 
 #include "engine/script/ScriptHost.h"
 #include "game/board/GameField.h"
+#include "game/script_api/GameScriptBindings.h"
 #include "game/screens/MenuWidgetKinds.h"
 #include "game/screens/ScreenWidgetKinds.h"
 #include "game/screens/MapScreenKinds.h"
+#include "game/screens/ProfileTips.h"
+#include "game/screens/SceneArtefactCatalogue.h"
 #include "game/screens/ShieldScreenKind.h"
 #include "game/state/ArtefactCatalogue.h"
 #include "game/state/GameInfo.h"
@@ -26,6 +29,12 @@ void ConnectConfirmationTexts()
         });
 }
 
+void RegisterScriptApi(lua_State* L)
+{
+    RegisterScriptBindings(L);
+    RegisterGameScriptBindings(L);
+}
+
 void GameParts::PrepareFramework()
 {
     GUI.PublishTextVariables();
@@ -37,8 +46,10 @@ void GameParts::PrepareFramework()
     RegisterMapScreenKinds();
     RegisterShieldScreenKind();
     InstallMenuWidgetCreators();
+    InstallProfileTips();
+    InstallSceneArtefactCatalogue();
     ConnectConfirmationTexts();
-    RegisterScriptBindings(g_luaState);
+    RegisterScriptApi(g_luaState);
 }
 
 void GameParts::LoadGameData()

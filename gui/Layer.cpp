@@ -146,7 +146,7 @@ void Layer::Draw()
 
 bool Layer::CoversScreen() const
 {
-    if (!background || !background->deviceTexture)
+    if (!background || !background->Ready())
         return false;
     const Sprite& picture = *background;
     const TextureCoverage& coverage = picture.coverage;

@@ -214,6 +214,9 @@ public:
         _game.Frames(3 * kFramesPerSecond);
         if (Wanted("menu"))
             Measure("menu");
+        // The menu is left as its buttons leave it: its idle demo would
+        // otherwise take the screen two minutes on, whatever is shown.
+        CallScriptFunction("StopDemoClock");
 
         if (Wanted("map")) {
             CallScriptFunction("ShowMap");
@@ -240,6 +243,7 @@ public:
                 Measure(screen);
             if (statistics)
                 Statistics();
+            LeaveLevel(country);
         }
     }
 
@@ -262,6 +266,15 @@ private:
                 _game.Press(20, 20);
             _game.Frames(kFramesPerSecond);
         }
+    }
+
+    // The board is stopped as a player's leaving stops it: a board left
+    // running keeps its clock, and its lost level would put its page over
+    // a later country's board.
+    void LeaveLevel(int country)
+    {
+        if (Widget* board = LayerWidget("StageLayer_" + std::to_string(country), "GameField"))
+            board->AcceptMessage(Message("Reset"));
     }
 
     void Statistics()

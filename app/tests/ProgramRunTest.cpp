@@ -1,5 +1,6 @@
 // Runs the real program in a scratch game folder, headless.
 #include "engine/render/tests/ImageFixtures.h"
+#include "tests/support/ProcessEnded.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace testing_support;
 
@@ -53,7 +56,9 @@ protected:
 
     // Standard error goes to errors, when given; folder is the game's data
     // folder (the scratch one when empty).
-    pid_t Start(const std::string& errors = std::string(), const std::string& folder = std::string())
+    // environment: NAME=value pairs set in the program's environment.
+    pid_t Start(const std::string& errors = std::string(), const std::string& folder = std::string(),
+                const std::vector<std::pair<std::string, std::string>>& environment = {})
     {
         const pid_t pid = fork();
         if (pid == 0) {
@@ -61,6 +66,8 @@ protected:
                 _exit(97);
             if (offscreen)
                 setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            for (const auto& [name, value] : environment)
+                setenv(name.c_str(), value.c_str(), 1);
             if (!errors.empty()) {
                 const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
                 if (fd < 0 || dup2(fd, 2) < 0)
@@ -130,6 +137,33 @@ TEST_F(ProgramRunTest, StartsRunsTheStartScriptAndShutsDown)
     EXPECT_EQ(log.substr(log.size() - 28), "</Font> </P> </Body> </Html>");
     EXPECT_EQ(log.find("Color = Red"), std::string::npos) << log;
     EXPECT_TRUE(PathExists(appData + "/GameInfo.xml"));
+}
+
+TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> environment;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Video runs, but no GL library can be loaded for it.
+        {"no GL at all", {{"SDL_VIDEODRIVER", "dummy"}}, "Required DirectX 8.0 or latest ("},
+        // The window's context is made, but the driver offers OpenGL 2.0.
+        {"OpenGL 2.0", {{"MESA_GL_VERSION_OVERRIDE", "2.0"}}, "OpenGL 2.1 is not available"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(appData + "/log.htm");
+        const int status = Wait(Start(std::string(), std::string(), c.environment), std::chrono::seconds(60));
+        ASSERT_NE(status, -1) << c.what;
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_NE(WEXITSTATUS(status), 0) << c.what;
+        const std::string log = Log();
+        EXPECT_NE(log.find("DirectX Version:"), std::string::npos) << c.what << ": " << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << c.what << ": " << log;
+        EXPECT_EQ(log.find("Start main loop"), std::string::npos) << c.what << ": " << log;
+    }
 }
 
 TEST_F(ProgramRunTest, AFailingStartScriptStillShowsTheWindowAndTheLoopRuns)
@@ -284,17 +318,6 @@ protected:
         }
         return 0;
     }
-
-    // Whether the process has ended (gone, or a zombie nobody reaped yet).
-    static bool Ended(pid_t pid)
-    {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            return true;
-        const std::string::size_type close = line.rfind(')');
-        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-    }
 };
 
 } // namespace
@@ -308,7 +331,7 @@ TEST_F(ProgramUnderADisplay, AQuitRequestEndsTheProgramWhileItsBoxIsUp)
     kill(program, SIGTERM);
     // The box goes at once, and the program is on its way out: the rest is
     // its ordinary shut-down.
-    while (!Ended(box) && std::chrono::steady_clock::now() - sent < std::chrono::seconds(20))
+    while (!testing_support::ProcessEnded(box) && std::chrono::steady_clock::now() - sent < std::chrono::seconds(20))
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const auto boxGone = std::chrono::steady_clock::now() - sent;
     while (Log().find("Application shutdown!") == std::string::npos &&
@@ -343,7 +366,7 @@ TEST_F(ProgramUnderADisplay, AKilledProgramTakesItsBoxAlongAndTheNextStartRuns)
     waitpid(program, nullptr, 0);
     bool ended = false;
     for (int i = 0; i < 100 && !ended; ++i) {
-        ended = Ended(box);
+        ended = testing_support::ProcessEnded(box);
         if (!ended)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace backend {
@@ -43,38 +44,34 @@ bool DesktopSize(int& width, int& height)
     return true;
 }
 
-bool CanCreateGl21Context(std::string& failure)
+bool LoadGlLibrary(std::string& failure)
 {
     if (!InitVideo()) {
         failure = SDL_GetError();
         return false;
     }
-    RequestGl21();
-    // The GL library stays loaded from here on: otherwise the probe window's
-    // end unloads the driver and the game's window loads it all over again.
+    // The GL library stays loaded from here on: the window's context and any
+    // later one share the driver loaded once.
     static const bool libraryKept = SDL_GL_LoadLibrary(nullptr) == 0;
-    (void)libraryKept;
-    SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!probe) {
+    if (!libraryKept)
         failure = SDL_GetError();
+    return libraryKept;
+}
+
+bool CurrentContextIsGl21(std::string& failure)
+{
+    // "major.minor[.release] vendor text", whatever the profile.
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0, minor = 0;
+    if (!text || std::sscanf(text, "%d.%d", &major, &minor) != 2) {
+        failure = "the OpenGL version cannot be read";
         return false;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(probe);
-    bool ok = context != nullptr;
-    if (!ok)
-        failure = SDL_GetError();
-    if (context) {
-        int major = 0, minor = 0;
-        SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
-        SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
-        if (major < 2 || (major == 2 && minor < 1)) {
-            ok = false;
-            failure = "OpenGL 2.1 is not available";
-        }
-        SDL_GL_DeleteContext(context);
+    if (major < 2 || (major == 2 && minor < 1)) {
+        failure = "OpenGL 2.1 is not available (the driver offers " + std::string(text) + ")";
+        return false;
     }
-    SDL_DestroyWindow(probe);
-    return ok;
+    return true;
 }
 
 Window::~Window()
@@ -84,7 +81,8 @@ Window::~Window()
 
 bool Window::Create(const WindowDesc& desc)
 {
-    if (!InitVideo())
+    _failure.clear();
+    if (!LoadGlLibrary(_failure))
         return false;
     RequestGl21();
     Uint32 flags = SDL_WINDOW_OPENGL | (desc.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
@@ -92,15 +90,17 @@ bool Window::Create(const WindowDesc& desc)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desc.width,
                                desc.height, flags);
-    if (!_window)
-        return false;
-    _context = SDL_GL_CreateContext(_window);
-    if (!_context) {
-        SDL_DestroyWindow(_window);
-        _window = nullptr;
+    if (!_window) {
+        _failure = SDL_GetError();
         return false;
     }
-    SDL_GL_MakeCurrent(_window, _context);
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context || SDL_GL_MakeCurrent(_window, _context) != 0 || !CurrentContextIsGl21(_failure)) {
+        if (_failure.empty())
+            _failure = SDL_GetError();
+        Destroy();
+        return false;
+    }
     _swapIntervalSet = SDL_GL_SetSwapInterval(1) == 0;
     return true;
 }

@@ -25,7 +25,10 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Creates the window centred on the desktop and makes its context current.
+    // Fails, with the reason in Failure, when video or the GL library is
+    // unavailable or the context is not OpenGL 2.1 or later.
     bool Create(const WindowDesc& desc);
+    const std::string& Failure() const { return _failure; }
     // Destroys the context and then the window. Nothing may call GL afterwards.
     void Destroy();
     bool IsOpen() const { return _window != nullptr; }
@@ -62,6 +65,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
     bool _swapIntervalSet = false;
+    std::string _failure;
 };
 
 // Starts SDL's video and timer parts once; true when video is available.
@@ -84,7 +88,12 @@ bool GlobalMousePosition(int& x, int& y);
 // driver).
 bool RealDisplay();
 
-// True when an OpenGL 2.1 compatibility context can be created.
-bool CanCreateGl21Context(std::string& failure);
+// Starts video and loads the GL library, which stays loaded; false with the
+// reason when either is unavailable.
+bool LoadGlLibrary(std::string& failure);
+
+// True when the current context is OpenGL 2.1 or later; false with the reason
+// otherwise.
+bool CurrentContextIsGl21(std::string& failure);
 
 } // namespace backend

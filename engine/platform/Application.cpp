@@ -26,6 +26,9 @@ bool g_drawSplash = true;
 namespace {
 
 constexpr int kPausedWaitMs = 250;
+// The time a frame gives to pictures whose upload was put off (at least one
+// picture a frame): a tenth of a frame at 60 Hz.
+constexpr double kDeferredUploadSecondsPerFrame = 0.0015;
 
 } // namespace
 
@@ -61,23 +64,27 @@ bool Application::Start()
     paused = false;
 
     mainWindow = new MainWindow(fullscreen ? 0 : 1, splashCount >= 1);
-    if (mainWindow->IsCreated())
-        g_sound.Init();
+    // Without a window of OpenGL 2.1 the player has been told, and the start
+    // ends here.
+    if (!mainWindow->IsCreated())
+        return false;
+    g_sound.Init();
     LoadKeyMap();
     customCursorInUse = customCursorOption;
-    if (mainWindow->IsCreated()) {
-        g_customCursor.Load();
-        g_cursor = &g_customCursor;
-        arrowCursor = backend::CreateSystemCursor(false);
-        handCursor = backend::CreateSystemCursor(true);
-        backend::SetCursor(arrowCursor);
-        _handShown = false;
-        UpdateCursorVisibility();
-    }
+    g_customCursor.Load();
+    g_cursor = &g_customCursor;
+    arrowCursor = backend::CreateSystemCursor(false);
+    handCursor = backend::CreateSystemCursor(true);
+    backend::SetCursor(arrowCursor);
+    _handShown = false;
+    UpdateCursorVisibility();
     DrawSplashFrame();
     if (_parts)
         _parts->LoadGameData();
 
+    // The start script's resource file registers its pictures; those the
+    // first frame does not draw are uploaded after it.
+    g_resourceManager.deferUploads = UploadsDeferredAtNextStart();
     ScriptFailure failure;
     const bool scriptRan = RunScriptFile("start.lua", &failure);
     ShowHeldPlayerMessages();
@@ -245,6 +252,8 @@ void Application::Frame()
 
     ++framesDrawn;
     _frame->ActivatePendingControllers();
+    // Between frames, a few of the pictures whose upload the start put off.
+    g_resourceManager.UploadSomeDeferred(kDeferredUploadSecondsPerFrame);
 }
 
 void Application::Repaint()

@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/InputState.h"
+#include "engine/platform/RendererCheck.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StartUp.h"
 #include "engine/platform/VirtualKeys.h"
@@ -65,7 +66,7 @@ MainWindow::MainWindow(int mode, bool visible)
     desc.visible = visible;
     desc.fullscreen = g_windowed == 0;
     if (!_window.Create(desc)) {
-        LogError("Window", std::string("Can't create the window: ") + SDL_GetError());
+        ReportRendererFailure(_window.Failure());
         return;
     }
     // The adapter can only be asked once its context exists.

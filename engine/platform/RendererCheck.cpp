@@ -7,9 +7,14 @@
 bool CheckRenderer()
 {
     std::string failure;
-    if (backend::CanCreateGl21Context(failure))
+    if (backend::LoadGlLibrary(failure))
         return true;
+    ReportRendererFailure(failure);
+    return false;
+}
+
+void ReportRendererFailure(const std::string& failure)
+{
     LogError("DirectX Version:", "Required DirectX 8.0 or latest (" + failure + ")");
     backend::ShowMessageBox("DirectX Version:", "Required DirectX 8.0 or latest");
-    return false;
 }

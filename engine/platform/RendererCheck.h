@@ -1,7 +1,16 @@
 #pragma once
 
-// Before the window is made, start-up checks that the renderer can run: an
-// OpenGL 2.1 context must be creatable. On failure the player is told with
-// the message "Required DirectX 8.0 or latest" titled "DirectX Version:".
+// The renderer must run: OpenGL 2.1 or later. Before the window is made,
+// start-up checks that video and the GL library are there; the window's own
+// context then tells whether it is OpenGL 2.1 or later (a throwaway context
+// made only to ask would cost the start a second one). On either failure the
+// player is told with the message "Required DirectX 8.0 or latest" titled
+// "DirectX Version:" and the start ends.
 
+#include <string>
+
+// Before the window: true when video and the GL library are available.
 bool CheckRenderer();
+// The window's context could not be made or is too old: logs the reason and
+// tells the player.
+void ReportRendererFailure(const std::string& failure);

@@ -3,6 +3,7 @@
 #include "engine/platform/DamagedFiles.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/util/FileSystem.h"
 
 #include <cstdio>
@@ -27,9 +28,9 @@ bool CanOpenForReading(const std::string& name)
 
 } // namespace
 
-Font::Font(const std::string& fontName, float scale) : name(fontName)
+Font::Font(const std::string& fontName, float scale, bool deferPicture) : name(fontName)
 {
-    LoadBitmapFont(fontName, scale);
+    LoadBitmapFont(fontName, scale, deferPicture);
 }
 
 std::string Font::PngPictureName(const std::string& fontName)
@@ -37,7 +38,7 @@ std::string Font::PngPictureName(const std::string& fontName)
     return "font\\" + fontName + ".png";
 }
 
-bool Font::LoadBitmapFont(const std::string& fontName, float scale)
+bool Font::LoadBitmapFont(const std::string& fontName, float scale, bool deferPicture)
 {
     loaded = false;
     const std::string base = "font\\" + fontName;
@@ -82,7 +83,15 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale)
     if (!g_settings.loadPngImages && !CanOpenForReading(picture))
         picture = base + ".tga";
     texture = std::make_unique<Texture>();
-    texture->image.Load(picture);
+    if (deferPicture) {
+        ImageLoadRequest request{&texture->image, picture};
+        ReadImageInfo(request);
+        // A picture whose header does not read is loaded now, to be told
+        // of as any load is.
+        deferPicture = !texture->image.IsEmpty();
+    }
+    if (!deferPicture)
+        texture->image.Load(picture);
     texture->linearFilter = true;
     imageWidth = texture->image.width;
     imageHeight = texture->image.height;
@@ -92,7 +101,10 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale)
         texture.reset();
         return false;
     }
-    texture->Upload(true);
+    if (deferPicture)
+        texture->DeferUpload(picture);
+    else
+        texture->Upload(true);
     loaded = true;
     return true;
 }

@@ -13,12 +13,14 @@
 class Font {
 public:
     // Loads "font\<name>.txt" and the picture beside it; see IsLoaded.
-    Font(const std::string& fontName, float scale);
+    Font(const std::string& fontName, float scale, bool deferPicture = false);
 
     // Reads the metrics and the picture, scaling the glyph cells, height and
     // offsets by scale. A missing or garbled metrics file or a picture that
-    // does not load is logged and leaves the font unloaded.
-    bool LoadBitmapFont(const std::string& fontName, float scale);
+    // does not load is logged and leaves the font unloaded. With deferPicture
+    // only the picture's header is read now: its upload waits for the first
+    // text drawn in the font (Texture::DeferUpload).
+    bool LoadBitmapFont(const std::string& fontName, float scale, bool deferPicture = false);
     bool IsLoaded() const { return loaded; }
     // The glyph picture a font's load tries first, "font\<name>.png"; the
     // TGA beside it serves when PNG images are off and the PNG is missing.

@@ -200,6 +200,7 @@ void RenderDevice::NoteUnloadedPicture(const Texture& t)
 
 void RenderDevice::BindTexture(const Texture& t)
 {
+    t.FinishDeferredUpload();
     NoteUnloadedPicture(t);
     lastTexture = t.deviceTexture;
     gl.BindTexture(t.deviceTexture, t.addressMode, t.linearFilter, false);
@@ -209,6 +210,7 @@ void RenderDevice::BindTexture(const Texture& t)
 
 void RenderDevice::BindTextureAlphaOnly(const Texture& t)
 {
+    t.FinishDeferredUpload();
     NoteUnloadedPicture(t);
     lastTexture = t.deviceTexture;
     gl.BindTexture(t.deviceTexture, t.addressMode, t.linearFilter, true);

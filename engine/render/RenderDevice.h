@@ -150,6 +150,8 @@ public:
     const RenderFont* FindFont(const std::string& name) const;
     // The same, logging an unknown name once.
     const RenderFont* LookUpFont(const std::string& name);
+    // Every font's table, by name.
+    const std::map<std::string, RenderFont>& Fonts() const { return fonts; }
     void SelectFont(const std::string& name);
     void SelectFont(const Font& font);
     // Glyph colour from the vertex alone, coverage from the picture's alpha.

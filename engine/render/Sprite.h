@@ -50,6 +50,9 @@ public:
     int textureHeight = 0;
     int imageWidth = 0;
     int imageHeight = 0;
+
+protected:
+    void LoadPicture(const std::string& file) override { Load(file); }
 };
 
 // Whether pictures are padded to power-of-two textures: only for a GL that

@@ -9,6 +9,7 @@
 
 void Texture::Upload(bool freePixels)
 {
+    _deferredFile.clear();
     g_renderDevice.CreateTexture(*this);
     coverage = deviceTexture ? MeasureCoverage(g_pixelBuffer, image.width, image.height, image.hasAlpha)
                              : TextureCoverage();
@@ -28,7 +29,37 @@ void Texture::BindAlphaOnly() const
 
 void Texture::Release()
 {
+    _deferredFile.clear();
     g_renderDevice.ReleaseTexture(*this);
+}
+
+void Texture::DeferUpload(const std::string& file)
+{
+    _deferredFile = file;
+}
+
+void Texture::FinishDeferredUpload() const
+{
+    if (_deferredFile.empty())
+        return;
+    // Never a const object: textures are made by their holders to be
+    // uploaded.
+    auto& self = const_cast<Texture&>(*this);
+    const std::string file = std::move(self._deferredFile);
+    self._deferredFile.clear();
+    self.LoadPicture(file);
+    self.Upload(true);
+}
+
+bool Texture::Ready() const
+{
+    FinishDeferredUpload();
+    return deviceTexture != 0;
+}
+
+void Texture::LoadPicture(const std::string& file)
+{
+    image.Load(file);
 }
 
 bool Texture::SetAddressMode(int mode)

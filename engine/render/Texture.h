@@ -9,6 +9,8 @@
 #include "engine/render/ImageData.h"
 #include "engine/render/TextureCoverage.h"
 
+#include <string>
+
 class Texture {
 public:
     Texture() = default;
@@ -23,8 +25,23 @@ public:
     void Bind() const;
     // Colour from the vertex, alpha from texture x vertex colour.
     void BindAlphaOnly() const;
-    // Frees the device texture; the image record keeps its size.
+    // Frees the device texture; the image record keeps its size. A deferred
+    // upload is dropped.
     void Release();
+
+    // Puts the upload off to the picture's first bind: the image record holds
+    // the file's header (its size) until then, and the file is loaded and
+    // uploaded at that bind or at FinishDeferredUpload, whichever comes
+    // first. An upload or a release before then ends the wait.
+    void DeferUpload(const std::string& file);
+    bool HasDeferredUpload() const { return !_deferredFile.empty(); }
+    const std::string& DeferredFile() const { return _deferredFile; }
+    // Loads and uploads now a picture whose upload was put off; nothing for
+    // any other. Uses the pixel buffer, as every load does.
+    void FinishDeferredUpload() const;
+    // Whether the device texture exists, made now when its upload was put
+    // off: what code that draws a picture only when it is loaded asks.
+    bool Ready() const;
 
     // The address mode by its number (1 wrap, 2 mirror, 3 clamp), taken at
     // the next bind; any other number is refused (false) with a log line and
@@ -40,4 +57,15 @@ public:
     ImageData image;
     // Where its texels show, measured from the pixels it was uploaded from.
     TextureCoverage coverage;
+
+protected:
+    // Loads the picture of the file into the image record, as the texture's
+    // kind loads it.
+    virtual void LoadPicture(const std::string& file);
+
+private:
+    // A deferred upload is finished from a bind, which takes the texture as
+    // const: the upload changes what the device holds, not what the texture
+    // shows.
+    mutable std::string _deferredFile;
 };

@@ -7,12 +7,15 @@
 #include "engine/render/BigTexture.h"
 #include "engine/render/Font.h"
 #include "engine/render/FrameSequence.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/ImagePrefetch.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimation.h"
 #include "engine/resources/ResourceFile.h"
 #include "engine/sound/SoundSystemImpl.h"
+
+#include <chrono>
 
 namespace {
 
@@ -112,11 +115,44 @@ ResourceEntry<T>* FindNamed(std::map<std::string, ResourceEntry<T>>& map, const 
     return entry;
 }
 
+// Puts the entry's upload off to its first use: it counts as uploaded, its
+// image record holds the file's header. False for a kind whose upload is not
+// put off, and for a picture whose header does not read (a load at once then
+// tells of it, as any load does).
+bool DeferUpload(ResourceEntry<Texture>& entry)
+{
+    Texture& texture = *entry.object;
+    ImageLoadRequest request{&texture.image, entry.path};
+    ReadImageInfo(request);
+    if (texture.image.IsEmpty())
+        return false;
+    entry.uploaded = true;
+    texture.DeferUpload(entry.path);
+    return true;
+}
+
+// A 2D texture's header is read as it is registered.
+bool DeferUpload(ResourceEntry<Sprite>& entry)
+{
+    if (entry.object->image.IsEmpty())
+        return false;
+    entry.uploaded = true;
+    entry.object->DeferUpload(entry.path);
+    return true;
+}
+
+template <typename T>
+bool DeferUpload(ResourceEntry<T>&)
+{
+    return false;
+}
+
 // Registers the object under the declared id (a repeated id keeps the
-// first entry and frees the new object), then uploads when asked.
+// first entry and frees the new object), then uploads when asked (or, with
+// defer, puts the upload off where the kind allows).
 template <typename T>
 void RegisterEntry(std::map<std::string, ResourceEntry<T>>& map, const PictureDeclaration& declaration,
-                   std::unique_ptr<T> object, const char* kind)
+                   std::unique_ptr<T> object, const char* kind, bool defer)
 {
     auto it = map.find(declaration.id);
     if (it == map.end()) {
@@ -130,7 +166,9 @@ void RegisterEntry(std::map<std::string, ResourceEntry<T>>& map, const PictureDe
         LogError(kResourceFileError,
                  std::string("The ") + kind + " \"" + declaration.id + "\" is declared twice; the first one stays.");
     }
-    if (declaration.upload)
+    if (!declaration.upload || it->second.uploaded)
+        return;
+    if (!defer || !DeferUpload(it->second))
         Upload(it->second);
 }
 
@@ -175,19 +213,26 @@ void ForId(std::map<std::string, ResourceEntry<T>>& map, const std::string& id, 
     }
 }
 
-// The pictures Register decodes as it walks the file, in the order it does.
-std::vector<std::string> PicturesLoadedAtOnce(const ResourceFile& file)
+// The pictures Register decodes as it walks the file, in the order it does
+// (those whose upload it puts off are left to PrefetchDeferred).
+std::vector<std::string> PicturesLoadedAtOnce(const ResourceFile& file, bool deferred)
 {
     std::vector<std::string> names;
-    for (const FontDeclaration& declaration : file.fonts)
-        names.push_back(Font::PngPictureName(declaration.name));
-    for (const auto* list : {&file.textures, &file.textures2D, &file.bigTextures})
-        for (const PictureDeclaration& declaration : *list)
-            if (declaration.upload)
-                names.push_back(declaration.path);
-    for (const SpriteAnimationDeclaration& declaration : file.animations)
-        if (declaration.texture.empty() || declaration.texture[0] != '#')
-            names.push_back(declaration.texture);
+    if (!deferred) {
+        for (const FontDeclaration& declaration : file.fonts)
+            names.push_back(Font::PngPictureName(declaration.name));
+        for (const auto* list : {&file.textures, &file.textures2D})
+            for (const PictureDeclaration& declaration : *list)
+                if (declaration.upload)
+                    names.push_back(declaration.path);
+    }
+    for (const PictureDeclaration& declaration : file.bigTextures)
+        if (declaration.upload)
+            names.push_back(declaration.path);
+    if (!deferred)
+        for (const SpriteAnimationDeclaration& declaration : file.animations)
+            if (declaration.texture.empty() || declaration.texture[0] != '#')
+                names.push_back(declaration.texture);
     for (const FrameSequenceDeclaration& declaration : file.frameAnimations) {
         if (!declaration.entry.upload)
             continue;
@@ -212,11 +257,20 @@ void ResourceManager::LoadResources(const std::string& fileName)
 
 void ResourceManager::Register(const ResourceFile& file)
 {
-    // Decodes ahead what the walk below loads; what it holds at the end is
-    // freed.
-    ImagePrefetch prefetch(PicturesLoadedAtOnce(file));
+    {
+        // Decodes ahead what the walk loads; what it holds at the end is
+        // freed.
+        ImagePrefetch prefetch(PicturesLoadedAtOnce(file, deferUploads));
+        RegisterDeclarations(file);
+    }
+    if (deferUploads)
+        PrefetchDeferred();
+}
+
+void ResourceManager::RegisterDeclarations(const ResourceFile& file)
+{
     for (const FontDeclaration& declaration : file.fonts) {
-        auto font = std::make_unique<Font>(declaration.name, declaration.scale);
+        auto font = std::make_unique<Font>(declaration.name, declaration.scale, deferUploads);
         if (!font->IsLoaded())
             continue;
         font->track = declaration.track;
@@ -227,19 +281,19 @@ void ResourceManager::Register(const ResourceFile& file)
     for (const PictureDeclaration& declaration : file.textures) {
         auto texture = std::make_unique<Texture>();
         texture->linearFilter = declaration.linearFilter;
-        RegisterEntry(textures, declaration, std::move(texture), "texture");
+        RegisterEntry(textures, declaration, std::move(texture), "texture", deferUploads);
     }
     for (const PictureDeclaration& declaration : file.textures2D) {
         auto sprite = std::make_unique<Sprite>();
         sprite->LoadInfo(declaration.path);
         sprite->linearFilter = false;
-        RegisterEntry(textures2D, declaration, std::move(sprite), "2D texture");
+        RegisterEntry(textures2D, declaration, std::move(sprite), "2D texture", deferUploads);
     }
     for (const PictureDeclaration& declaration : file.bigTextures) {
         auto big = std::make_unique<BigTexture>();
         big->chunkWidth = declaration.chunkWidth;
         big->chunkHeight = declaration.chunkHeight;
-        RegisterEntry(bigTextures, declaration, std::move(big), "big texture");
+        RegisterEntry(bigTextures, declaration, std::move(big), "big texture", deferUploads);
     }
     for (const SampleDeclaration& sample : file.samples)
         g_sound.LoadSample(sample.id, sample.path, sample.mix);
@@ -256,8 +310,15 @@ void ResourceManager::Register(const ResourceFile& file)
             }
             animation->SetSheet(sheet);
         } else {
-            auto sheet = std::make_unique<Sprite>(declaration.texture);
-            sheet->Upload(true);
+            auto sheet = std::make_unique<Sprite>();
+            if (deferUploads)
+                sheet->LoadInfo(declaration.texture);
+            if (deferUploads && !sheet->image.IsEmpty()) {
+                sheet->DeferUpload(declaration.texture);
+            } else {
+                sheet->Load(declaration.texture);
+                sheet->Upload(true);
+            }
             animation->SetOwnSheet(std::move(sheet));
         }
         animation->frameWidth = declaration.frameWidth;
@@ -275,13 +336,13 @@ void ResourceManager::Register(const ResourceFile& file)
         PictureDeclaration entry;
         entry.id = declaration.id;
         entry.upload = false;
-        RegisterEntry(animations, entry, std::move(animation), "animation");
+        RegisterEntry(animations, entry, std::move(animation), "animation", deferUploads);
     }
     for (const FrameSequenceDeclaration& declaration : file.frameAnimations) {
         auto sequence =
             std::make_unique<FrameSequence>(declaration.entry.path, declaration.prefix, declaration.format,
                                             declaration.keys, declaration.start, declaration.step);
-        RegisterEntry(frameAnimations, declaration.entry, std::move(sequence), "frame animation");
+        RegisterEntry(frameAnimations, declaration.entry, std::move(sequence), "frame animation", deferUploads);
     }
 }
 
@@ -363,8 +424,56 @@ void ResourceManager::ReleaseResource(const std::string& id)
     ForId(bigTextures, id, false, _keptGroup);
 }
 
+std::vector<const Texture*> ResourceManager::DeferredPictures() const
+{
+    std::vector<const Texture*> pictures;
+    const auto add = [&pictures](const Texture* texture) {
+        if (texture && texture->HasDeferredUpload())
+            pictures.push_back(texture);
+    };
+    for (const auto& item : g_renderDevice.Fonts())
+        add(item.second.texture);
+    for (const auto& item : textures)
+        add(item.second.object.get());
+    for (const auto& item : textures2D)
+        add(item.second.object.get());
+    for (const auto& item : animations)
+        if (item.second.object)
+            add(item.second.object->sprite);
+    return pictures;
+}
+
+void ResourceManager::PrefetchDeferred()
+{
+    _deferredPrefetch.reset();
+    std::vector<std::string> files;
+    for (const Texture* texture : DeferredPictures())
+        files.push_back(texture->DeferredFile());
+    _deferredLeft = !files.empty();
+    if (_deferredLeft)
+        _deferredPrefetch = std::make_unique<ImagePrefetch>(files);
+}
+
+bool ResourceManager::UploadSomeDeferred(double seconds)
+{
+    if (!_deferredLeft)
+        return false;
+    ScopedTimerPause pause;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const std::vector<const Texture*> pictures = DeferredPictures();
+    std::size_t done = 0;
+    while (done < pictures.size() && (done == 0 || std::chrono::steady_clock::now() < end))
+        pictures[done++]->FinishDeferredUpload();
+    _deferredLeft = done < pictures.size();
+    if (!_deferredLeft)
+        _deferredPrefetch.reset();
+    return _deferredLeft;
+}
+
 void ResourceManager::DestroyTextures()
 {
+    _deferredPrefetch.reset();
+    _deferredLeft = false;
     // Animations may point at 2D textures: they go first.
     for (auto& item : animations)
         if (item.second.object) {
@@ -384,6 +493,20 @@ void ResourceManager::DestroyTextures()
     textures2D.clear();
     frameAnimations.clear();
     bigTextures.clear();
+}
+
+namespace {
+bool g_deferAtNextStart = true;
+} // namespace
+
+void DeferUploadsAtNextStart(bool defer)
+{
+    g_deferAtNextStart = defer;
+}
+
+bool UploadsDeferredAtNextStart()
+{
+    return g_deferAtNextStart;
 }
 
 void LoadResource(const std::string& fileName)

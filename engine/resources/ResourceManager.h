@@ -9,13 +9,23 @@
 //
 // An id repeated within one kind keeps its first registration; the later
 // object is freed.
+//
+// With deferUploads set (the game's start sets it), a picture that a resource
+// file uploads at once (a font's, a texture's, a 2D texture's, an animation's
+// own sheet) counts as uploaded but only its header is read: the sizes are
+// known as soon as it is registered, and the picture itself is uploaded at its
+// first bind (Texture::DeferUpload) or, a few at a time, between frames
+// (UploadSomeDeferred), decoded ahead on worker threads. Big textures and
+// frame animations, and every group and id upload, upload at once as before.
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BigTexture;
 class FrameSequence;
+class ImagePrefetch;
 class ResourceFile;
 class Sprite;
 class SpriteAnimation;
@@ -67,6 +77,14 @@ public:
     // resource is released and the objects are deleted.
     void DestroyTextures();
 
+    // Uploads pictures whose upload was put off, fonts first and then by kind
+    // and id, until the time given has run out (at least one picture), with
+    // the frame timer paused; true while some are left.
+    bool UploadSomeDeferred(double seconds);
+    bool HasDeferredUploads() const { return _deferredLeft; }
+
+    bool deferUploads = false;
+
     // The one group that the group and id releases pass by (besides the
     // pictures flagged to stay loaded): the pictures of the country the
     // board plays. Keeping another group, or none (""), ends the keeping of
@@ -81,8 +99,22 @@ public:
     std::map<std::string, ResourceEntry<BigTexture>> bigTextures;
 
 private:
+    void RegisterDeclarations(const ResourceFile& file);
+    // Every picture whose upload is put off, in the order they are uploaded.
+    std::vector<const Texture*> DeferredPictures() const;
+    // Decodes ahead the pictures whose upload is put off.
+    void PrefetchDeferred();
+
     std::string _keptGroup;
+    std::unique_ptr<ImagePrefetch> _deferredPrefetch;
+    bool _deferredLeft = false;
 };
+
+// Whether the next start puts off the uploads of its resource file's pictures
+// (the default) or uploads them as it reads the file, so that the screens can
+// be compared with and without.
+void DeferUploadsAtNextStart(bool defer);
+bool UploadsDeferredAtNextStart();
 
 extern ResourceManager g_resourceManager;
 

@@ -841,7 +841,8 @@ void GameField::DrawPointerExtras()
 void GameField::DrawGrowingArtefact()
 {
     // Over the veil the won artefact grows from the point its pieces flew
-    // to, up to its full size in the middle of the screen.
+    // to, up to its full size in the middle of the screen. The treasure need
+    // not fill its picture: its own middle is the one that ends there.
     const float progress = std::clamp(_artefactProgress, 0.0f, 1.0f);
     Artefact* artefact = g_artefacts.Find(_stageIndex);
     if (progress <= 0.0f || !artefact)
@@ -851,6 +852,7 @@ void GameField::DrawGrowingArtefact()
     g_renderDevice.PushMatrix();
     g_renderDevice.Translate(Vector3(x, y, 0.0f));
     g_renderDevice.Scale(progress, progress, 1.0f);
-    artefact->DrawFull(Point(-128, -128));
+    const Point middle = artefact->PiecesMiddle();
+    artefact->DrawFull(Point(-middle.x, -middle.y));
     g_renderDevice.PopMatrix();
 }

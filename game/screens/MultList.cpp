@@ -25,7 +25,7 @@ const int kShadowCut[MultList::kItems - 1] = {20, 21, 23, 25, 18, 18};
 
 bool Drawable(const Sprite* picture)
 {
-    return picture && picture->deviceTexture != 0 && picture->textureWidth > 0 && picture->textureHeight > 0;
+    return picture && picture->Ready() && picture->textureWidth > 0 && picture->textureHeight > 0;
 }
 
 int AlphaOf(float share, float full)
@@ -279,7 +279,7 @@ void MultList::UploadPicturesIfReleased()
 {
     const Sprite* const pictures[] = {_big[0], _small[0], _list[0], _activeUp, _disableShadow, _lockedMult};
     for (const Sprite* picture : pictures)
-        if (picture && picture->deviceTexture == 0 && picture->imageWidth > 0) {
+        if (picture && !picture->Ready() && picture->imageWidth > 0) {
             GuiResources::UploadGroup("Gallery");
             return;
         }

@@ -15,7 +15,7 @@ namespace {
 
 bool Uploaded(const Sprite* picture)
 {
-    return picture && picture->deviceTexture != 0 && picture->textureWidth > 0 && picture->textureHeight > 0;
+    return picture && picture->Ready() && picture->textureWidth > 0 && picture->textureHeight > 0;
 }
 
 // The picture at its image size, with its corner at (x, y); mirrored left

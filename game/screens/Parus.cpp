@@ -31,7 +31,7 @@ Sprite* SailPicture(const char* name, int addressMode)
 
 bool BindIfLoaded(const Sprite* picture)
 {
-    if (!picture || picture->deviceTexture == 0)
+    if (!picture || !picture->Ready())
         return false;
     picture->Bind();
     return true;

@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderDevice.h"
 
+#include <algorithm>
+
 const Color kArtefactPalette[10] = {
     Color(50, 50, 150, 255),  Color(50, 150, 150, 255), Color(150, 150, 50, 255), Color(250, 50, 50, 255),
     Color(250, 50, 150, 255), Color(250, 150, 50, 255), Color(150, 250, 50, 255), Color(50, 250, 50, 255),
@@ -100,6 +102,21 @@ void Artefact::DrawElementAt(int i, const Point& base)
     if (!element)
         return;
     DrawElement(i, static_cast<int>(base.x) + element->x, static_cast<int>(base.y) + element->y);
+}
+
+Point Artefact::PiecesMiddle() const
+{
+    if (elements.empty())
+        return Point(128, 128);
+    int left = elements.front().x, bottom = elements.front().y;
+    int right = left + 64, top = bottom + 64;
+    for (const ArtefactElement& element : elements) {
+        left = std::min(left, element.x);
+        bottom = std::min(bottom, element.y);
+        right = std::max(right, element.x + 64);
+        top = std::max(top, element.y + 64);
+    }
+    return Point((left + right) / 2, (bottom + top) / 2);
 }
 
 ArtefactGlowLayer Artefact::GlowLayer(int j, float g, float x, float y, float t, int alpha, float dx, float dy, int w,

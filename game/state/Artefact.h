@@ -54,6 +54,10 @@ public:
     void DrawElementHighlighted(int i, int x, int y);
     // Piece i at its own place from a base point.
     void DrawElementAt(int i, const Point& base);
+    // The middle of what the pieces cover, in the full picture's points:
+    // where the treasure itself stands in its picture. The picture's middle
+    // when there are no pieces.
+    Point PiecesMiddle() const;
     // A halo of 15 additive coloured copies of piece i.
     void DrawElementGlowing(int i, float x, float y, float t, int alpha, float growth, float dx, float dy);
 

@@ -159,7 +159,10 @@ void ReadLevelRecords(const TiXmlElement* info, const std::vector<LevelMapStage>
         else
             missingUsed = true;
         current.push_back(record);
-        // Past the level map, the remaining records stay together in one list.
+        // Past the level map, the remaining records stay together in one list
+        // rather than being dropped: with a level map that did not load, or
+        // one shorter than the save's, dropping them would erase the
+        // player's records at the next save.
         if (s < stages.size() && current.size() == stages[s].levels.size()) {
             player.levelInfos.push_back(current);
             current.clear();

@@ -4,7 +4,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/MathFunctions.h"
-#include "game/state/CountryNames.h"
 #include "gui/scenes/SceneArtefacts.h"
 
 #include <algorithm>
@@ -94,7 +93,7 @@ void ArtefactLayerObject::Do(const std::string& command)
     if (!ParseCountry(command, newCountry))
         return;
     country = newCountry;
-    background = g_resourceManager.GetTexture("#" + g_countryNames[country] + "BG");
+    background = g_resourceManager.GetTexture("#" + SceneArtefacts::CountryName(country) + "BG");
     if (background)
         background->linearFilter = true;
     x = 0.0f;
@@ -112,13 +111,13 @@ void ArtefactLayerObject::Update(float dt)
 
 void ArtefactLayerObject::UploadResources()
 {
-    g_resourceManager.UploadResource(g_countryNames[country] + "BG");
+    g_resourceManager.UploadResource(SceneArtefacts::CountryName(country) + "BG");
     SceneArtefacts::UploadPieces(country);
 }
 
 void ArtefactLayerObject::ReleaseResources()
 {
-    g_resourceManager.ReleaseResource(g_countryNames[country] + "BG");
+    g_resourceManager.ReleaseResource(SceneArtefacts::CountryName(country) + "BG");
     SceneArtefacts::ReleasePieces(country);
 }
 

@@ -1,46 +1,49 @@
 #include "gui/scenes/SceneArtefacts.h"
 
-#include "engine/util/Point.h"
-#include "game/state/ArtefactCatalogue.h"
-
 namespace SceneArtefacts {
+
+namespace {
+
+SceneArtefactSource* g_source = nullptr;
+
+} // namespace
+
+void SetSource(SceneArtefactSource* source)
+{
+    g_source = source;
+}
 
 std::vector<SceneArtefactPiece> Pieces(int country)
 {
-    std::vector<SceneArtefactPiece> pieces;
-    const Artefact* artefact = g_artefacts.Find(country);
-    if (!artefact)
-        return pieces;
-    for (const ArtefactElement& element : artefact->elements)
-        pieces.push_back(SceneArtefactPiece{element.x, element.y, element.width, element.height});
-    return pieces;
+    return g_source ? g_source->Pieces(country) : std::vector<SceneArtefactPiece>();
 }
 
 void DrawFull(int country, float x, float y)
 {
-    if (Artefact* artefact = g_artefacts.Find(country))
-        artefact->DrawFull(Point(static_cast<int>(x), static_cast<int>(y)));
+    if (g_source)
+        g_source->DrawFull(country, x, y);
 }
 
 bool BindPiece(int country, int piece)
 {
-    Artefact* artefact = g_artefacts.Find(country);
-    if (!artefact || piece < 0 || piece >= static_cast<int>(artefact->elements.size()))
-        return false;
-    artefact->elements[static_cast<std::size_t>(piece)].texture.Bind();
-    return true;
+    return g_source && g_source->BindPiece(country, piece);
 }
 
 void UploadPieces(int country)
 {
-    if (Artefact* artefact = g_artefacts.Find(country))
-        artefact->UploadElements();
+    if (g_source)
+        g_source->UploadPieces(country);
 }
 
 void ReleasePieces(int country)
 {
-    if (Artefact* artefact = g_artefacts.Find(country))
-        artefact->ReleaseElements();
+    if (g_source)
+        g_source->ReleasePieces(country);
+}
+
+std::string CountryName(int country)
+{
+    return g_source ? g_source->CountryName(country) : std::string();
 }
 
 } // namespace SceneArtefacts

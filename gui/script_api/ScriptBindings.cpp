@@ -1,13 +1,11 @@
 #include "gui/script_api/ScriptBindings.h"
 
 #include "engine/sound/SoundSystemImpl.h"
-#include "game/state/GameInfo.h"
 #include "gui/GUIManager.h"
 #include "gui/ScreenImpl.h"
 #include "gui/controllers/ControllerFactory.h"
 #include "gui/controllers/ControllerManager.h"
 #include "gui/script_api/ApplicationBindings.h"
-#include "gui/script_api/ArtefactBindings.h"
 #include "gui/script_api/ColorBindings.h"
 #include "gui/script_api/ControllerBindings.h"
 #include "gui/script_api/ControllerFactoryBindings.h"
@@ -17,7 +15,6 @@
 #include "gui/script_api/ScreenBindings.h"
 #include "gui/script_api/DisplayModeBindings.h"
 #include "gui/script_api/EffectBindings.h"
-#include "gui/script_api/GameInfoBindings.h"
 #include "gui/script_api/MathBindings.h"
 #include "gui/script_api/MessageBindings.h"
 #include "gui/script_api/ParticleBindings.h"
@@ -54,11 +51,9 @@ void RegisterScriptBindings(lua_State* L)
     RegisterMathBindings(L);
     RegisterResourceBindings(L);
     RegisterParticleBindings(L);
-    RegisterArtefactBindings(L);
 
-    // 3. Sound, hi-scores and the game state.
+    // 3. Sound.
     RegisterSoundBindings(L);
-    RegisterGameInfoBindings(L);
 
     // 4. The global objects.
     luabind::object globals = luabind::globals(L);
@@ -67,5 +62,4 @@ void RegisterScriptBindings(lua_State* L)
     globals["Sound"] = &g_sound;
     globals["controlFactory"] = &controlFactory;
     globals["kernel"] = &kernel;
-    globals["gameInfo"] = &gameInfo;
 }

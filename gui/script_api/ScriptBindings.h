@@ -1,7 +1,8 @@
 #pragma once
 
-// The script API: every class, function and global object that scripts see,
-// registered once, in a fixed order.
+// The screen framework's script API: its classes, functions and global
+// objects, registered once, in a fixed order. The game registers its own
+// part after it.
 
 struct lua_State;
 

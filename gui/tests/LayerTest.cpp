@@ -1,14 +1,12 @@
 // Layer files through the GUI manager: includes, backgrounds, nested
 // controls, handlers, duplicates and removing widgets at run time.
 
-#include "app/GameParts.h"
 #include "TestBox.h"
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "gui/InputMap.h"
 #include "engine/script/ScriptHost.h"
-#include "game/state/GameInfo.h"
 #include "engine/platform/DamagedFiles.h"
 #include "engine/platform/PlayerMessage.h"
 #include "gui/GUIManager.h"
@@ -275,19 +273,6 @@ TEST_F(LayerTest, RemovingAChildUnlinksItFromItsParent)
     Widget* parent = layer->getWidget("parent");
     ASSERT_EQ(parent->children.size(), 1u);
     EXPECT_EQ(parent->children[0]->name, "b");
-}
-
-TEST_F(LayerTest, ExitConfirmationsReachTheirTextsInBothLayers)
-{
-    GUI.LoadLayers(Write("exit.xml", "<Gui><Layer name='ExitGame'><Controls><TestBox name='ConfirmText'/></Controls>"
-                                     "</Layer><Layer name='ExitGameNoLostLife'><Controls>"
-                                     "<TestBox name='ConfirmText'/></Controls></Layer></Gui>"));
-    ConnectConfirmationTexts();
-    gameInfo.ShowEndGameConfirmation();
-    for (const char* layer : {"ExitGame", "ExitGameNoLostLife"}) {
-        auto* text = static_cast<TestBox*>(GUI.getLayer(layer)->getWidget("ConfirmText"));
-        EXPECT_EQ(text->messages, (std::vector<std::string>{"SetText:EndGame"})) << layer;
-    }
 }
 
 TEST_F(LayerTest, APictureThatGivesNothingIsLoggedOnceWithItsName)

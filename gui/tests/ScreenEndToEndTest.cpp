@@ -3,7 +3,6 @@
 // Set VELMORA_SAVE_PICTURES to keep the pictures (<test>.ppm) of passing
 // tests too.
 
-#include "app/GameFrameServices.h"
 #include "../../engine/render/tests/ImageFixtures.h"
 
 #include "engine/platform/Application.h"
@@ -21,6 +20,7 @@
 #include "gui/WidgetFactory.h"
 #include "tests/support/EndToEndGame.h"
 #include "tests/support/GlTestContext.h"
+#include "tests/support/ProgramParts.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +117,7 @@ protected:
     }
 
     EndToEndGame _game{"Screen Test"};
-    GameFrameServices _services;
+    FrameServices& _services = ProgramFrameServices();
     bool _drawing = false;
 };
 

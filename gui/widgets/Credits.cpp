@@ -20,7 +20,7 @@ namespace {
 Sprite* UploadedPicture(const std::string& name)
 {
     Sprite* picture = GuiResources::FindTexture(name);
-    return picture && picture->deviceTexture != 0 ? picture : nullptr;
+    return picture && picture->Ready() ? picture : nullptr;
 }
 
 void DrawPicture(const std::string& name, int x, int y)

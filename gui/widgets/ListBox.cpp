@@ -3,7 +3,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/util/XmlAttributes.h"
-#include "game/state/GameInfo.h"
 #include "gui/StringTable.h"
 #include "gui/controllers/ControllerManager.h"
 #include "gui/widgets/ListBoxFade.h"
@@ -16,6 +15,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <utility>
 
 
 namespace {
@@ -167,7 +167,22 @@ void ListBox::Draw()
     g_renderDevice.ResetColor();
 }
 
-Sprite* ListBox::TipPicture(const Player& player)
+namespace {
+
+ProfileProgressLookup& InstalledProgressLookup()
+{
+    static ProfileProgressLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+void SetProfileProgressLookup(ProfileProgressLookup lookup)
+{
+    InstalledProgressLookup() = std::move(lookup);
+}
+
+Sprite* ListBox::TipPicture(const ProfileProgress& player)
 {
     if (!g_listBoxTipBlink)
         return nullptr;
@@ -182,7 +197,8 @@ void ListBox::DrawStageTip(const Rect& r, const Color& k)
     if (!g_listBoxTipBlink || !g_listBoxTipBlink->hasTipPlayer)
         return;
     // By name: the profile may have been deleted or others added meanwhile.
-    const Player& player = gameInfo.GetPlayer(g_listBoxTipBlink->tipPlayerName);
+    const ProfileProgressLookup& lookup = InstalledProgressLookup();
+    const ProfileProgress player = lookup ? lookup(g_listBoxTipBlink->tipPlayerName) : ProfileProgress();
     g_renderDevice.SetColor(k);
     DrawTooltipFrame(r);
     if (Sprite* picture = TipPicture(player)) {

@@ -9,12 +9,27 @@
 
 #include "gui/Widget.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
-class Player;
 class Sprite;
 class TiXmlElement;
+
+// What a profile's stage tip shows of its progress.
+struct ProfileProgress {
+    int maxStage = 1;
+    int maxLevel = 1;
+    int cycle = 1;
+};
+
+// The progress of the profile of that name, asked each time a tip is drawn
+// (the profile may have been deleted or others added meanwhile).
+using ProfileProgressLookup = std::function<ProfileProgress(const std::string& name)>;
+
+// Installs the lookup the game's profiles answer (an empty one removes it);
+// without one every tip shows a new profile's progress.
+void SetProfileProgressLookup(ProfileProgressLookup lookup);
 
 class ListBox : public Widget {
 public:
@@ -39,8 +54,8 @@ public:
     void DrawStageTip(const Rect& r, const Color& k);
     // The visible row containing p, or -1.
     int RowAt(const Point& p) const;
-    // The tip picture of the player's progress (null when missing).
-    static Sprite* TipPicture(const Player& player);
+    // The tip picture of the profile's progress (null when missing).
+    static Sprite* TipPicture(const ProfileProgress& progress);
 
     std::vector<std::string> items;
     std::string activeFont = "ButtonActive";

@@ -1,11 +1,11 @@
 #include "tests/fuzz/FuzzTarget.h"
 
+#include "app/GameParts.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ImageBuffers.h"
 #include "engine/script/ScriptHost.h"
-#include "gui/script_api/ScriptBindings.h"
 
 #include <clocale>
 #include <cstdio>
@@ -139,7 +139,7 @@ void OpenScriptOnce()
     if (registered)
         return;
     OpenScriptState();
-    RegisterScriptBindings(g_luaState);
+    RegisterScriptApi(g_luaState);
     registered = true;
 }
 

@@ -1,7 +1,7 @@
 #include "tests/support/BoundScriptState.h"
 
+#include "app/GameParts.h"
 #include "engine/script/ScriptHost.h"
-#include "gui/script_api/ScriptBindings.h"
 
 namespace testing_support {
 
@@ -10,7 +10,7 @@ void OpenBoundScriptState()
     static bool registered = false;
     OpenScriptState();
     if (!registered) {
-        RegisterScriptBindings(g_luaState);
+        RegisterScriptApi(g_luaState);
         registered = true;
     }
 }

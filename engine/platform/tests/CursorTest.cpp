@@ -1,7 +1,6 @@
 // The custom cursor: its pictures, its images during a frame, and the rules
 // that choose between it and the system cursor.
 
-#include "app/GameFrameServices.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CustomCursor.h"
 #include "engine/platform/FrameServices.h"
@@ -9,6 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/ImageBuffers.h"
 #include "engine/render/tests/ImageFixtures.h"
+#include "tests/support/ProgramParts.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST(CustomCursor, FrameResetsItAndPressesOnlyOverAnActiveWidget)
     CustomCursor cursor;
     CustomCursor* const previous = g_cursor;
     g_cursor = &cursor;
-    GameFrameServices frame;
+    FrameServices& frame = ProgramFrameServices();
     const struct {
         bool active;
         bool buttonDown;

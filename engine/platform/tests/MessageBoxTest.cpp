@@ -2,6 +2,7 @@
 // program waits for. Each scenario runs in a program of its own (a forked
 // process), which a test signals and kills as a player's desktop does.
 #include "engine/backend/MessageBox.h"
+#include "tests/support/ProcessEnded.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -77,17 +77,6 @@ ProgramWithABox StartAProgramWithABox()
     return started;
 }
 
-// Whether the process has ended (reaped, or a zombie nobody reaped yet).
-bool Ended(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
-        return true;
-    const std::string::size_type close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-}
-
 } // namespace
 
 TEST(MessageBox, AQuitRequestWithABoxUpClosesItAndReachesTheProgram)
@@ -105,7 +94,7 @@ TEST(MessageBox, AQuitRequestWithABoxUpClosesItAndReachesTheProgram)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the request reaches the program's own handling";
     // Loose, for a loaded machine: a box that holds the program waits out the 10 s.
     EXPECT_LT(took, std::chrono::seconds(5));
-    EXPECT_TRUE(Ended(p.box));
+    EXPECT_TRUE(testing_support::ProcessEnded(p.box));
 }
 
 TEST(MessageBox, TheBoxEndsWithAProgramThatIsKilled)

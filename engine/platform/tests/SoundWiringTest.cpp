@@ -1,12 +1,12 @@
 // The application drives the global sound service: focus pauses and resumes
 // it, the close handling shuts it down, and each frame advances its tracks.
 
-#include "app/GameFrameServices.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameServices.h"
 #include "engine/sound/SoundSystemImpl.h"
 
 #include "tests/support/NullFrameServices.h"
+#include "tests/support/ProgramParts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,6 @@ TEST(SoundWiring, TheFrameAdvancesTheTracks)
 {
     g_sound.LoadTrack("Wired", "Common", "none.ogg", false);
     g_sound.FadeInTrack("Wired", 1.0f, true);
-    GameFrameServices().UpdateSound(0.5f);
+    testing_support::ProgramFrameServices().UpdateSound(0.5f);
     EXPECT_EQ(g_sound.FindTrack("Wired")->volume, 37);
 }

@@ -2,7 +2,6 @@
 // switched by scripts, paused by focus events pushed through the main loop.
 // Runs under the offscreen driver and, through CTest, under Xvfb.
 
-#include "app/GameParts.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/InputState.h"
@@ -11,9 +10,9 @@
 #include "engine/platform/StartUp.h"
 #include "tests/support/RecordingWidget.h"
 #include "engine/script/ScriptHost.h"
-#include "game/state/GameInfo.h"
 #include "tests/support/EndToEndGame.h"
 #include "tests/support/NullFrameServices.h"
+#include "tests/support/ProgramParts.h"
 #include "tests/support/SdlEvents.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -57,11 +56,10 @@ TEST(WindowEndToEnd, OpensSwitchesModesAndPausesOnFocusLoss)
     ScopedCurrentDir inGame(game.Path());
     g_settings = ReadSettingsFile("settings.ini");
     g_windowTitle = g_settings.windowTitle;
-    gameInfo._numOfSplashes = 0;
     OpenLogFile(game.File("log.htm"), true);
 
     std::int64_t now = 0;
-    GameParts parts;
+    ApplicationParts& parts = ProgramStartParts();
     Application app(false, std::make_unique<NullFrameServices>(true), Timer([&now] { return now += 10; }, 1000),
                     &parts);
     app.Start();
@@ -145,11 +143,10 @@ TEST(WindowEndToEnd, WithoutSplashesOnlyTheScriptShowsTheWindow)
     ScopedCurrentDir inGame(game.Path());
     g_settings = ReadSettingsFile("settings.ini");
     g_windowTitle = g_settings.windowTitle;
-    gameInfo._numOfSplashes = 0;
     OpenLogFile(game.File("log.htm"), true);
 
     std::int64_t now = 0;
-    GameParts parts;
+    ApplicationParts& parts = ProgramStartParts();
     Application app(false, std::make_unique<NullFrameServices>(true), Timer([&now] { return now += 10; }, 1000),
                     &parts);
     ASSERT_TRUE(app.Start());

@@ -2,7 +2,6 @@
 // pixels back. A failing test leaves its picture as <test>.ppm in the
 // folder the test ran in.
 
-#include "app/GameFrameServices.h"
 #include "ImageFixtures.h"
 
 #include "engine/platform/Application.h"
@@ -15,6 +14,7 @@
 #include "engine/render/SpriteAnimation.h"
 #include "engine/render/VertexBatch.h"
 #include "tests/support/GlTestContext.h"
+#include "tests/support/ProgramParts.h"
 #include "tests/support/ScopedLogFile.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -461,7 +461,7 @@ TEST_F(RenderDeviceGlTest, SplashFrameShowsTheSplashPicture)
     // The frame of the main loop: clear and 2D view, splash, end of the view.
     g_renderDevice.EnableTexture(false);
     g_renderDevice.DrawRect(0, 0, 800, 600);
-    GameFrameServices frame;
+    FrameServices& frame = ProgramFrameServices();
     g_drawSplash = true;
     const Matrix4 outside = g_renderDevice.GetTransform(RenderDevice::kWorld);
     frame.BeginFrame();

@@ -288,6 +288,66 @@ TEST_F(ResourceManagerTest, GroupOperationsPauseTheFrameTimer)
     EXPECT_GT(app.timer.pausedTicks, 0);
 }
 
+// With uploads deferred, what the file uploads at once counts as uploaded
+// with its sizes from the header, and is read at its first use or between
+// frames; what is not uploaded, a big texture and a picture that does not
+// load are as without.
+TEST_F(ResourceManagerTest, DeferredUploadsKeepTheSizesAndReadThePicturesAtFirstUse)
+{
+    WritePicture("t.tga", 3, 5);
+    WritePicture("s.tga", 6, 7);
+    WritePicture("later.tga", 2, 2);
+    WritePicture("sheet.tga", 20, 10);
+    WritePicture("big.tga", 9, 4);
+    manager.deferUploads = true;
+    Load(R"(<Resources>
+      <Textures><texture id="t" path="t.tga"/><texture id="gone" path="gone.tga"/></Textures>
+      <Textures2D><texture2D id="s" path="s.tga"/><texture2D id="later" path="later.tga" group="Menu" upload="false"/>
+      </Textures2D>
+      <BigTextures><bigtexture id="big" path="big.tga" chunkWidth="4" chunkHeight="4"/></BigTextures>
+      <Animations><animation id="own" texture="sheet.tga"><frames width="10" height="10" count="2"/></animation>
+      </Animations>
+    </Resources>)");
+
+    Texture& t = *manager.FindTexture("t")->object;
+    Sprite& s = *manager.FindTexture2D("s")->object;
+    SpriteAnimation& own = *manager.FindAnimation("own")->object;
+    EXPECT_TRUE(manager.FindTexture("t")->uploaded && manager.FindTexture2D("s")->uploaded);
+    EXPECT_TRUE(t.HasDeferredUpload() && s.HasDeferredUpload() && own.sprite->HasDeferredUpload());
+    EXPECT_EQ(t.image.width, 3);
+    EXPECT_EQ(t.image.height, 5);
+    EXPECT_EQ(s.imageWidth, 6);
+    EXPECT_EQ(s.textureHeight, 7);
+    EXPECT_FLOAT_EQ(own.frameU, 0.5f);
+    EXPECT_FLOAT_EQ(own.frameV, 1.0f);
+    // Not uploaded by the file, uploaded at once, and failed at once.
+    EXPECT_FALSE(manager.FindTexture2D("later")->uploaded || manager.FindTexture2D("later")->object->HasDeferredUpload());
+    EXPECT_EQ(manager.FindBigTexture("big")->object->chunks.size(), 3u);
+    EXPECT_FALSE(manager.FindTexture("gone")->object->HasDeferredUpload());
+    EXPECT_NE(logFile.Text().find("Can't load texture gone.tga"), std::string::npos);
+
+    // The file is read at the first use, not at the registration.
+    WritePicture("t.tga", 4, 4);
+    t.FinishDeferredUpload();
+    EXPECT_FALSE(t.HasDeferredUpload());
+    EXPECT_EQ(t.image.width, 4);
+    // A release before the first use ends the wait; a group upload reads it.
+    manager.ReleaseResource("s");
+    EXPECT_FALSE(s.HasDeferredUpload() || manager.FindTexture2D("s")->uploaded);
+    EXPECT_TRUE(manager.HasDeferredUploads());
+    // Between frames, at least one picture a call until none is left.
+    int calls = 0;
+    while (manager.UploadSomeDeferred(0.0))
+        ++calls;
+    EXPECT_LE(calls, 1);
+    EXPECT_FALSE(own.sprite->HasDeferredUpload());
+    EXPECT_FALSE(manager.HasDeferredUploads());
+    EXPECT_FALSE(manager.UploadSomeDeferred(0.0));
+    manager.UploadGroup("Common");
+    EXPECT_TRUE(manager.FindTexture2D("s")->uploaded);
+    EXPECT_FALSE(s.HasDeferredUpload());
+}
+
 TEST_F(ResourceManagerTest, DestroyTexturesForgetsEveryPicture)
 {
     WritePicture("a.tga", 4, 4);

@@ -5,7 +5,6 @@
 
 #include "BoardSession.h"
 
-#include "app/GameFrameServices.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/util/Random.h"
 #include "game/board/Square.h"
@@ -16,6 +15,7 @@
 #include "game/board/effects/ScoreLevitation.h"
 #include "game/board/effects/SquareDestroyerShatter.h"
 #include "tests/support/GlTestContext.h"
+#include "tests/support/ProgramParts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,7 +65,7 @@ void PrepareBonusGame(EndToEndGame& game)
 // The board's effects drawn over the screen, saved as the test's picture.
 void SavePictureOf(GameField& board, const std::string& suffix)
 {
-    GameFrameServices services;
+    FrameServices& services = ProgramFrameServices();
     services.BeginFrame();
     services.DrawScreen(false);
     board.DrawEffectsByPass();

@@ -97,6 +97,27 @@ protected:
         return board;
     }
 
+    // The built game's seven artefacts, read as the game reads them.
+    static void LoadBuiltArtefacts()
+    {
+        const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
+        std::filesystem::create_directories("textures/artefacts");
+        std::filesystem::copy(built + "/textures/artefacts", "textures/artefacts",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(built + "/Artefact.xml", "Artefact.xml",
+                                   std::filesystem::copy_options::overwrite_existing);
+        g_settings.useJpegPairs = false;
+        g_artefacts.Clear();
+        ASSERT_TRUE(ReadArtefactFile("Artefact.xml", g_artefacts));
+        ASSERT_EQ(g_artefacts.Count(), 7);
+    }
+
+    // Each country's anchor of its collected artefact.
+    static constexpr int kAnchors[7][2] = {{27, 271}, {16, 289}, {10, 280}, {25, 295},
+                                           {13, 276}, {25, 293}, {12, 283}};
+    static Point Anchor(int stage) { return Point(kAnchors[stage - 1][0], kAnchors[stage - 1][1]); }
+
     GlTestContext _gl;
     Sprite _red;
     Sprite _green;
@@ -371,26 +392,15 @@ TEST_F(BoardDrawTest, TheCollectedPiecesInThePanelMakeUpTheWholeArtefactInTheNic
     // The built game's artefacts: every piece collected, the panel shows
     // each country's artefact exactly as its whole picture, in the middle
     // of the panel's niche.
-    const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
-    std::filesystem::create_directories("textures/artefacts");
-    std::filesystem::copy(built + "/textures/artefacts", "textures/artefacts",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(built + "/Artefact.xml", "Artefact.xml",
-                               std::filesystem::copy_options::overwrite_existing);
     const bool pairs = g_settings.useJpegPairs;
-    g_settings.useJpegPairs = false;
-    g_artefacts.Clear();
-    ASSERT_TRUE(ReadArtefactFile("Artefact.xml", g_artefacts));
-    ASSERT_EQ(g_artefacts.Count(), 7);
-    const Point anchors[7] = {Point(27, 271), Point(16, 289), Point(10, 280), Point(25, 295),
-                              Point(13, 276), Point(25, 293), Point(12, 283)};
+    ASSERT_NO_FATAL_FAILURE(LoadBuiltArtefacts());
     GameField& board = BareBoard({{kHole}});
     for (int stage = 1; stage <= 7; ++stage) {
         Artefact& artefact = *g_artefacts.Find(stage - 1);
         artefact.UploadElements();
         ActivePlayer().stage = stage;
         board._stageIndex = stage - 1;
-        board._sunOffset = anchors[stage - 1];
+        board._sunOffset = Anchor(stage);
         board._artefactQueue.clear();
         for (int piece = 0; piece < static_cast<int>(artefact.elements.size()); ++piece)
             board._artefactQueue.push_back(piece);
@@ -433,6 +443,47 @@ TEST_F(BoardDrawTest, TheCollectedPiecesInThePanelMakeUpTheWholeArtefactInTheNic
         EXPECT_NEAR((bottom + top + 1) / 2.0, 395.0, 1.0) << "stage " << stage;
         artefact.ReleaseElements();
     }
+    g_settings.useJpegPairs = pairs;
+    g_artefacts.Clear();
+}
+
+TEST_F(BoardDrawTest, TheHandOversArtefactEndsGrownInTheMiddleOfTheScreen)
+{
+    // The built game's artefacts do not fill their pictures: each treasure
+    // sits where its country's anchor puts it on the panel. Grown whole over
+    // the black veil, every country's treasure stands in the screen's middle.
+    const bool pairs = g_settings.useJpegPairs;
+    ASSERT_NO_FATAL_FAILURE(LoadBuiltArtefacts());
+    GameField& board = BareBoard({{kHole}});
+    for (int stage = 1; stage <= 7; ++stage) {
+        Artefact& artefact = *g_artefacts.Find(stage - 1);
+        artefact.UploadTexture();
+        ActivePlayer().stage = stage;
+        board._stageIndex = stage - 1;
+        board._sunOffset = Anchor(stage);
+        board._veilOn = true;
+        board._veilAlpha = 255;
+        board._artefactProgress = 1.0f;
+        ClearScreen();
+        board.Draw();
+        const std::vector<std::uint8_t> screen = g_renderDevice.Gl().ReadPixels(0, 0, 800, 600);
+        int left = 800, right = -1, bottom = 600, top = -1;
+        for (int row = 0; row < 600; ++row)
+            for (int column = 0; column < 800; ++column) {
+                const std::size_t i = static_cast<std::size_t>((row * 800 + column) * 4);
+                if (screen[i] + screen[i + 1] + screen[i + 2] <= 6)
+                    continue;
+                left = std::min(left, column);
+                right = std::max(right, column);
+                bottom = std::min(bottom, row);
+                top = std::max(top, row);
+            }
+        ASSERT_GE(right, left) << "stage " << stage << ": nothing over the veil";
+        EXPECT_NEAR((left + right + 1) / 2.0, 400.0, 1.0) << "stage " << stage;
+        EXPECT_NEAR((bottom + top + 1) / 2.0, 300.0, 1.0) << "stage " << stage;
+        artefact.ReleaseTexture();
+    }
+    board._veilOn = false;
     g_settings.useJpegPairs = pairs;
     g_artefacts.Clear();
 }

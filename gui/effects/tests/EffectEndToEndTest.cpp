@@ -5,7 +5,6 @@
 // observer. Set VELMORA_SAVE_PICTURES to keep the picture
 // (<test>.ppm in the test's folder) of a passing run too.
 
-#include "app/GameFrameServices.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameServices.h"
 #include "engine/render/RenderDevice.h"
@@ -18,6 +17,7 @@
 #include "gui/effects/ParticleManager.h"
 #include "tests/support/EndToEndGame.h"
 #include "tests/support/GlTestContext.h"
+#include "tests/support/ProgramParts.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <SDL.h>
@@ -96,7 +96,7 @@ protected:
     }
 
     EndToEndGame _game{"Effects Test"};
-    GameFrameServices _services;
+    FrameServices& _services = ProgramFrameServices();
 };
 
 } // namespace

@@ -6,12 +6,13 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderDevice.h"
-#include "game/state/ArtefactCatalogue.h"
+#include "engine/render/Texture.h"
 #include "gui/scenes/AnimLayer.h"
 #include "gui/scenes/ArtefactLayerObject.h"
 #include "gui/scenes/LayerSet.h"
 #include "gui/scenes/LayeredAnimation.h"
 #include "gui/scenes/PalmLayerObject.h"
+#include "gui/scenes/SceneArtefacts.h"
 #include "gui/scenes/SceneTextureCache.h"
 #include "gui/scenes/TextureLayerObject.h"
 #include "tests/support/GlTestContext.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <deque>
 #include <fstream>
 
 using namespace testing_support;
@@ -38,6 +40,61 @@ constexpr int kBottom = kTop - LayeredAnimation::kHeight;
 int ScreenX(float sceneX) { return kLeft + static_cast<int>(sceneX * 1.7f); }
 int ScreenY(float sceneY) { return kBottom + static_cast<int>(sceneY * 1.7f); }
 
+// The scenes' artefacts for these tests: country 0 has a full picture and
+// pieces read from files of the test's folder; no other country has any.
+class TestArtefacts : public SceneArtefactSource {
+public:
+    std::vector<SceneArtefactPiece> Pieces(int country) override
+    {
+        return country == 0 ? pieces : std::vector<SceneArtefactPiece>();
+    }
+    void DrawFull(int country, float x, float y) override
+    {
+        if (country != 0 || full.deviceTexture == 0)
+            return;
+        full.Bind();
+        g_renderDevice.DrawRect(static_cast<int>(x), static_cast<int>(y), 256, 256);
+    }
+    bool BindPiece(int country, int piece) override
+    {
+        if (country != 0 || piece < 0 || piece >= static_cast<int>(pieceTextures.size()))
+            return false;
+        pieceTextures[static_cast<std::size_t>(piece)].Bind();
+        return true;
+    }
+    void UploadPieces(int country) override
+    {
+        if (country != 0 || piecesUploaded)
+            return;
+        for (const std::string& file : pieceFiles)
+            Upload(pieceTextures.emplace_back(), file);
+        piecesUploaded = true;
+    }
+    void ReleasePieces(int country) override
+    {
+        if (country != 0)
+            return;
+        for (Texture& texture : pieceTextures)
+            texture.Release();
+        pieceTextures.clear();
+        piecesUploaded = false;
+    }
+    std::string CountryName(int country) override { return "Country" + std::to_string(country); }
+
+    static void Upload(Texture& texture, const std::string& file)
+    {
+        texture.image.Load(file);
+        texture.linearFilter = true;
+        texture.Upload(true);
+    }
+
+    Texture full;
+    std::vector<SceneArtefactPiece> pieces;
+    std::vector<std::string> pieceFiles;
+    std::deque<Texture> pieceTextures;
+    bool piecesUploaded = false;
+};
+
 class SceneDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,17 +112,17 @@ protected:
         _set.layers.push_back(std::make_unique<AnimLayer>("Back"));
         _widget->scene = &_set;
         _widget->blackScreen = false;
+        SceneArtefacts::SetSource(&_artefacts);
     }
 
     void TearDown() override
     {
         _widget.reset();
         g_sceneTextures.ReleaseAll();
-        for (int i = 0; i < g_artefacts.Count(); ++i) {
-            g_artefacts.Find(i)->ReleaseTexture();
-            g_artefacts.Find(i)->ReleaseElements();
-        }
-        g_artefacts.Clear();
+        SceneArtefacts::SetSource(nullptr);
+        _artefacts.full.Release();
+        for (Texture& texture : _artefacts.pieceTextures)
+            texture.Release();
         _gl.Close();
     }
 
@@ -115,6 +172,7 @@ protected:
     GlTestContext _gl;
     std::unique_ptr<LayeredAnimation> _widget;
     LayerSet _set;
+    TestArtefacts _artefacts;
 };
 
 } // namespace
@@ -250,16 +308,10 @@ TEST_F(SceneDrawingTest, RegisteringAnUploadedPictureGivesItsTextureBack)
 
 TEST_F(SceneDrawingTest, ArtefactFadesOutShakingThenItsPiecesFall)
 {
-    Artefact& artefact = g_artefacts.Add();
-    artefact.path = _dir.File("a1_");
-    SolidPicture("a1_full.png", 256, 256, kRed);
-    artefact.UploadTexture();
+    TestArtefacts::Upload(_artefacts.full, SolidPicture("a1_full.png", 256, 256, kRed));
     for (int i = 0; i < 3; ++i) {
-        ArtefactElement& element = artefact.elements.emplace_back();
-        element.x = 64 * i;
-        element.y = 100;
-        element.width = element.height = 68;
-        SolidPicture("a1_" + std::to_string(i + 1) + ".png", 64, 64, kGreen);
+        _artefacts.pieces.push_back(SceneArtefactPiece{64 * i, 100, 68, 68});
+        _artefacts.pieceFiles.push_back(SolidPicture("a1_" + std::to_string(i + 1) + ".png", 64, 64, kGreen));
     }
     auto object = std::make_unique<ArtefactLayerObject>();
     ArtefactLayerObject* a = object.get();
@@ -270,7 +322,7 @@ TEST_F(SceneDrawingTest, ArtefactFadesOutShakingThenItsPiecesFall)
     EXPECT_FLOAT_EQ(a->paths[1].x.getGlobalFrame(0.0f), 64.0f);
     EXPECT_FLOAT_EQ(a->paths[1].y.getGlobalFrame(0.0f), 100.0f);
     a->UploadResources();
-    EXPECT_TRUE(artefact.elementsUploaded);
+    EXPECT_TRUE(_artefacts.piecesUploaded);
 
     // At 0.3 the full picture shows at about 57 % and shakes.
     a->x = 0.3f;
@@ -285,10 +337,10 @@ TEST_F(SceneDrawingTest, ArtefactFadesOutShakingThenItsPiecesFall)
     EXPECT_FALSE(a->shaking);
     ExpectAt(ScreenX(150), ScreenY(125), kBackground, 4);
     a->ReleaseResources();
-    EXPECT_FALSE(artefact.elementsUploaded);
+    EXPECT_FALSE(_artefacts.piecesUploaded);
 }
 
-TEST_F(SceneDrawingTest, EmptyArtefactCatalogueDrawsNoArtefact)
+TEST_F(SceneDrawingTest, ACountryWithoutAnArtefactDrawsNoArtefact)
 {
     auto object = std::make_unique<ArtefactLayerObject>();
     ArtefactLayerObject* a = object.get();

@@ -1,7 +1,6 @@
-// Particle files, effects and artefacts as scripts see them.
+// Particle files and effects as scripts see them.
 
 #include "engine/script/ScriptHost.h"
-#include "game/state/ArtefactCatalogue.h"
 #include "gui/Widget.h"
 #include "gui/effects/EffectObserver.h"
 #include "gui/effects/ParticleManager.h"
@@ -68,22 +67,4 @@ TEST_F(EffectScriptTest, ScriptsLoadFilesAndKeepEffectsThatMayEnd)
     EXPECT_EQ(LuaNumber("after"), 0.0f);
     luabind::globals(g_luaState)["holder"] = luabind::object();
     luabind::globals(g_luaState)["blip"] = luabind::object();
-}
-
-TEST_F(EffectScriptTest, ArtefactIndicesFromScriptsAreChecked)
-{
-    g_artefacts.Clear();
-    g_artefacts.Add().path = "art\\a1_";
-    ASSERT_TRUE(RunScriptString("UploadArtefactElements(0)\n"
-                                "ReleaseArtefactElements(0)\n"
-                                "UploadArtefactTexture(-1)\n"
-                                "ReleaseArtefactTexture(1)\n"
-                                "UploadArtefactElements(7000000)\n"
-                                "ReleaseArtefactElements(-3)\n"));
-    const std::string log = logFile.Text();
-    EXPECT_NE(log.find("There is no artefact -1"), std::string::npos);
-    EXPECT_NE(log.find("There is no artefact 1 "), std::string::npos);
-    EXPECT_NE(log.find("There is no artefact 7000000"), std::string::npos);
-    EXPECT_EQ(log.find("There is no artefact 0"), std::string::npos);
-    g_artefacts.Clear();
 }

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ScriptApiTest, GlobalObjectsAreSet)
 {
-    Run("assert(Sound ~= nil and kernel ~= nil and gameInfo ~= nil)");
+    Run("assert(GUI ~= nil and Screen ~= nil and Sound ~= nil and controlFactory ~= nil and kernel ~= nil)");
 }
 
 TEST_F(ScriptApiTest, MathFunctions)
@@ -82,13 +82,6 @@ TEST_F(ScriptApiTest, SoundCallsAreHarmlessWithoutADevice)
         "Sound:SetSoundVolume(50)\n"
         "Sound:SetMusicVolume(40)\n"
         "Sound:StopTrack('menu')");
-}
-
-TEST_F(ScriptApiTest, GameStateNamesThatShareAnOperation)
-{
-    Run("assert(gameInfo:getNumOfWiseTips() == gameInfo:getWiseTipNumber())\n"
-        "gameInfo:setWiseTipNumber(3)\n"
-        "assert(gameInfo:getNumOfWiseTips() == 3)");
 }
 
 // Layers, the screen, widgets and controllers through the script globals.

@@ -6,7 +6,6 @@
 // VELMORA_SAVE_PICTURES to keep the pictures (<test>.ppm in the test's
 // folder) of passing runs too.
 
-#include "app/GameFrameServices.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameServices.h"
 #include "engine/render/RenderDevice.h"
@@ -21,6 +20,7 @@
 #include "gui/effects/TextWithEffects.h"
 #include "gui/widgets/Credits.h"
 #include "tests/support/EndToEndGame.h"
+#include "tests/support/ProgramParts.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <SDL.h>
@@ -161,7 +161,7 @@ protected:
     }
 
     EndToEndGame _game{"Credits Test"};
-    GameFrameServices _services;
+    FrameServices& _services = ProgramFrameServices();
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "WidgetTestSupport.h"
 
-#include "game/state/GameInfo.h"
 #include "gui/StringTable.h"
 #include "gui/widgets/ListBox.h"
 #include "gui/widgets/ListBoxTipBlink.h"
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -219,7 +219,7 @@ TEST_F(ListBoxTest, TipPictureFollowsStageAndCycle)
     };
     const Case cases[] = {{1, 3, 2}, {1, 1, 0}, {2, 3, 7}, {5, 1, 7}, {1, 0, 0}, {1, 12, 7}};
     for (const Case& c : cases) {
-        Player player;
+        ProfileProgress player;
         player.cycle = c.cycle;
         player.maxStage = c.maxStage;
         EXPECT_EQ(pictures[c.picture], ListBox::TipPicture(player)) << c.cycle << "/" << c.maxStage;
@@ -237,9 +237,15 @@ TEST_F(ListBoxTest, TheTipLooksItsPlayerUpByNameWhenItDraws)
 {
     StringTable table{{"Country3", "Egypt"}, {"Country1", "Phoenicia"}, {"Stage", "Stage"}, {"Cycle", "Cycle"}};
     g_stringTable = &table;
-    ASSERT_TRUE(gameInfo.AddNewPlayer("Player0"));
-    gameInfo.GetPlayer("Player0").maxStage = 3;
-    gameInfo.GetPlayer("Player0").maxLevel = 4;
+    std::map<std::string, ProfileProgress> profiles;
+    std::vector<std::string> asked;
+    SetProfileProgressLookup([&](const std::string& name) {
+        asked.push_back(name);
+        const auto found = profiles.find(name);
+        return found == profiles.end() ? ProfileProgress() : found->second;
+    });
+    profiles["Player0"].maxStage = 3;
+    profiles["Player0"].maxLevel = 4;
     auto box = Make(2);
     box->MouseMove(Point(400, 320));
     EXPECT_EQ(0, box->hoverRow);
@@ -250,14 +256,28 @@ TEST_F(ListBoxTest, TheTipLooksItsPlayerUpByNameWhenItDraws)
               painter.calls);
 
     // Deleting the profile (and adding another) leaves nothing dangling: the
-    // tip shows what the game state gives for that name now.
-    gameInfo.DeletePlayer("Player0");
-    gameInfo.AddNewPlayer("Other");
+    // tip shows what the lookup gives for that name now.
+    profiles.erase("Player0");
+    profiles["Other"].maxStage = 5;
     painter.calls.clear();
     box->DrawStageTip(Rect(600, 290, 160, 137), Color());
     ASSERT_EQ(3u, painter.calls.size());
     EXPECT_EQ("DrawString 680,315 Phoenicia - Stage 1 1 2 0", painter.calls[1]);
-    gameInfo.DeletePlayer("Other");
+    EXPECT_EQ((std::vector<std::string>{"Player0", "Player0"}), asked);
+    SetProfileProgressLookup(nullptr);
+    g_stringTable = nullptr;
+}
+
+TEST_F(ListBoxTest, WithoutALookupTheTipShowsANewProfile)
+{
+    StringTable table{{"Country1", "Phoenicia"}, {"Stage", "Stage"}, {"Cycle", "Cycle"}};
+    g_stringTable = &table;
+    auto box = Make(2);
+    box->MouseMove(Point(400, 320));
+    box->DrawStageTip(Rect(600, 290, 160, 137), Color());
+    EXPECT_EQ((std::vector<std::string>{"SelectFont text", "DrawString 680,315 Phoenicia - Stage 1 1 2 0",
+                                        "DrawString 680,294 Cycle 1 1 2 0"}),
+              painter.calls);
     g_stringTable = nullptr;
 }
 

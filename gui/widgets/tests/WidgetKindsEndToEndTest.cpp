@@ -2,7 +2,6 @@
 // program's library, driven through the window procedure with the mouse and
 // the keyboard; its script handler sees what the widgets post.
 
-#include "app/GameFrameServices.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameServices.h"
 #include "gui/InputMap.h"
@@ -22,6 +21,7 @@
 #include "gui/widgets/WidgetCreators.h"
 #include "tests/support/EndToEndGame.h"
 #include "tests/support/GlTestContext.h"
+#include "tests/support/ProgramParts.h"
 #include "tests/support/SdlEvents.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -160,7 +160,7 @@ TEST_F(WidgetKindsEndToEndTest, MouseAndKeyboardReachTheWidgetsAndTheScript)
     EXPECT_EQ("Ann", g_listBoxTipBlink->tipPlayerName);
     for (int i = 0; i < 3; ++i)
         Events();
-    GameFrameServices services;
+    FrameServices& services = ProgramFrameServices();
     services.BeginFrame();
     services.DrawScreen(false);
     EXPECT_NEAR(At(400, 20)[1], 80, 3);

@@ -1,4 +1,4 @@
-#include "gui/script_api/ArtefactBindings.h"
+#include "game/script_api/ArtefactBindings.h"
 
 #include "game/state/ArtefactCatalogue.h"
 

@@ -1,21 +1,25 @@
-// The screens drawn with pictures at their own size against the same
-// screens drawn with every picture padded to a power-of-two texture, as a GL
-// without textures of any size has them. Texture coordinates that take the
-// pictures' places from the sprites draw the same pixels either way; one
-// written for an assumed texture size draws another part of its picture in
-// one of the two.
+// Every screen and board moment drawn by two walks of the same tour, on the
+// same fixed step and seeds, one in a child process started another way,
+// compared pixel for pixel:
+// - pictures at their own size against every picture padded to a
+//   power-of-two texture, as a GL without textures of any size has them.
+//   Texture coordinates that take the pictures' places from the sprites draw
+//   the same pixels either way; one written for an assumed texture size draws
+//   another part of its picture in one of the two.
+// - the start's pictures uploaded at their first use (or between frames)
+//   against all of them uploaded as the start reads the resource file: a
+//   picture drawn before its upload, or uploaded from the wrong file, shows.
 //
-// A child process walks the tour with padded pictures while this one walks
-// it at the pictures' own size, on the same fixed step and seeds: the menu
-// and its demo, a story page, the help, the sail, the map, the shield, the gallery, the
-// first board of each country, and on the first board the time bar half
-// run, a life breaking and flying off, the sun charged and rippling, pressed
-// and fired, and the statistics page over the board; and the shield taking
-// an artefact handed over. The pictures of both walks are saved beside the
-// test's output (padded_pictures/padded, padded_pictures/own_size), with a
-// picture of the differing pixels where two differ.
+// The tour: the menu and its demo, a story page, the help, the sail, the
+// map, the shield, the gallery, the first board of each country, and on the
+// first board the time bar half run, a life breaking and flying off, the sun
+// charged and rippling, pressed and fired, and the statistics page over the
+// board; and the shield taking an artefact handed over. The pictures of both
+// walks are saved beside the test's output (screen_walks/<comparison>/<walk>),
+// with a picture of the differing pixels where two differ.
 
 #include "engine/render/Sprite.h"
+#include "engine/resources/ResourceManager.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/util/Random.h"
 #include "game/board/GameField.h"
@@ -45,13 +49,13 @@ using namespace testing_support;
 
 namespace {
 
-// The two walks' pictures of a moment may differ where a texture coordinate
-// rounds differently in its last bit: a channel by a step or two where a
-// picture is filtered or blended, and a lone pixel where a bent or scaled
-// quad meets the edge of a texel. A part of a picture taken from the wrong
-// place differs in hundreds of pixels, and by far more.
-constexpr int kChannelSlack = 2;
-constexpr int kLonePixels = 16;
+// With padded pictures a moment's pictures may differ where a texture
+// coordinate rounds differently in its last bit: a channel by a step or two
+// where a picture is filtered or blended, and a lone pixel where a bent or
+// scaled quad meets the edge of a texel. A part of a picture taken from the
+// wrong place differs in hundreds of pixels, and by far more.
+constexpr int kPaddedChannelSlack = 2;
+constexpr int kPaddedLonePixels = 16;
 
 // A picture read back as RGBA rows from the top; empty when unreadable.
 std::vector<std::uint8_t> ReadPicture(const std::string& path, int& width, int& height)
@@ -69,13 +73,14 @@ std::vector<std::uint8_t> ReadPicture(const std::string& path, int& width, int& 
     return pixels;
 }
 
-class PaddedPicturesTest : public GameFolderTest {
+class ScreenWalksTest : public GameFolderTest {
 protected:
-    PaddedPicturesTest() : GameFolderTest("padded_pictures") { FixClockSeed(7); }
-    ~PaddedPicturesTest() override
+    ScreenWalksTest() : GameFolderTest("screen_walks") { FixClockSeed(7); }
+    ~ScreenWalksTest() override
     {
         UnfixClockSeed();
         PadPicturesAtNextStart(false);
+        DeferUploadsAtNextStart(true);
     }
 
     // Each walk starts its own program: the padded one in a child process.
@@ -112,6 +117,10 @@ protected:
     {
         SeedRandom(7);
         ASSERT_TRUE(StartIn(BuiltGameFolder()));
+        // The first frame: what it draws of the start's pictures is uploaded
+        // as it draws.
+        Frames(1);
+        Shot("00_first_frame");
         Player* const player = NewProfileOnTheMenu("Iris");
         ASSERT_NE(player, nullptr) << TopLayer();
         // The boards stand without tip boxes over them.
@@ -250,71 +259,90 @@ protected:
         EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the walk's log has error lines: " << _folder;
     }
 
+    // Walks the tour in a child process set up by childSetup (its pictures
+    // in folder theirs) and here (in folder ours), then compares each moment:
+    // at most lonePixels pixels may differ, each by more than channelSlack in
+    // a channel.
+    void CompareWalks(const std::string& comparison, const std::string& theirs, const std::string& ours,
+                      void (*childSetup)(), int channelSlack, int lonePixels)
+    {
+        const std::string folder = _shots + "/" + comparison;
+        const std::string theirFolder = folder + "/" + theirs;
+        const std::string ourFolder = folder + "/" + ours;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(theirFolder);
+        std::filesystem::create_directories(ourFolder);
+        const char* home = std::getenv("XDG_DATA_HOME");
+        ASSERT_NE(home, nullptr);
+
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Its own data folder: the single-instance lock is taken there.
+            const std::string childHome = std::string(home) + "/" + theirs;
+            std::filesystem::create_directories(childHome);
+            setenv("XDG_DATA_HOME", childHome.c_str(), 1);
+            childSetup();
+            _folder = theirFolder;
+            Walk();
+            Shutdown();
+            KeepTheLog();
+            std::fflush(nullptr);
+            _exit(HasFailure() ? 1 : 0);
+        }
+        _folder = ourFolder;
+        Walk();
+        Shutdown();
+        KeepTheLog();
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the " << theirs << " walk failed (status " << status << ")";
+        ASSERT_FALSE(HasFatalFailure());
+
+        ASSERT_FALSE(_names.empty());
+        for (const std::string& name : _names) {
+            int w = 0, h = 0, tw = 0, th = 0;
+            const std::vector<std::uint8_t> mine = ReadPicture(ourFolder + "/" + name + ".png", w, h);
+            const std::vector<std::uint8_t> other = ReadPicture(theirFolder + "/" + name + ".png", tw, th);
+            ASSERT_FALSE(mine.empty()) << name;
+            ASSERT_FALSE(other.empty()) << name;
+            ASSERT_EQ(w, tw) << name;
+            ASSERT_EQ(h, th) << name;
+            // The differing pixels white on our picture dimmed.
+            std::vector<std::uint8_t> marked(mine.size());
+            int differing = 0;
+            for (std::size_t i = 0; i < mine.size(); i += 4) {
+                int most = 0;
+                for (std::size_t c = 0; c < 3; ++c)
+                    most = std::max(most, std::abs(static_cast<int>(mine[i + c]) - static_cast<int>(other[i + c])));
+                const bool same = most <= channelSlack;
+                differing += same ? 0 : 1;
+                for (std::size_t c = 0; c < 3; ++c)
+                    marked[i + c] = same ? static_cast<std::uint8_t>(mine[i + c] / 4) : 255;
+                marked[i + 3] = 255;
+            }
+            EXPECT_LE(differing, lonePixels) << name << ": see " << folder << "/" << name << "_differing.png";
+            if (differing > 0)
+                WriteRgbaPng(folder + "/" + name + "_differing.png", w, h, marked);
+        }
+    }
+
     std::string _folder;
     std::vector<std::string> _names;
 };
 
 } // namespace
 
-TEST_F(PaddedPicturesTest, EveryScreenAndMomentDrawsTheSamePixelsAsWithPaddedPictures)
+TEST_F(ScreenWalksTest, EveryScreenAndMomentDrawsTheSamePixelsAsWithPaddedPictures)
 {
-    const std::string padded = _shots + "/padded";
-    const std::string own = _shots + "/own_size";
-    std::filesystem::remove_all(_shots);
-    std::filesystem::create_directories(padded);
-    std::filesystem::create_directories(own);
-    const char* home = std::getenv("XDG_DATA_HOME");
-    ASSERT_NE(home, nullptr);
+    CompareWalks("padded_pictures", "padded", "own_size", [] { PadPicturesAtNextStart(true); }, kPaddedChannelSlack,
+                 kPaddedLonePixels);
+}
 
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Its own data folder: the single-instance lock is taken there.
-        const std::string childHome = std::string(home) + "/padded";
-        std::filesystem::create_directories(childHome);
-        setenv("XDG_DATA_HOME", childHome.c_str(), 1);
-        PadPicturesAtNextStart(true);
-        _folder = padded;
-        Walk();
-        Shutdown();
-        KeepTheLog();
-        std::fflush(nullptr);
-        _exit(HasFailure() ? 1 : 0);
-    }
-    _folder = own;
-    Walk();
-    Shutdown();
-    KeepTheLog();
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the padded walk failed (status " << status << ")";
-    ASSERT_FALSE(HasFatalFailure());
-
-    ASSERT_FALSE(_names.empty());
-    for (const std::string& name : _names) {
-        int w = 0, h = 0, pw = 0, ph = 0;
-        const std::vector<std::uint8_t> ours = ReadPicture(own + "/" + name + ".png", w, h);
-        const std::vector<std::uint8_t> theirs = ReadPicture(padded + "/" + name + ".png", pw, ph);
-        ASSERT_FALSE(ours.empty()) << name;
-        ASSERT_FALSE(theirs.empty()) << name;
-        ASSERT_EQ(w, pw) << name;
-        ASSERT_EQ(h, ph) << name;
-        // The differing pixels white on the own-size picture dimmed.
-        std::vector<std::uint8_t> marked(ours.size());
-        int differing = 0;
-        for (std::size_t i = 0; i < ours.size(); i += 4) {
-            int most = 0;
-            for (std::size_t c = 0; c < 3; ++c)
-                most = std::max(most, std::abs(static_cast<int>(ours[i + c]) - static_cast<int>(theirs[i + c])));
-            const bool same = most <= kChannelSlack;
-            differing += same ? 0 : 1;
-            for (std::size_t c = 0; c < 3; ++c)
-                marked[i + c] = same ? static_cast<std::uint8_t>(ours[i + c] / 4) : 255;
-            marked[i + 3] = 255;
-        }
-        EXPECT_LE(differing, kLonePixels) << name << ": see " << _shots << "/" << name << "_differing.png";
-        if (differing > 0)
-            WriteRgbaPng(_shots + "/" + name + "_differing.png", w, h, marked);
-    }
+// No slack: the same pictures on the same textures draw the same pixels.
+TEST_F(ScreenWalksTest, EveryScreenAndMomentDrawsTheSamePixelsAsWithEveryPictureUploadedAtTheStart)
+{
+    CompareWalks("deferred_uploads", "uploaded_at_the_start", "deferred", [] { DeferUploadsAtNextStart(false); }, 0, 0);
 }

@@ -39,6 +39,13 @@ TEST_F(GameInfoScript, EveryNameIsBound)
     Run("assert(gameInfo.GetWiseTipsTotal == nil)");
 }
 
+TEST_F(GameInfoScript, NamesThatShareAnOperation)
+{
+    Run("assert(gameInfo:getNumOfWiseTips() == gameInfo:getWiseTipNumber())\n"
+        "gameInfo:setWiseTipNumber(3)\n"
+        "assert(gameInfo:getNumOfWiseTips() == 3)");
+}
+
 TEST_F(GameInfoScript, LoadingAndSavingAnswerNothing)
 {
     WriteLevelMap({2, 2});

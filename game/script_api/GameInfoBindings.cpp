@@ -1,4 +1,4 @@
-#include "gui/script_api/GameInfoBindings.h"
+#include "game/script_api/GameInfoBindings.h"
 
 #include "game/state/GameInfo.h"
 

@@ -1,10 +1,10 @@
-#include "app/GameFrameServices.h"
 #include "engine/platform/Application.h"
 #include "gui/InputMap.h"
 #include "engine/platform/MainWindow.h"
 #include "tests/support/RecordingWidget.h"
 #include "engine/script/ScriptHost.h"
 #include "tests/support/NullFrameServices.h"
+#include "tests/support/ProgramParts.h"
 #include "tests/support/SdlEvents.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +191,7 @@ TEST_F(WindowProcTest, FrameResendsTheMousePosition)
     widget.recordMoves = true;
     WindowProc(MotionEvent(30, 40));
     journal.clear();
-    GameFrameServices services;
+    FrameServices& services = ProgramFrameServices();
     services.ResendMousePosition();
     EXPECT_EQ(journal, (Journal{"w:move 30,560"}));
 }
