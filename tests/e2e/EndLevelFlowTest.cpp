@@ -47,6 +47,26 @@ protected:
         Click(widget->rect.x + widget->rect.w / 2, 600 - (widget->rect.y + widget->rect.h / 2));
     }
 
+    // A new profile standing on the last level of a country, from the menu
+    // through Play and the map's Set sail to that level's board.
+    void SailToTheLastLevel(const char* name, int stage, int& levels)
+    {
+        PastTheSplashToTheMenu();
+        ASSERT_TRUE(gameInfo.AddNewPlayer(name));
+        gameInfo.setViewHistory(true);
+        Player& player = gameInfo.GetPlayer(name);
+        levels = static_cast<int>(gameInfo.GetMapStage(stage - 1).levels.size());
+        ASSERT_GT(levels, 1);
+        player.stage = player.maxStage = stage;
+        player.level = player.maxLevel = levels;
+
+        Click(620, 260);
+        Frames(kFadeFrames);
+        ASSERT_EQ(TopLayer(), "Map");
+        Click(690, 506);
+        Frames(kFadeFrames);
+    }
+
     // The stage's screen with the level under way.
     GameField* PlayingBoard(int stage = 1)
     {
@@ -238,19 +258,9 @@ TEST_F(EndLevelFlowTest, ALevelWonALevelLostAndTheLastLifeLost)
 // lets the first country's pictures go.
 TEST_F(EndLevelFlowTest, TheLastLevelOfACountryIsDrawnWholeUntilTheShield)
 {
-    PastTheSplashToTheMenu();
-    ASSERT_TRUE(gameInfo.AddNewPlayer("Hiram"));
-    gameInfo.setViewHistory(true);
+    int levels = 0;
+    ASSERT_NO_FATAL_FAILURE(SailToTheLastLevel("Hiram", 1, levels));
     Player& player = gameInfo.GetPlayer("Hiram");
-    const int levels = static_cast<int>(gameInfo.GetMapStage(0).levels.size());
-    ASSERT_GT(levels, 1);
-    player.level = player.maxLevel = levels;
-
-    Click(620, 260);
-    Frames(kFadeFrames);
-    ASSERT_EQ(TopLayer(), "Map");
-    Click(690, 506);
-    Frames(kFadeFrames);
     GameField* board = PlayingBoard();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->_level, levels);
@@ -297,21 +307,10 @@ TEST_F(EndLevelFlowTest, TheLastLevelOfACountryIsDrawnWholeUntilTheShield)
 // profile has moved on to the next country when the level was won.
 TEST_F(EndLevelFlowTest, TheHandOverShowsTheArtefactOfTheCountryPlayed)
 {
-    PastTheSplashToTheMenu();
-    ASSERT_TRUE(gameInfo.AddNewPlayer("Nefer"));
-    gameInfo.setViewHistory(true);
-    Player& player = gameInfo.GetPlayer("Nefer");
     const int stage = 3;
-    const int levels = static_cast<int>(gameInfo.GetMapStage(stage - 1).levels.size());
-    ASSERT_GT(levels, 1);
-    player.stage = player.maxStage = stage;
-    player.level = player.maxLevel = levels;
-
-    Click(620, 260);
-    Frames(kFadeFrames);
-    ASSERT_EQ(TopLayer(), "Map");
-    Click(690, 506);
-    Frames(kFadeFrames);
+    int levels = 0;
+    ASSERT_NO_FATAL_FAILURE(SailToTheLastLevel("Nefer", stage, levels));
+    Player& player = gameInfo.GetPlayer("Nefer");
     GameField* board = PlayingBoard(stage);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->_stageIndex, stage - 1);
