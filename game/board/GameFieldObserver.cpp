@@ -193,9 +193,11 @@ void GameFieldObserver::StepLevelClock(GameField& field, float dt)
         field._elapsed += dt;
     player.levelTime = field._elapsed;
 
-    // Once past the share, leaving costs a life: the question says so once.
+    // Once past the share, leaving costs a life: the question says so on
+    // every frame of play, so that it follows the lives (a life bonus taken
+    // on the last life turns its warning of the last life into the plain one).
     if (player.levelTime > kLostLifeShare * player.timeToLevel && !field._stopTime && !field._isBlocked &&
-        field._canAcceptMouse && !gameInfo.NeedDecLivesOnExit())
+        field._canAcceptMouse)
         gameInfo.ShowExitConfirmation();
     if (player.levelTime > player.timeToLevel)
         field.CheckCompleteLevel();

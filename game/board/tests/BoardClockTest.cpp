@@ -6,6 +6,7 @@
 #include "game/board/ArtefactFlash.h"
 #include "game/board/FillTimer.h"
 #include "game/board/GameFieldObserver.h"
+#include "game/board/effects/LifeBonus.h"
 
 namespace {
 
@@ -100,6 +101,49 @@ TEST_F(BoardClockTest, ALevelWithoutTimeHasNoClockAndNoTimeOut)
     Observe(board, 2.0f);
     EXPECT_EQ(board._elapsed, 0.0f);
     EXPECT_FALSE(board._endLevelRunning);
+}
+
+TEST_F(BoardClockTest, PastHalfTheTimeTheLeaveQuestionFollowsTheLivesOnEveryFrameOfPlay)
+{
+    std::vector<std::string> texts;
+    struct SenderGone {
+        ~SenderGone() { gameInfo.SetConfirmationTextSender(nullptr); }
+    } senderGone;
+    gameInfo.SetConfirmationTextSender([&texts](const std::string& layer, const std::string&,
+                                                const std::string& id) {
+        if (layer == "ExitGame")
+            texts.push_back(id);
+    });
+    ActivePlayer().lives = 1;
+    WatchedField& board = MakeLevelBoard();
+    board._shownLives = 1;
+    board._elapsed = 40.0f;
+    Observe(board, 1.0f);
+    EXPECT_TRUE(texts.empty()) << "less than half the time is gone";
+
+    board._elapsed = 50.0f;
+    Observe(board, 3 * kFrameStep);
+    ASSERT_EQ(texts.size(), 3u) << "once a frame";
+    EXPECT_EQ(texts.back(), "EndGameAndLostLastLife");
+    EXPECT_TRUE(gameInfo.NeedDecLivesOnExit());
+
+    // A life bonus on the last life: leaving no longer costs the last one.
+    texts.clear();
+    delete new LifeBonus(&board);
+    EXPECT_EQ(ActivePlayer().lives, 2);
+    Observe(board, kFrameStep);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.back(), "EndGameAndLostLife");
+
+    // Not while a move runs, the clock stands or the board takes no mouse.
+    for (const int pause : {0, 1, 2}) {
+        texts.clear();
+        board._isBlocked = pause == 0;
+        board._stopTime = pause == 1;
+        board._canAcceptMouse = pause != 2;
+        Observe(board, 3 * kFrameStep);
+        EXPECT_TRUE(texts.empty()) << "pause " << pause;
+    }
 }
 
 TEST_F(BoardClockTest, TheHurryWarningComesOnceBelowATenthAndNotDuringATimeBonus)
