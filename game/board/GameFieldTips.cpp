@@ -361,10 +361,14 @@ void GameField::ShowHint()
     ShowFrame(choice.x1, choice.y1, choice.x2, choice.y2, kFrameSeconds);
 
     const Player& player = ActivePlayer();
+    // The first level's lesson is offered once: it counts as shown whether
+    // its window opens or not (with hints off, the next start of the level
+    // waits for its hint as any other does).
     if (IsFirstLevel(player.level, player.stage) && _moveCount == 0 && !player.IsHintShow("msg_1")) {
+        ActivePlayer().ShowHint("msg_1");
         _tipPosition = Point(((choice.x1 + choice.x2 + 1) * _cellSize) / 2 + _originX,
                              ((choice.y1 + choice.y2) * _cellSize) / 2 + _originY + _cellSize);
-        OpenTip(*this, "msg_1", _tipPosition, true, false);
+        _tipShown = ShowTipWindow("msg_1", _tipPosition, true, false);
     }
     _idleTime = 0.0f;
 }

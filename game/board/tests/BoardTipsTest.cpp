@@ -509,19 +509,42 @@ TEST_F(BoardTipsTest, TheHintKeepsOffArtefactSwapsUntilTheirTipHasTaughtThem)
         EXPECT_TRUE(light->_square && !IsArtefactKind(light->_square->kind));
 }
 
-TEST_F(BoardTipsTest, TheFirstLevelsHintOpensItsTipAndMarksItOnlyWhenItOpens)
+TEST_F(BoardTipsTest, TheFirstLevelsHintMarksItsTipShownWhateverTheWindowAnswers)
 {
+    struct Case {
+        const char* what;
+        bool hintsEnabled;
+        int selectedBonus;
+        bool opens;
+    };
+    for (const Case& c : {Case{"opens", true, -1, true}, Case{"hints off", false, -1, false},
+                          Case{"a bonus chosen", true, 2, false}}) {
+        ActivePlayer().shownHints.clear();
+        ActivePlayer().level = 1;
+        ActivePlayer().hintsEnabled = c.hintsEnabled;
+        WatchedField& board = TipBoard(kPlain);
+        board._selectedBonus = c.selectedBonus;
+        board.ShowHint();
+        EXPECT_TRUE(ActivePlayer().IsHintShow("msg_1")) << c.what;
+        EXPECT_EQ(board._tipShown, c.opens) << c.what;
+        EXPECT_EQ(OpenTipName(board), c.opens ? "msg_1" : "") << c.what;
+        EXPECT_EQ(Controllers(board, "SimpleFrame").size(), 1u) << c.what << ": the move is framed all the same";
+        CloseTip(board);
+    }
+}
+
+TEST_F(BoardTipsTest, WithHintsOffTheFirstLevelWaitsForItsHintAfterTheFirstOne)
+{
+    // The first start of level 1-1 shows the hint at once; once it has been
+    // offered, a start waits the level's idle time as any other level does.
     ActivePlayer().level = 1;
+    ActivePlayer().hintsEnabled = false;
     WatchedField& board = TipBoard(kPlain);
-    board._selectedBonus = 2;
+    board.StartLevel(false);
+    EXPECT_EQ(board._idleTime, 1000.0f);
     board.ShowHint();
-    EXPECT_FALSE(ActivePlayer().IsHintShow("msg_1")) << "refused: stays for a later chance";
-    EXPECT_FALSE(board._tipShown);
-    board._selectedBonus = -1;
-    board.ShowHint();
-    EXPECT_EQ(OpenTipName(board), "msg_1");
-    EXPECT_TRUE(ActivePlayer().IsHintShow("msg_1"));
-    EXPECT_TRUE(board._tipShown);
+    board.StartLevel(false);
+    EXPECT_EQ(board._idleTime, -10.0f);
 }
 
 TEST_F(BoardTipsTest, ADeadBoardsHintSaysSoInTheLogAndReshuffles)
