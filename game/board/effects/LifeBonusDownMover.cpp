@@ -49,7 +49,9 @@ LifeBonusDownMover::~LifeBonusDownMover()
     GameField* field = _field;
     field->AddScore(200);
     LevelInfo record = field->CurrentLevelInfo();
+    // A life bonus is taken and spent in one: both its counts go up.
     record.takedBonus[kLifeLetter] += 1;
+    record.usedBonus[kLifeLetter] += 1;
     field->StoreCurrentLevelInfo(record);
     StopFlame();
     field->AddLifeEffect();

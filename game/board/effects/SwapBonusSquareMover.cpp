@@ -51,13 +51,18 @@ SwapBonusSquareMover::~SwapBonusSquareMover()
     if (!_field)
         return;
     _field->_swapBonusMovers -= 1;
-    // The two end as one: the last runs the board's check for both. A line
-    // the swap has made is taken like any other (merely freeing the board
-    // would leave it standing until the next move), and a check that finds
-    // nothing frees the board and looks for a move. (While a reset stops
-    // them the check is off, and the reset frees the board.)
-    if (_field->_swapBonusMovers == 0)
-        _field->CheckMatch3(false, false, true);
+    // The two end as one: the last frees the board. A line the swap has made
+    // is taken at once, the board staying blocked until its falls end: merely
+    // freeing the board would leave a finished line standing until the next
+    // move. No line: the board is freed and nothing else of a move's end
+    // runs (the swap was no move). While a reset stops them the check is off.
+    if (_field->_swapBonusMovers > 0)
+        return;
+    if (_field->CheckMatch3(true, false, false)) {
+        _field->CheckMatch3(false, true, true);
+        return;
+    }
+    _field->SetBlocked(false, "SwapBonusSquareMover::~SwapBonusSquareMover", kTraceSource);
 }
 
 bool SwapBonusSquareMover::IsFinished()

@@ -218,7 +218,9 @@ TEST_F(BoardEffectsTest, ALifeBonusFliesToTheLivesScoresAndAddsALife)
     EXPECT_TRUE(board._fieldEffects.empty());
     EXPECT_EQ(board._score, 200);
     EXPECT_EQ(board.Calls("AddLifeEffect").size(), 1u);
-    EXPECT_EQ(board.CurrentLevelInfo().takedBonus[4], 1);
+    const LevelInfo record = board.CurrentLevelInfo();
+    EXPECT_EQ(record.takedBonus[4], 1);
+    EXPECT_EQ(record.usedBonus[4], 1) << "the life is taken and used at once";
     EXPECT_EQ(board._artInFly, 0);
 }
 
@@ -312,9 +314,12 @@ TEST_F(BoardEffectsTest, APieceTheArtefactLacksIsStillCarriedOffToTheAnchor)
     EXPECT_EQ(ActivePlayer().pieces, 2);
 }
 
-TEST_F(BoardEffectsTest, TheSwapBonusExchangesTwoChipsAndTheLastMoverChecksTheBoard)
+TEST_F(BoardEffectsTest, TheSwapBonusExchangesTwoChipsAndTheLastMoverFreesTheBoard)
 {
-    GameField& board = MakeLaidOutBoard({{0, 1, 2}, {3, 4, 0}});
+    WatchedField& board = MakeLaidOutBoard({{0, 1, 2}, {3, 4, 0}});
+    // A chain is owed: a move's end would plan the forced refills.
+    board._levelStartMaxStage = 2;
+    board._movesSinceChain5 = board._chain5Moves;
     Square* a = board.FindSquare(0, 0);
     Square* b = board.FindSquare(2, 1);
     ASSERT_TRUE(board.DoSwapBonus(a, b));
@@ -328,8 +333,13 @@ TEST_F(BoardEffectsTest, TheSwapBonusExchangesTwoChipsAndTheLastMoverChecksTheBo
     EXPECT_EQ(board.FindSquare(0, 0), b);
     EXPECT_EQ(board._swapBonusMovers, 0);
     EXPECT_EQ(KindsOf(board), (Layout{{0, 1, 3}, {2, 4, 0}}));
-    EXPECT_NE(board._traceLog.Lines().back().find("isBlocked=false in .\\GameField.cpp GameField::CheckMatch3"),
+    EXPECT_NE(board._traceLog.Lines().back().find(
+                  "isBlocked=false in .\\Effect SwapBonusSquareMover::~SwapBonusSquareMover Field"),
               std::string::npos);
+    // The swap was no move: nothing of a move's end runs.
+    EXPECT_TRUE(board.Calls("CheckNoMoves").empty());
+    EXPECT_EQ(board._forcedRefills, 0);
+    EXPECT_EQ(board._movesSinceChain5, board._chain5Moves);
 }
 
 TEST_F(BoardEffectsTest, ALineTheSwapBonusMakesIsTakenAtOnce)
