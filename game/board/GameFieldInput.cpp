@@ -61,7 +61,11 @@ bool GameField::MouseDown(const Point& p)
     if (TipBoxTakesPress(p))
         return true;
     WriteTrace("MouseDown in GameField " + name);
-    // The player's press ends the demo.
+    // The demo board plays with the mouse it takes for its own steps; the
+    // player's press (or key, see StepDemo) must end the demo instead, and
+    // nothing else of the board tells the menu's script of it: the board
+    // posts "DemoInput", on which the script stops the demo and goes back
+    // to the menu.
     if (_isDemo && !_canAcceptMouse) {
         NoteDemoInput();
         return true;
@@ -137,6 +141,10 @@ void GameField::PressBonusButtons(const Point& p)
             MouseMove(p);
             continue;
         }
+        // The busy board does not choose the swap button: the test above
+        // has marked it chosen all the same, and a button left so would
+        // pulse as the chosen one while no bonus is chosen (and no hover
+        // would ever put it back). Its state before the press returns.
         if (_isBlocked && i == kSwapButton) {
             button.state = stateBefore;
             continue;
@@ -214,7 +222,8 @@ void GameField::PressChip(const Point& p)
         _isPressed = square != nullptr;
         if (!square)
             return;
-        if (IsFixedKind(square->kind)) {
+        // Musor is selected like a chip; it only never swaps (below).
+        if (IsCoveredGroup(square->kind)) {
             _isPressed = false;
             Square::Deselect(square);
             return;
@@ -232,6 +241,8 @@ void GameField::PressChip(const Point& p)
         return;
     }
 
+    // Neither square of a swap may be fixed: a selected musor square ends
+    // its selection on a neighbour's press as a fixed neighbour does.
     Square* selected = FindSquare(_selectedCell.x, _selectedCell.y);
     const bool swap = square && selected && AreNeighbours(cell, _selectedCell) && !IsFixedKind(square->kind) &&
                       !IsFixedKind(selected->kind);
@@ -361,7 +372,8 @@ void GameField::DragChip(const Point& p)
     Square* target = AreNeighbours(cell, _selectedCell) ? FindSquare(cell.x, cell.y) : nullptr;
     if (!target || !pressed)
         return;
-    if (IsFixedKind(target->kind)) {
+    // A pressed musor square is dragged nowhere: it never swaps.
+    if (IsFixedKind(target->kind) || IsFixedKind(pressed->kind)) {
         Square::Deselect(pressed);
         _isPressed = false;
         return;

@@ -10,7 +10,7 @@ int KindColour(int kind)
     return kind & 0xF;
 }
 
-bool IsFixedKind(int kind)
+bool IsCoveredGroup(int kind)
 {
     switch (kind & 0xF0) {
     case kKindLocked:
@@ -21,8 +21,13 @@ bool IsFixedKind(int kind)
     case kKindFixedDoubleLocked:
         return kind >= 0;
     default:
-        return kind == kKindMusor;
+        return false;
     }
+}
+
+bool IsFixedKind(int kind)
+{
+    return IsCoveredGroup(kind) || kind == kKindMusor;
 }
 
 bool IsArtefactKind(int kind)

@@ -28,7 +28,9 @@ constexpr int kArtefactPieces = 80;
 bool IsSquareKind(int kind);
 // The colour of a matchable kind.
 int KindColour(int kind);
-// Never swapped: the lock, stone, ice and not-falling groups, and musor.
+// The lock, stone, ice and not-falling groups: a press does not take them.
+bool IsCoveredGroup(int kind);
+// Never swapped: the covered groups, and musor (which a press still selects).
 bool IsFixedKind(int kind);
 bool IsArtefactKind(int kind);
 bool IsBonusKind(int kind);

@@ -57,7 +57,7 @@ TEST_F(BoardInputTest, APressAndAReleaseSelectAChip)
 
 class PressNothing : public BoardInputTest, public testing::WithParamInterface<int> {};
 
-TEST_P(PressNothing, OnLocksStonesIceNotFallingChipsMusorEmptyCellsAndHoles)
+TEST_P(PressNothing, OnLocksStonesIceNotFallingChipsEmptyCellsAndHoles)
 {
     GameField& board = MakeLaidOutBoard({{GetParam(), 1, 2}, {2, 0, 1}});
     EXPECT_TRUE(board.MouseDown(CellPoint(board, 0, 1)));
@@ -75,12 +75,47 @@ TEST_P(PressNothing, OnLocksStonesIceNotFallingChipsMusorEmptyCellsAndHoles)
     EXPECT_TRUE(Controllers(board, "SquareMover").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PressNothing, testing::Values(0x13, 0x23, 0x30, 0xA3, 0xB3, 0xC3, 0xD0, E, H),
+INSTANTIATE_TEST_SUITE_P(Kinds, PressNothing, testing::Values(0x13, 0x23, 0x30, 0xA3, 0xB3, 0xC3, E, H),
                          [](const testing::TestParamInfo<int>& info) {
                              return info.param == E ? std::string("EmptyCell")
                                     : info.param == H ? std::string("Hole")
                                                       : "Kind" + std::to_string(info.param);
                          });
+
+TEST_F(BoardInputTest, MusorIsSelectedByAPressButNeverSwaps)
+{
+    GameField& board = MakeLaidOutBoard({{kKindMusor, 1, 2}, {2, 0, 1}});
+    Square* musor = board.FindSquare(0, 1);
+    Click(board, 0, 1);
+    EXPECT_TRUE(board._isSelected);
+    EXPECT_TRUE(musor->selected);
+    EXPECT_EQ(_samples.Count("ChipSelect"), 1);
+
+    // A press on a neighbour ends the selection: no swap.
+    EXPECT_TRUE(board.MouseDown(CellPoint(board, 1, 1)));
+    EXPECT_FALSE(board._isSelected);
+    EXPECT_FALSE(musor->selected);
+    board.MouseUp(CellPoint(board, 1, 1));
+
+    // Nor does a chip selected beside it swap with it.
+    Click(board, 0, 0);
+    ASSERT_TRUE(board._isSelected);
+    board.MouseDown(CellPoint(board, 0, 1));
+    EXPECT_FALSE(board._isSelected);
+    board.MouseUp(CellPoint(board, 0, 1));
+
+    // Nor is it dragged onto a neighbour.
+    board.MouseDown(CellPoint(board, 0, 1));
+    ASSERT_TRUE(board._isPressed);
+    board.MouseMove(CellPoint(board, 1, 1));
+    EXPECT_FALSE(board._isPressed);
+    EXPECT_FALSE(musor->selected);
+
+    EXPECT_FALSE(board._isBlocked);
+    EXPECT_FALSE(board._isPlayerMove);
+    EXPECT_TRUE(Controllers(board, "SquareMover").empty());
+    EXPECT_EQ(board.FindSquare(0, 1), musor);
+}
 
 TEST_F(BoardInputTest, APressTwoCellsAwayOnlyClearsTheSelection)
 {

@@ -38,6 +38,11 @@ TEST(SquareKinds, FixedArtefactAndBonusKinds)
         EXPECT_TRUE(IsFixedKind(kind)) << kind;
     for (int kind : {-1, 0x0F, 0x40, 0x50, 0x9F, 0xD1})
         EXPECT_FALSE(IsFixedKind(kind)) << kind;
+    // A press takes musor, never a covered group.
+    for (int kind : {0x10, 0x2F, 0x30, 0xA3, 0xB0, 0xCF})
+        EXPECT_TRUE(IsCoveredGroup(kind)) << kind;
+    for (int kind : {-1, 0x0F, 0x40, 0x9F, 0xD0})
+        EXPECT_FALSE(IsCoveredGroup(kind)) << kind;
     EXPECT_FALSE(IsArtefactKind(0x4F));
     EXPECT_TRUE(IsArtefactKind(0x50));
     EXPECT_TRUE(IsArtefactKind(0x9F));
