@@ -358,9 +358,10 @@ void GameField::PlanRefill(bool wantMatch)
 
     if (_chipCount >= 1 && !wantMatch) {
         bool placedMusor = false;
+        // The allowance is spent by every musor drawn, in any attempt: an
+        // attempt that is drawn again does not give it back.
         for (int attempt = 0; attempt < kQuietAttempts; ++attempt) {
             restore();
-            int left = allowance;
             placedMusor = false;
             for (int x = 0; x < _width; ++x) {
                 for (int y = 0; y < _height; ++y) {
@@ -369,9 +370,9 @@ void GameField::PlanRefill(bool wantMatch)
                     _kinds[x][y] = drawColour(true);
                     const int trash = static_cast<int>(static_cast<float>(RandomInt()) / 32767.0f *
                                                        (static_cast<float>(_musorStep) - 0.001f));
-                    if (trash == 0 && player.cycle > 1 && left > 0 && !placedMusor) {
+                    if (trash == 0 && player.cycle > 1 && allowance > 0 && !placedMusor) {
                         _kinds[x][y] = kKindMusor;
-                        --left;
+                        --allowance;
                         placedMusor = true;
                     }
                 }

@@ -131,6 +131,7 @@ protected:
 
 TEST_F(TrashTest, NoMusorInTheFirstCycleLaterOneAnAttemptWithinTheAllowance)
 {
+    // One attempt each: a help board's refill ends at its first.
     const struct {
         int cycle;
         int onBoard;
@@ -144,11 +145,30 @@ TEST_F(TrashTest, NoMusorInTheFirstCycleLaterOneAnAttemptWithinTheAllowance)
         GameField& board = MakeLaidOutBoard(layout, "Cycle" + std::to_string(c.cycle) + "_" + std::to_string(c.onBoard));
         board._musorStep = 1; // every new square would be musor
         board._qMusor = 7;
+        board._isHelpMode = true;
         board.PlanRefill(false);
         const std::vector<int> planned = PlannedInDrawOrder(board);
         EXPECT_EQ(std::count(planned.begin(), planned.end(), 0xD0), c.planned) << c.cycle << " " << c.onBoard;
         EXPECT_EQ(board._musorStep, c.planned > c.onBoard ? 7 : 1) << c.cycle << " " << c.onBoard;
     }
+}
+
+TEST_F(TrashTest, AnAttemptDrawnAgainDoesNotGiveTheAllowanceBack)
+{
+    // One colour: every attempt makes a line and is drawn again. The one
+    // musor the allowance leaves goes to the first attempt; the last has
+    // none left.
+    ActivePlayer().cycle = 2;
+    Layout layout = Empty(6, 6);
+    layout[5][0] = layout[5][1] = 0xD0;
+    GameField& board = MakeLaidOutBoard(layout);
+    board._chipCount = 1;
+    board._musorStep = 1;
+    board._qMusor = 7;
+    board.PlanRefill(false);
+    const std::vector<int> planned = PlannedInDrawOrder(board);
+    EXPECT_EQ(std::count(planned.begin(), planned.end(), 0xD0), 2) << "only the two on the board";
+    EXPECT_EQ(board._musorStep, 1) << "the last attempt placed no musor";
 }
 
 TEST_F(BoardFallTest, NoTwoNewSquaresRunningTakeTheSameColour)
