@@ -317,8 +317,12 @@ void GameField::PlanRefill(bool wantMatch)
 {
     UpdateKindMap();
     Player& player = ActivePlayer();
-    int allowance = std::min(gameInfo.GetMaxTrashOnField() + (player.cycle - 2) * gameInfo.GetAddMaxTrashOnCycle(),
-                             gameInfo.GetAbsoluteMaxTrashOnField());
+    // Reckoned in 64 bits: a late cycle times its step would overflow an
+    // int. Below 0 it allows nothing, as 0 does.
+    const long long reckoned = static_cast<long long>(gameInfo.GetMaxTrashOnField()) +
+                               (static_cast<long long>(player.cycle) - 2) * gameInfo.GetAddMaxTrashOnCycle();
+    int allowance = static_cast<int>(
+        std::clamp<long long>(reckoned, 0, std::max(0, gameInfo.GetAbsoluteMaxTrashOnField())));
 
     // Every column's squares drop to its bottom; the cells above are to fill.
     for (int x = 0; x < _width; ++x) {
