@@ -299,13 +299,11 @@ bool GameField::ShowTipWindow(const std::string& tipName, const Point& at, bool 
         return false;
     if ((_msg3Blocked && tipName == "msg_3") || _selectedBonus >= 0 || _isShowMessage)
         return false;
+    // A tip without a text opens its box all the same, empty but for its
+    // check box and button; the data's fault is said once a board.
     const auto text = _messages.find(tipName);
-    if (text == _messages.end() || text->second.lines.empty()) {
-        // Said once a board: the tip is asked for again at every chance.
-        if (_tipsWithoutText.insert(tipName).second)
-            WriteLogLine("The tip \"" + tipName + "\" has no text in Messages.xml; it is not shown");
-        return false;
-    }
+    if ((text == _messages.end() || text->second.lines.empty()) && _tipsWithoutText.insert(tipName).second)
+        WriteLogLine("The tip \"" + tipName + "\" has no text in Messages.xml; its box opens empty");
     g_sound.PlaySample("TipWindow");
     AddController(new ShowMessage(tipName, at.x, at.y, this, placeNear));
     _tipWithPointer = withPointer;

@@ -56,6 +56,7 @@ void PrepareBonusGame(EndToEndGame& game)
                                           "LoadParticles('particles.xml')\n"
                                           "LoadEffects('effects.xml')\n"
                                           "gameInfo:LoadLevelMap()\n"
+                                          "gameInfo:setHintsEnabled(false)\n"
                                           "GUI:LoadLayers(\"Board.xml\")\n"
                                           "Screen:pushLayer(GUI:getLayer(\"Board\"))\n"
                                           "StartBoard()\n"

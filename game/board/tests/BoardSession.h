@@ -75,8 +75,11 @@ inline void WriteBoardScreenFiles(EndToEndGame& game)
                                           "    GUI:getLayer(\"Board\"):getWidget(\"Field\"):AcceptMessage(Message(\"RunStart\"))\n"
                                           "end\n");
     ServeBoardScreen(game);
+    // The folder holds no tip texts nor tip buttons: the board plays with
+    // its tips off, as a player who switched them off plays it.
     WriteTextFile(game.File("start.lua"), "LoadResource(\"board_resources.xml\")\n"
                                           "gameInfo:LoadLevelMap()\n"
+                                          "gameInfo:setHintsEnabled(false)\n"
                                           "GUI:LoadLayers(\"Board.xml\")\n"
                                           "Screen:pushLayer(GUI:getLayer(\"Board\"))\n"
                                           "StartBoard()\n"

@@ -182,7 +182,6 @@ TEST_F(BoardTipsTest, ATipWindowIsRefusedWithoutLeavingATrace)
         {"tips not allowed yet", [](GameField& b) { b._tipsAllowed = false; }, "msg_2"},
         {"a bonus chosen", [](GameField& b) { b._selectedBonus = 1; }, "msg_2"},
         {"msg_3 blocked", [](GameField& b) { b._msg3Blocked = true; }, "msg_3"},
-        {"no text", [](GameField&) {}, "noText"},
     };
     for (const Case& c : cases) {
         ActivePlayer().hintsEnabled = true;
@@ -194,18 +193,28 @@ TEST_F(BoardTipsTest, ATipWindowIsRefusedWithoutLeavingATrace)
         EXPECT_TRUE(board.children.empty()) << c.what;
         EXPECT_EQ(OpenWindow(board), nullptr) << c.what;
     }
-    EXPECT_EQ(Count(LogText(), "The tip &quot;noText&quot; has no text"), 1);
 }
 
-TEST_F(BoardTipsTest, ATipWithoutTextIsLoggedOnceAndStaysUnshown)
+TEST_F(BoardTipsTest, ATipWithoutTextOpensItsBoxWithoutATextAndIsLoggedOnce)
 {
     WriteGameFile("Messages.xml", "<Messages />");
     WatchedField& board = TipBoard({{0x10, 1, 2}, {0, 1, 3}});
     board.ShowTip(4, 0);
-    board.ShowTip(4, 0);
+    ASSERT_EQ(OpenTipName(board), "locked_chip");
+    EXPECT_TRUE(ActivePlayer().IsHintShow("locked_chip"));
+    const MessageBox* box = board.OpenTipBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetTextBlock(), nullptr);
+    EXPECT_NE(box->GetButton(), nullptr) << "its button closes it";
+    CloseTip(board);
     EXPECT_FALSE(board._isShowMessage);
-    EXPECT_FALSE(ActivePlayer().IsHintShow("locked_chip"));
+
+    ASSERT_TRUE(board.ShowTipWindow("noText", Point(400, 300), true, false));
+    CloseTip(board);
+    ASSERT_TRUE(board.ShowTipWindow("noText", Point(400, 300), true, false));
+    CloseTip(board);
     EXPECT_EQ(Count(LogText(), "The tip &quot;locked_chip&quot; has no text"), 1);
+    EXPECT_EQ(Count(LogText(), "The tip &quot;noText&quot; has no text"), 1);
 }
 
 TEST_F(BoardTipsTest, AFallStandsStillUnderATipAndGoesOnWhenTheTipCloses)
