@@ -79,7 +79,9 @@ public:
     void PauseController(const std::string& name);
     void ResumeController(const std::string& name);
     // Stops every controller of the board with that name, also one added in
-    // this frame and not yet running (the reset's and the restart's stop).
+    // this frame and not yet running (the reset's and the restart's stop):
+    // stopping the running ones alone would let one added in the same frame
+    // live on and reach the squares the reset deletes.
     void StopControllerEverywhere(const std::string& name);
     // The controller, when it is this board's and has that own name.
     FieldController* OwnController(IController* controller, const std::string& ownName) const;
