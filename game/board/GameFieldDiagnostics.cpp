@@ -60,8 +60,10 @@ std::vector<std::string> GameField::DebugFlagLines() const
 
 std::string GameField::DebugTracePath()
 {
-    // Beside log.htm: in the application-data folder, or in the game folder
-    // when the log is kept there.
+    // Beside log.htm, not in the current folder: the game folder may not be
+    // writable, and the trace would be lost without a word. So it lies in
+    // the application-data folder, or in the game folder when the log is
+    // kept there.
     const std::string& logPath = g_log.Path();
     std::string folder = g_appDataFolder;
     if (!logPath.empty()) {
@@ -108,10 +110,11 @@ void GameField::DumpState(const std::string& fileName)
     for (int i = 0; i < _chipCount; ++i)
         line(_chips[i]);
 
-    // The level codes as the squares leave them, on a copy: every cell a
-    // plain one, but for the locks and stones and the bonus squares.
+    // The level codes are brought up to date from the squares: every cell a
+    // plain one, but for the locks and stones and the bonus squares. The
+    // board keeps them so (play only asks whether a cell is there).
     UpdateKindMap();
-    LevelGrid codes = _levelGrid;
+    LevelGrid& codes = _levelGrid;
     for (int x = -1; x <= LevelGrid::kSide; ++x)
         for (int y = -1; y <= LevelGrid::kSide; ++y)
             if (codes.At(x, y) > 0)

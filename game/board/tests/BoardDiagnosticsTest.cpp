@@ -110,7 +110,7 @@ TEST_F(BoardDiagnosticsTest, WithoutALogTheTraceGoesToTheApplicationDataFolder)
     EXPECT_EQ(GameField::DebugTracePath(), LogDir() + "/log2.txt");
 }
 
-TEST_F(BoardDiagnosticsTest, DumpStateWritesTheBoardFromACopyOfItsLevelCodes)
+TEST_F(BoardDiagnosticsTest, DumpStateWritesTheBoardAndBringsItsLevelCodesUpToDate)
 {
     WriteLevels({LevelXml("L", {"1*", "-L"}, {{"chips", "23"}, {"artefact_begin", "2"}})});
     GameField& board = MakeBoard();
@@ -121,7 +121,6 @@ TEST_F(BoardDiagnosticsTest, DumpStateWritesTheBoardFromACopyOfItsLevelCodes)
     const int colour = lock->kind & 0xF;
     lock->kind = colour;
     board.DeleteSquare(board.FindSquare(1, 1));
-    const LevelGrid before = board._levelGrid;
 
     board.DumpState("state.txt");
     std::istringstream in(testing_support::ReadTextFile(GameFile("state.txt")));
@@ -145,9 +144,13 @@ TEST_F(BoardDiagnosticsTest, DumpStateWritesTheBoardFromACopyOfItsLevelCodes)
     EXPECT_EQ(values[codes + 8 + 2], "1"); // (1, 1): the stone cell, now plain
     EXPECT_EQ(values[codes], "0");
 
-    for (int x = -1; x <= LevelGrid::kSide; ++x)
-        for (int y = -1; y <= LevelGrid::kSide; ++y)
-            ASSERT_EQ(board._levelGrid.At(x, y), before.At(x, y)) << x << ", " << y;
+    // The board keeps the codes it wrote.
+    std::size_t i = codes;
+    for (int x = -1; x <= 2; ++x)
+        for (int y = -1; y <= 2; ++y)
+            EXPECT_EQ(std::to_string(board._levelGrid.At(x, y)), values[i++]) << x << ", " << y;
+    EXPECT_EQ(board._levelGrid.At(0, 0), 1);
+    EXPECT_EQ(board._levelGrid.At(1, 1), 1);
 }
 
 } // namespace
