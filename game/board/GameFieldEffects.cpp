@@ -33,9 +33,6 @@ namespace {
 
 // The chips the sun strikes besides those under bonuses and pieces.
 constexpr int kSunRandomTargets = 10;
-// Where the time bonus's sparkle shows: the middle of the timer bar.
-constexpr float kTimerBarX = 537.0f;
-constexpr float kTimerBarY = 18.0f;
 
 bool InBombBlast(int dx, int dy)
 {
@@ -189,7 +186,8 @@ void GameField::AddTimeBonus()
     AddController(new TimeBonus(0.3f * ActivePlayer().timeToLevel, _elapsed, this));
     _hurryShown = false;
     g_sound.FadeOutTrack("TimeOut", 2.0f);
-    effects.Add("AddTimeBonus", kTimerBarX, kTimerBarY);
+    // Its effect file places it (over the timer bar): the board sets no point.
+    effects.Add("AddTimeBonus", 0.0f, 0.0f);
 }
 
 void GameField::StartWonderBonus(int x, int y)

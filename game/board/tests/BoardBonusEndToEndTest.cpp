@@ -14,6 +14,7 @@
 #include "game/board/effects/KillerSun.h"
 #include "game/board/effects/ScoreLevitation.h"
 #include "game/board/effects/SquareDestroyerShatter.h"
+#include "gui/effects/ParticleEffect.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ProgramParts.h"
 
@@ -151,6 +152,18 @@ TEST(BoardBonusEndToEnd, AMatchFloatsItsScoreABonusFliesToItsButtonAndEveryBonus
     board._elapsed = 50.0f;
     session.Click(ButtonCentre(board, 1));
     EXPECT_TRUE(board._timeBonusRunning);
+    // Its burst, started at no point of the board's, shows over the timer
+    // bar where its effect file puts it.
+    ASSERT_FALSE(board.effects.effects.empty());
+    const ParticleEffect* burst = board.effects.effects.back();
+    session.Frames(12);
+    int near = 0;
+    for (const ParticleSystem& system : burst->_systems)
+        for (const Particle& p : system._particles)
+            if (p._alive && p._age >= 0.0f && std::abs(p._baseX + p._x._value - 537.0f) < 80.0f &&
+                std::abs(p._baseY + p._y._value - 18.0f) < 80.0f)
+                ++near;
+    EXPECT_GT(near, 5);
     session.Frames(5 * 60);
     EXPECT_FALSE(board._timeBonusRunning);
     EXPECT_LT(board._elapsed, 50.0f);
