@@ -3,7 +3,6 @@
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/StringUtils.h"
 #include "engine/util/XmlFile.h"
-#include "game/board/SquareKinds.h"
 
 #include <tinyxml.h>
 
@@ -82,9 +81,13 @@ bool ReadHelpScene(const std::string& fileName, const std::string& sceneName, He
 
     for (const TiXmlElement* element = found->FirstChildElement("rnd"); element;
          element = element->NextSiblingElement("rnd")) {
+        // Every kind is taken in file order, a bonus, a piece or musor as
+        // well as a chip; only a number below 0 is refused: a square of
+        // such a kind counts as no square, and the next fall would put a
+        // second square into its cell.
         const char* text = element->Attribute("r");
         int kind = -1;
-        if (!text || std::sscanf(text, "%d", &kind) != 1 || !IsSquareKind(kind)) {
+        if (!text || std::sscanf(text, "%d", &kind) != 1 || kind < 0) {
             ComplainOfScene(sceneName, std::string("\"rnd\" r=\"") + (text ? text : "") + "\" is no square kind");
             continue;
         }

@@ -112,7 +112,7 @@ TEST_F(BoardHelpTest, AMissingSceneOrFileLeavesTheBoardFreeWithoutActions)
     EXPECT_TRUE(board._helpActions.empty());
 }
 
-TEST_F(BoardHelpTest, UnknownActionsAndKindsAreSkippedWithALogLineAndValuesCarryOver)
+TEST_F(BoardHelpTest, UnknownActionsAndKindsBelowZeroOrWithoutANumberAreSkippedWithALogLine)
 {
     WriteScene("<action name=\"jump\" duration=\"3\" />\n"
                "<action name=\"mousemove\" duration=\"2\" x=\"5\" y=\"6\" />\n"
@@ -128,10 +128,12 @@ TEST_F(BoardHelpTest, UnknownActionsAndKindsAreSkippedWithALogLineAndValuesCarry
     EXPECT_EQ(scene.actions[1].x, 5) << "a fade keeps the move's target";
     EXPECT_EQ(scene.actions[2].kind, HelpAction::kMouseDown);
     EXPECT_FLOAT_EQ(scene.actions[2].alpha, 0.5f);
-    EXPECT_EQ(scene.randoms, (std::vector<int>{2, 161}));
+    EXPECT_EQ(scene.randoms, (std::vector<int>{2, 64, 161})) << "in file order, a bonus square among them";
     const std::string log = LogText();
     EXPECT_NE(log.find("jump"), std::string::npos);
-    EXPECT_NE(log.find("r=&quot;64&quot;"), std::string::npos);
+    EXPECT_NE(log.find("r=&quot;x&quot;"), std::string::npos);
+    EXPECT_NE(log.find("r=&quot;-1&quot;"), std::string::npos);
+    EXPECT_EQ(log.find("r=&quot;64&quot;"), std::string::npos);
 }
 
 } // namespace
