@@ -163,10 +163,10 @@ void Help::LoadWindow(const TiXmlElement* element, int index, StrictXmlReader& r
              step = step->NextSiblingElement("Action")) {
             HelpScreenAction action;
             action.name = TextOf(step, "name");
-            if (action.name != "Move" && action.name != "Sleep") {
-                WriteLogLine("help.xml: a sub-window's action \"" + action.name + "\" is skipped");
-                continue;
-            }
+            // An action of another name does nothing, but it takes its time
+            // and counts among the actions the show waits for.
+            if (action.name != "Move" && action.name != "Sleep")
+                WriteLogLine("help.xml: a sub-window's action \"" + action.name + "\" only takes its time");
             action.window = index;
             action.inSubWindow = true;
             action.subWindow = static_cast<int>(_subWindows.size()) - 1;
@@ -196,8 +196,9 @@ void Help::LoadWindow(const TiXmlElement* element, int index, StrictXmlReader& r
             action.alpha = action.alpha1;
             Time(action, FloatOf(reader, step, "duration"), clock);
         } else {
-            WriteLogLine("help.xml: a window's action \"" + action.name + "\" is skipped");
-            continue;
+            // Another name does nothing, but takes its time and counts.
+            WriteLogLine("help.xml: a window's action \"" + action.name + "\" only takes its time");
+            Time(action, FloatOf(reader, step, "duration"), clock);
         }
         _actions.push_back(std::move(action));
     }

@@ -81,6 +81,28 @@ TEST_F(HelpScreenTest, AShowWithABoardsSceneRunsToItsDurationAndStartsAgain)
     EXPECT_LT(help->_controller->time, 0.2f) << "the show started again";
 }
 
+TEST_F(HelpScreenTest, ActionsOfOtherNamesTakeTheirTimeAndCountAmongTheSteps)
+{
+    // Only the window's "Wave" keeps the show running past the sleep; the
+    // sub-window's "Spin" starts with the window's clock at 0.
+    WriteShow(10.0f, "<Action name=\"Sleep\" duration=\"1\" />\n<Action name=\"Wave\" duration=\"3\" />\n",
+              "<SubWindow x=\"0\" y=\"0\" w=\"100\" h=\"100\"><FieldPos x=\"5\" y=\"6\" />"
+              "<Action name=\"Spin\" duration=\"2\" /></SubWindow>\n");
+    std::unique_ptr<Help> help = MakeHelp();
+    ASSERT_EQ(help->_actions.size(), 3u);
+    EXPECT_EQ(help->_actions[0].name, "Spin");
+    EXPECT_TRUE(help->_actions[0].inSubWindow);
+    EXPECT_EQ(help->_actions[2].name, "Wave");
+    EXPECT_FLOAT_EQ(help->_actions[2].start, 1.0f);
+    help->AcceptMessage(Message("Start"));
+    Frames(3.8f);
+    EXPECT_TRUE(help->_controller->running) << "the wave has not ended";
+    Frames(0.5f);
+    EXPECT_FALSE(help->_controller->running);
+    EXPECT_NEAR(help->_controller->time, 4.0f, 0.05f);
+    EXPECT_EQ(help->_subWindows[0].fieldX, 5) << "a step of another name moves nothing";
+}
+
 TEST_F(HelpScreenTest, StepsWithoutTimeFinishAtOnce)
 {
     WriteShow(5.0f, "<Action name=\"Sleep\" duration=\"0\" />\n"
