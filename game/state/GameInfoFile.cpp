@@ -396,15 +396,6 @@ Player ReadPlayerElement(const TiXmlElement& element, const std::vector<LevelMap
     CheckStock(player, reader);
     ReadLevelRecords(reader.Child(&element, "CompletedLevelInfo", ""), stages, player, reader);
 
-    // Kept by this program beside the fields above; a file without it holds
-    // no queue.
-    if (const TiXmlElement* queue = element.FirstChildElement("ArtefactQueue")) {
-        for (const TiXmlElement* p = queue->FirstChildElement("Piece"); p; p = p->NextSiblingElement("Piece")) {
-            int number = 0;
-            reader.Int(p, "number", number);
-            player.artefactQueue.push_back(number);
-        }
-    }
     reader.Report("Player " + Quoted(player.name));
     return player;
 }
@@ -455,14 +446,6 @@ void WritePlayerElement(const Player& player, const std::vector<LevelMapStage>& 
     TiXmlElement levelInfo("CompletedLevelInfo");
     WriteLevelRecords(player, stages, levelInfo);
     element.InsertEndChild(levelInfo);
-
-    TiXmlElement queue("ArtefactQueue");
-    for (int number : player.artefactQueue) {
-        TiXmlElement piece("Piece");
-        piece.SetAttribute("number", number);
-        queue.InsertEndChild(piece);
-    }
-    element.InsertEndChild(queue);
 
     parent.InsertEndChild(element);
 }

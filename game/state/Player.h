@@ -81,6 +81,7 @@ public:
     LevelInfo completedStages[STAGE_COUNT];
     float sunEnergy = 0.0f;
     std::set<std::string> shownHints;
-    // The artefact pieces in place when the board last stored its progress.
+    // The artefact pieces in place when the board last stored its progress
+    // (for this run: the save does not keep it).
     std::vector<int> artefactQueue;
 };

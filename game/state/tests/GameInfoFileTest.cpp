@@ -100,7 +100,6 @@ void ExpectSameProgress(GameInfo& a, GameInfo& b)
         EXPECT_EQ(p.completedStages[1].extra[2], q.completedStages[1].extra[2]);
         EXPECT_EQ(p.shownHints, q.shownHints);
         EXPECT_EQ(p.isArtefactSwapped, q.isArtefactSwapped);
-        EXPECT_EQ(p.artefactQueue, q.artefactQueue);
         ASSERT_EQ(p.levelInfos.size(), q.levelInfos.size()) << p.name;
         for (std::size_t s = 0; s < p.levelInfos.size(); ++s) {
             ASSERT_EQ(p.levelInfos[s].size(), q.levelInfos[s].size());
@@ -151,8 +150,7 @@ TEST_F(SaveFile, PlayerAttributesInOrderWithTheirEncodings)
     EXPECT_STREQ(e->Attribute("win"), "1");
     EXPECT_STREQ(e->Attribute("levelNotComp"), "0");
 
-    const std::vector<std::string> children = {"Bonuses", "Hints", "CompletedStageInfo", "CompletedLevelInfo",
-                                               "ArtefactQueue"};
+    const std::vector<std::string> children = {"Bonuses", "Hints", "CompletedStageInfo", "CompletedLevelInfo"};
     std::vector<std::string> seen;
     for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
         seen.push_back(c->Value());
@@ -469,7 +467,7 @@ TEST_F(SaveFile, SaveKillRestartLosesNothing)
     EXPECT_EQ(ann.levelInfos[0].size(), 4u);
     EXPECT_EQ(ann.levelInfos[1].size(), 2u);
     EXPECT_EQ(ann.levelInfos[1][1].takedBonus[0], 12);
-    EXPECT_EQ(ann.artefactQueue, (std::vector<int>{0, 1, 3}));
+    EXPECT_TRUE(ann.artefactQueue.empty()) << "the run's artefact queue is not saved";
     EXPECT_EQ(second.getHiScoresLine(1).name, "Ann");
 
     // The process dies in the middle of the next save: a partial temporary
