@@ -409,6 +409,10 @@ void GameInfo::setBonusCount(int number, int count)
 
 void GameInfo::WriteResultToHiScores()
 {
+    // Only a profile's own result goes into the table. The demo's, or one
+    // with no profile, would come from the default profile: a result nobody
+    // played, under no profile's name, and with its uid of 0 it would push
+    // out the entry of any profile whose uid is 0 as well.
     if (_demoMode) {
         LogError("GameInfo", "WriteResultToHiScores: the demo's result is not recorded");
         return;

@@ -1,6 +1,5 @@
 #include "game/state/GameInfoFile.h"
 
-#include "engine/platform/HtmlLog.h"
 #include "engine/util/StringUtils.h"
 #include "engine/util/XmlAttributes.h"
 #include "game/state/AdaptiveDifficulty.h"
@@ -201,12 +200,12 @@ void ReadStageRecords(const TiXmlElement* info, Player& player, StrictXmlReader&
         player.completedStages[s] = LevelInfo();
 }
 
-// The largest count a save holds: far beyond any game, and far enough below
-// the limit of int that what a game adds to it never overflows.
+// The overflow guard of a save's numbers: far beyond any game either way,
+// and far enough from the limits of int that what a game adds to a count,
+// or takes from it, never overflows. Values inside it are kept as the file
+// has them, below 0 as well: the game reads them where it uses them.
 constexpr int kMostCount = 999999999;
 constexpr float kMostSeconds = 1.0e9f;
-// The options' volumes run from 0 to this.
-constexpr int kMostVolume = 100;
 
 std::string ShownNumber(float value)
 {
@@ -232,9 +231,10 @@ void KeepInRange(const char* name, T& value, T lowest, T highest, StrictXmlReade
     value = kept;
 }
 
-// Every number of a profile is kept in the range the game can play with: a
-// level time of -280 s, no lives, a country's level 16 of 15 or a score the
-// next points overflow would each leave a board that cannot be played.
+// The numbers of a profile that the game cannot play with are mended: a
+// country's level 16 of 15, or a stage past the seventh, would leave a board
+// without a level, and a difficulty outside -7 to 20 a level time that the
+// difficulty rules never give. Every count is kept within the overflow guard.
 void CheckNumbers(Player& player, const std::vector<LevelMapStage>& stages, StrictXmlReader& reader)
 {
     static const int first = 1;
@@ -256,7 +256,8 @@ void CheckNumbers(Player& player, const std::vector<LevelMapStage>& stages, Stri
     KeepInRange("maxLevel", player.maxLevel, 1, levelsOf(player.maxStage), reader);
 
     // No lives left: the game goes on with a new profile's lives, as it does
-    // after a lost game.
+    // after a lost game. Kept as it is, a profile would play with no life
+    // (or fewer): its lives drawn as none, a lost level taking them below 0.
     KeepInRange("lives", player.lives, 1, kMostCount, reader, player.lives < 1 ? &newLives : nullptr);
     const struct {
         const char* name;
@@ -264,44 +265,33 @@ void CheckNumbers(Player& player, const std::vector<LevelMapStage>& stages, Stri
         int lowest;
         int highest;
     } counts[] = {
-        {"score", &Player::score, 0, kMostCount},
-        {"pieces", &Player::pieces, 0, kMostCount},
-        {"tiles", &Player::tiles, 0, kMostCount},
-        {"lastScore", &Player::lastScore, 0, kMostCount},
-        {"numMatches", &Player::numMatches, 0, kMostCount},
-        {"bonusInLevel", &Player::bonusInLevel, 0, kMostCount},
-        {"cycle", &Player::cycle, 1, kMostCount},
-        {"menuParam1", &Player::menuParam1, 0, kMostCount},
-        {"wiseTipNumber", &Player::wiseTipNumber, 0, kMostCount},
+        {"score", &Player::score, -kMostCount, kMostCount},
+        {"pieces", &Player::pieces, -kMostCount, kMostCount},
+        {"tiles", &Player::tiles, -kMostCount, kMostCount},
+        {"lastScore", &Player::lastScore, -kMostCount, kMostCount},
+        {"numMatches", &Player::numMatches, -kMostCount, kMostCount},
+        {"bonusInLevel", &Player::bonusInLevel, -kMostCount, kMostCount},
+        {"cycle", &Player::cycle, -kMostCount, kMostCount},
+        {"menuParam1", &Player::menuParam1, -kMostCount, kMostCount},
+        {"wiseTipNumber", &Player::wiseTipNumber, -kMostCount, kMostCount},
         {"difficultyLevel", &Player::difficultyLevel, HARDEST_DIFFICULTY, EASIEST_DIFFICULTY},
         {"completeLevelFactor", &Player::completeLevelFactor, -(STREAK_LENGTH - 1), STREAK_LENGTH - 1},
     };
     for (const auto& c : counts)
         KeepInRange(c.name, player.*c.field, c.lowest, c.highest, reader);
-    KeepInRange("levelTime", player.levelTime, 0.0f, kMostSeconds, reader);
-    KeepInRange("timeToLevel", player.timeToLevel, 0.0f, kMostSeconds, reader);
-    KeepInRange("totalTime", player.totalTime, 0.0f, kMostSeconds, reader);
-    KeepInRange("sunEnergy", player.sunEnergy, 0.0f, 1.0f, reader);
+    KeepInRange("levelTime", player.levelTime, -kMostSeconds, kMostSeconds, reader);
+    KeepInRange("timeToLevel", player.timeToLevel, -kMostSeconds, kMostSeconds, reader);
+    KeepInRange("totalTime", player.totalTime, -kMostSeconds, kMostSeconds, reader);
 }
 
 // The bonus stock and the stock kept at each country's start.
 void CheckStock(Player& player, StrictXmlReader& reader)
 {
     for (int& count : player.bonusCount)
-        KeepInRange("Bonus count", count, 0, kMostCount, reader);
+        KeepInRange("Bonus count", count, -kMostCount, kMostCount, reader);
     for (LevelInfo& stage : player.completedStages)
         for (int& count : stage.extra)
-            KeepInRange("Stage Bonus count", count, 0, kMostCount, reader);
-}
-
-// A name as the name entry could have typed it: at most its length, no
-// blanks at the end.
-std::string CutName(const std::string& name)
-{
-    std::string cut = name.substr(0, PLAYER_NAME_LIMIT);
-    while (!cut.empty() && cut.back() == ' ')
-        cut.pop_back();
-    return cut;
+            KeepInRange("Stage Bonus count", count, -kMostCount, kMostCount, reader);
 }
 
 // A name as a log line quotes it: a long one is cut.
@@ -310,27 +300,23 @@ std::string Quoted(const std::string& name)
     return "\"" + (name.size() > 2 * PLAYER_NAME_LIMIT ? name.substr(0, 2 * PLAYER_NAME_LIMIT) + "..." : name) + "\"";
 }
 
-// The name a saved profile loads under. One that is empty (a profile nobody
-// could choose), longer than the name entry allows (it runs across the
-// menu), or taken by a profile read before it (the second would be lost at
-// the next save) gets a name of its own, with a log line.
+// The name a saved profile loads under: the saved one, as it stands. One
+// that is empty gets a name of its own, as does one taken by a profile read
+// before it, each with a log line: the menu takes an empty name for "no
+// profile", so that profile could never be chosen nor deleted, and the
+// second of two profiles of one name would be lost at the next save.
 std::string UsableProfileName(const std::string& saved, const std::map<std::string, Player>& taken,
                               StrictXmlReader& reader)
 {
-    std::string name = CutName(saved);
+    std::string name = saved;
     std::string why;
     if (name.empty()) {
         name = UNNAMED_PLAYER;
         why = "it has no name";
-    } else if (saved.size() > PLAYER_NAME_LIMIT) {
-        why = "its name is longer than " + IntToString(static_cast<int>(PLAYER_NAME_LIMIT)) + " characters";
-    } else if (name != saved) {
-        why = "its name ends in blanks";
     }
     if (taken.count(name)) {
         for (int n = 2;; ++n) {
-            const std::string suffix = " (" + IntToString(n) + ")";
-            const std::string numbered = CutName(name.substr(0, PLAYER_NAME_LIMIT - suffix.size())) + suffix;
+            const std::string numbered = name + " (" + IntToString(n) + ")";
             if (!taken.count(numbered)) {
                 why += std::string(why.empty() ? "" : ", and ") + "a profile " + Quoted(name) + " was read before it";
                 name = numbered;
@@ -485,36 +471,19 @@ void ReadGameInfoDocument(const TiXmlDocument& document, const std::vector<Level
         ReadIntAttribute(options, "music", contents.options.musicVolume);
         ReadIntAttribute(options, "sound", contents.options.soundVolume);
         ReadBoolAttribute(options, "customCursor", contents.options.customCursor);
-        KeepInRange("music", contents.options.musicVolume, 0, kMostVolume, reader);
-        KeepInRange("sound", contents.options.soundVolume, 0, kMostVolume, reader);
     }
 
+    // The table as the file holds it: its order and its count.
     contents.hiScores.clear();
     if (const TiXmlElement* hiScores = reader.Child(root, "HiScores", "")) {
-        int dropped = 0;
         for (const TiXmlElement* h = hiScores->FirstChildElement("HiScoresElem"); h; h = h->NextSiblingElement()) {
-            // The table shows so many; a longer list would only be carried
-            // from save to save.
-            if (contents.hiScores.size() >= static_cast<std::size_t>(HI_SCORE_LINES)) {
-                ++dropped;
-                continue;
-            }
             HiScoresElem entry;
             reader.String(h, "name", entry.name);
             reader.Int(h, "score", entry.score);
             reader.Int(h, "uid", entry.uid);
             reader.Int(h, "cycle", entry.cycle);
-            if (const std::string cut = CutName(entry.name); cut != entry.name) {
-                reader.Note("the hi-score name " + Quoted(entry.name) + " is cut to " + Quoted(cut));
-                entry.name = cut;
-            }
-            KeepInRange("HiScoresElem score", entry.score, 0, kMostCount, reader);
-            KeepInRange("HiScoresElem cycle", entry.cycle, 1, kMostCount, reader);
             contents.hiScores.push_back(entry);
         }
-        if (dropped > 0)
-            LogError(FILE_NAME, IntToString(dropped) + " hi-score entries past the table's " +
-                                    IntToString(HI_SCORE_LINES) + " are dropped");
     }
     reader.Report("");
 }

@@ -16,7 +16,7 @@
 constexpr int STAGE_COUNT = 7;
 constexpr int BONUS_KINDS = 4;
 // The longest name the name entry takes (the "limit" of "NewName" in
-// gui\Profiles.xml); a saved name that is longer loads cut to it.
+// gui\Profiles.xml); a saved name that is longer loads as it is.
 constexpr std::size_t PLAYER_NAME_LIMIT = 16;
 // The name a saved profile without one loads under.
 constexpr const char* UNNAMED_PLAYER = "Player";

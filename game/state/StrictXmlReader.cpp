@@ -19,19 +19,6 @@ const char* StrictXmlReader::Find(const TiXmlElement* element, const char* name)
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-// Only blanks may follow the number: "1e30" is no int, "12abc" no number.
-bool OnlyBlanksFrom(const char* rest)
-{
-    while (IsBlank(*rest))
-        ++rest;
-    return *rest == '\0';
-}
-
 // The text as a log line quotes it: a long one is cut.
 std::string Shown(const char* text)
 {
@@ -41,45 +28,45 @@ std::string Shown(const char* text)
 
 } // namespace
 
-// A number's whole text must read as one: a partial read ("1e30" as 1) would
-// put a value into the game that the file never held. A number too large for
-// its type is refused the same way.
-bool StrictXmlReader::ParseWhole(const char* text, int& value)
+// What "%d" takes: leading blanks, a sign, decimal digits. A number past the
+// range of int is refused (there "%d" gives no defined value), never cut.
+std::string StrictXmlReader::ParseLeading(const char* text, int& value)
 {
-    const char* start = text;
-    while (IsBlank(*start))
-        ++start;
-    if (*start != '-' && *start != '+' && (*start < '0' || *start > '9'))
-        return false;
     errno = 0;
     char* end = nullptr;
-    const long long parsed = std::strtoll(start, &end, 10);
-    if (end == start || errno == ERANGE || !OnlyBlanksFrom(end) || parsed < std::numeric_limits<int>::min() ||
-        parsed > std::numeric_limits<int>::max())
-        return false;
+    const long long parsed = std::strtoll(text, &end, 10);
+    if (end == text)
+        return "is not a number";
+    if (errno == ERANGE || parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
+        return "is out of range";
     value = static_cast<int>(parsed);
-    return true;
+    return "";
 }
 
-bool StrictXmlReader::ParseWhole(const char* text, float& value)
+// What "%f" takes. A number past the range of float, an infinity or "nan"
+// is refused: no time, energy or scale of the game can be one.
+std::string StrictXmlReader::ParseLeading(const char* text, float& value)
 {
     errno = 0;
     char* end = nullptr;
     const float parsed = std::strtof(text, &end);
-    if (end == text || errno == ERANGE || !OnlyBlanksFrom(end) || !std::isfinite(parsed))
-        return false;
+    if (end == text)
+        return "is not a number";
+    if (!std::isfinite(parsed))
+        return "is out of range";
     value = parsed;
-    return true;
+    return "";
 }
 
 template <typename T>
 void StrictXmlReader::Parse(const char* text, const char* name, T& value)
 {
     T parsed{};
-    if (ParseWhole(text, parsed))
+    const std::string fault = ParseLeading(text, parsed);
+    if (fault.empty())
         value = parsed;
     else
-        Note(std::string("\"") + name + "\" is not a number (\"" + Shown(text) + "\")");
+        Note(std::string("\"") + name + "\" " + fault + " (\"" + Shown(text) + "\")");
 }
 
 template <typename T>

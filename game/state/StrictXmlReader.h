@@ -1,11 +1,12 @@
 #pragma once
 
-// Attribute readers of the game state's files. An int is a decimal number
-// within the range of int, a float a finite decimal number, each as the whole
-// text (blanks around it allowed); a bool is such an int being non-zero. An
-// attribute that is absent or is not wholly a number leaves the value as it
-// was and is noted; the notes of one file, or one record, go into a single
-// log line.
+// Attribute readers of the game state's files. An int is read as C's "%d"
+// reads it (blanks, a sign, decimal digits; what follows is left: "12abc" is
+// 12), a float as "%f" reads it ("100px" is 100); a bool is such an int being
+// non-zero. An attribute that is absent, that starts with no number, or
+// whose number does not fit (an int past the range of int, a float that is
+// not finite) leaves the value as it was and is noted; the notes of one file,
+// or one record, go into a single log line.
 
 #include <string>
 #include <vector>
@@ -41,8 +42,10 @@ private:
     void Number(const TiXmlElement* element, const char* name, T& value);
     template <typename T>
     void Parse(const char* text, const char* name, T& value);
-    static bool ParseWhole(const char* text, int& value);
-    static bool ParseWhole(const char* text, float& value);
+    // The number at the start of the text; an empty answer when it reads,
+    // else the note's reason.
+    static std::string ParseLeading(const char* text, int& value);
+    static std::string ParseLeading(const char* text, float& value);
 
     std::string _fileName;
     std::vector<std::string> _notes;

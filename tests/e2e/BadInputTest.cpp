@@ -608,15 +608,18 @@ void GameInfoNumbersOutOfRange(BadInput& t)
                              {"score", "1e30"}, {"tiles", "-3"}, {"cycle", "0"}, {"sunEnergy", "5000"},
                              {"levelTime", "-280"}, {"timeToLevel", "-280"}, {"totalTime", "99999999999"}}));
 }
-void NumbersKeptInRange(BadInput& t)
+// Read as "%d" and "%f" read them, and kept but where the game cannot play
+// with them.
+void NumbersMendedWhereTheGameCannotPlay(BadInput& t)
 {
     TiXmlDocument document;
     document.Parse(ReadBytes(t.Live()).c_str());
     const TiXmlElement* ann = Profile(document, kAnn);
     ASSERT_NE(ann, nullptr);
     const std::pair<const char*, const char*> kept[] = {{"difficultyLevel", "-7"}, {"completeLevelFactor", "4"},
-                                                        {"lives", "3"},            {"score", "0"},
-                                                        {"tiles", "0"},            {"cycle", "1"}};
+                                                        {"lives", "3"},            {"score", "1"},
+                                                        {"tiles", "-3"},           {"cycle", "0"},
+                                                        {"totalTime", "1000000000"}};
     for (const auto& [name, value] : kept)
         EXPECT_STREQ(ann->Attribute(name), value) << name;
     // The level's time is its own at the hardest difficulty, never below 0.
@@ -725,9 +728,8 @@ const BadInputCase kCases[] = {
     {"GameInfoGarbage", GameInfoGarbage, kRuns, kMenu, kPlays, Saves::kDefaultBroken, "GameInfo.xml.broken", true},
     {"GameInfoGarbageWithBackup", GameInfoGarbageWithBackup, kRuns, kMenu, kPlays, Saves::kRestored,
      "restored from its backup", false},
-    {"GameInfoHuge", GameInfoHuge, kRuns, kMenu, kPlays, Saves::kKept, "hi-score entries past the table", false},
-    {"GameInfoHugeWithBackup", GameInfoHugeWithBackup, kRuns, kMenu, kPlays, Saves::kKept,
-     "hi-score entries past the table", false},
+    {"GameInfoHuge", GameInfoHuge, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false},
+    {"GameInfoHugeWithBackup", GameInfoHugeWithBackup, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false},
     {"GameInfoVersionLetter", GameInfoVersionLetter, kRuns, kMenu, kPlays, Saves::kRestored, "GameInfo.xml.broken",
      false},
     {"GameInfoVersionZero", GameInfoVersionZero, kRuns, kMenu, kPlays, Saves::kRestored, "GameInfo.xml.broken", false},
@@ -740,7 +742,8 @@ const BadInputCase kCases[] = {
     {"GameInfoTwinNames", GameInfoTwinNames, kRuns, kLevel, kPlays, Saves::kKept,
      "loads as &quot;Ann (2)&quot;", false, nullptr, nullptr, TwinKeptUnderANameOfItsOwn},
     {"GameInfoNumbersOutOfRange", GameInfoNumbersOutOfRange, kRuns, kLevel, kPlays, Saves::kKept,
-     "&quot;difficultyLevel&quot; -20 is out of range; -7 is used", false, nullptr, nullptr, NumbersKeptInRange},
+     "&quot;difficultyLevel&quot; -20 is out of range; -7 is used", false, nullptr, nullptr,
+     NumbersMendedWhereTheGameCannotPlay},
     {"GameInfoLevelPastTheMap", GameInfoLevelPastTheMap, kRuns, kLevel, kPlays, Saves::kChecked,
      "&quot;level&quot; 16 is out of range; 15 is used", false, nullptr, nullptr, AtTheCountrysLastLevel},
 

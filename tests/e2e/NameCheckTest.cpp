@@ -235,8 +235,8 @@ TEST_F(NameCheckTest, EveryTrackAndSamplePlayedIsRegistered)
         EXPECT_TRUE(Known(_samples, use)) << "sample " << use.name << " in " << use.where;
 }
 
-// A saved name is cut on load to what the name entry takes.
-TEST_F(NameCheckTest, TheNameEntryTakesAsManyCharactersAsASavedNameKeeps)
+// The longest name the name entry takes is the game state's own figure.
+TEST_F(NameCheckTest, TheNameEntrysLimitIsTheGameStates)
 {
     TiXmlDocument profiles;
     ASSERT_TRUE(profiles.LoadFile("gui/Profiles.xml"));

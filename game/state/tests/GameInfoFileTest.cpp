@@ -233,8 +233,7 @@ TEST_F(SaveFile, ReadingFollowsTheFileRules)
     EXPECT_TRUE(info.LoadGameState());
     ASSERT_EQ(info.getNumberOfPlayers(), 3);
     const Player& ann = info.GetPlayer("Ann");
-    EXPECT_EQ(ann.score, 0) << "\"12abc\" is not a number";
-    EXPECT_NE(LogText().find("&quot;score&quot; is not a number (&quot;12abc&quot;)"), std::string::npos);
+    EXPECT_EQ(ann.score, 12) << "read as \"%d\" reads it";
     EXPECT_EQ(info.GetPlayer("Ann (2)").score, 99) << "the second profile of one name is kept under a name of its own";
     EXPECT_EQ(ann.uid, 77);
     EXPECT_FLOAT_EQ(ann.sunEnergy, 0.25f);
@@ -259,7 +258,57 @@ TEST_F(SaveFile, ReadingFollowsTheFileRules)
     EXPECT_EQ(info.getMusicVolume(), 20);
 }
 
-TEST_F(SaveFile, EveryNumberIsKeptInARangeTheGameCanPlayWith)
+TEST_F(SaveFile, NumbersReadAsTheirLeadingNumberAndKeptAsTheFileHasThem)
+{
+    // Countries of 15 and 12 levels.
+    WriteLevelMap({15, 12});
+    struct Case {
+        const char* attributes; // of Ann's "Player"
+        int (*read)(const Player&);
+        int expected;
+    };
+    const Case cases[] = {
+        {"score=\"12abc\"", [](const Player& p) { return p.score; }, 12},
+        {"score=\"  +7 points\"", [](const Player& p) { return p.score; }, 7},
+        {"score=\"1e30\"", [](const Player& p) { return p.score; }, 1},
+        {"score=\"-1\"", [](const Player& p) { return p.score; }, -1},
+        {"tiles=\"-3\"", [](const Player& p) { return p.tiles; }, -3},
+        {"wiseTipNumber=\"-3\"", [](const Player& p) { return p.wiseTipNumber; }, -3},
+        {"cycle=\"0\"", [](const Player& p) { return p.cycle; }, 0},
+        {"levelTime=\"100px\"", [](const Player& p) { return static_cast<int>(p.levelTime); }, 100},
+        {"levelTime=\"-280\"", [](const Player& p) { return static_cast<int>(p.levelTime); }, -280},
+        {"sunEnergy=\"5000\"", [](const Player& p) { return static_cast<int>(p.sunEnergy * 1000.0f + 0.5f); }, 5000},
+        {"sunEnergy=\"-20\"", [](const Player& p) { return static_cast<int>(p.sunEnergy * 1000.0f - 0.5f); }, -20},
+    };
+    for (const Case& c : cases) {
+        WriteTextFile(AppFile("GameInfo.xml"), GameInfoXml(PlayerXml("Ann", c.attributes, "")));
+        GameInfo info;
+        ASSERT_TRUE(info.LoadGameState()) << c.attributes;
+        EXPECT_EQ(c.read(info.GetPlayer("Ann")), c.expected) << c.attributes;
+    }
+    for (const char* said : {"is out of range", "is not a number"})
+        EXPECT_EQ(LogText().find(said), std::string::npos) << said << "\n" << LogText();
+
+    // The stock, the options and the hi-scores below 0 or past 100 as well.
+    WriteTextFile(AppFile("GameInfo.xml"),
+                  "<GameInfo version=\"1\"><Profiles>" +
+                      PlayerXml("Ann", "",
+                                "<Bonuses><Bonus number=\"0\" count=\"-5\" /></Bonuses>"
+                                "<CompletedStageInfo><Stage><Bonus number=\"1\" count=\"-2\" /></Stage></CompletedStageInfo>") +
+                      "</Profiles><ActivePlayer name=\"Ann\" /><Options fullscreen=\"false\" sound=\"-4\" music=\"250\" "
+                      "customCursor=\"0\" /><HiScores><HiScoresElem name=\"Ann\" score=\"-7\" uid=\"1\" cycle=\"0\" />"
+                      "</HiScores></GameInfo>");
+    GameInfo info;
+    ASSERT_TRUE(info.LoadGameState());
+    EXPECT_EQ(info.GetPlayer("Ann").bonusCount[0], -5);
+    EXPECT_EQ(info.GetPlayer("Ann").completedStages[0].extra[1], -2);
+    EXPECT_EQ(info.getSoundVolume(), -4);
+    EXPECT_EQ(info.getMusicVolume(), 250);
+    EXPECT_EQ(info.getHiScoresLine(1).score, -7);
+    EXPECT_EQ(info.getHiScoresLine(1).cycle, 0);
+}
+
+TEST_F(SaveFile, NumbersTheGameCannotPlayWithAreMendedWithALogLine)
 {
     // Countries of 15 and 12 levels.
     WriteLevelMap({15, 12});
@@ -277,22 +326,20 @@ TEST_F(SaveFile, EveryNumberIsKeptInARangeTheGameCanPlayWith)
          [](const Player& p) { return p.completeLevelFactor; }, 4},
         {"lives=\"0\"", "&quot;lives&quot; 0 is out of range; 3 is used", [](const Player& p) { return p.lives; }, 3},
         {"lives=\"-4\"", "&quot;lives&quot; -4", [](const Player& p) { return p.lives; }, 3},
-        {"score=\"1e30\"", "&quot;score&quot; is not a number (&quot;1e30&quot;)", [](const Player& p) { return p.score; }, 0},
-        {"score=\"99999999999\"", "&quot;score&quot; is not a number", [](const Player& p) { return p.score; }, 0},
-        {"score=\"-1\"", "&quot;score&quot; -1", [](const Player& p) { return p.score; }, 0},
+        {"score=\"99999999999\"", "&quot;score&quot; is out of range (&quot;99999999999&quot;)",
+         [](const Player& p) { return p.score; }, 0},
         {"score=\"2147483647\"", "&quot;score&quot; 2147483647", [](const Player& p) { return p.score; }, 999999999},
+        {"score=\"-2147483648\"", "&quot;score&quot; -2147483648", [](const Player& p) { return p.score; }, -999999999},
+        {"score=\"lots\"", "&quot;score&quot; is not a number (&quot;lots&quot;)", [](const Player& p) { return p.score; }, 0},
         {"level=\"16\"", "&quot;level&quot; 16 is out of range; 15 is used", [](const Player& p) { return p.level; }, 15},
         {"level=\"2147483647\"", "&quot;level&quot; 2147483647", [](const Player& p) { return p.level; }, 15},
         {"level=\"0\"", "&quot;level&quot; 0", [](const Player& p) { return p.level; }, 1},
         {"stage=\"2\" maxStage=\"2\" maxLevel=\"13\"", "&quot;maxLevel&quot; 13 is out of range; 12 is used",
          [](const Player& p) { return p.maxLevel; }, 12},
         {"stage=\"9\"", "&quot;stage&quot; 9", [](const Player& p) { return p.stage; }, 1},
-        {"cycle=\"0\"", "&quot;cycle&quot; 0", [](const Player& p) { return p.cycle; }, 1},
-        {"wiseTipNumber=\"-3\"", "&quot;wiseTipNumber&quot; -3", [](const Player& p) { return p.wiseTipNumber; }, 0},
-        {"sunEnergy=\"5000\"", "&quot;sunEnergy&quot; 5 is out of range; 1 is used",
-         [](const Player& p) { return static_cast<int>(p.sunEnergy * 1000.0f); }, 1000},
-        {"levelTime=\"-280\"", "&quot;levelTime&quot; -280", [](const Player& p) { return static_cast<int>(p.levelTime); }, 0},
-        {"totalTime=\"nan\"", "&quot;totalTime&quot; is not a number", [](const Player& p) { return static_cast<int>(p.totalTime); }, 0},
+        {"totalTime=\"nan\"", "&quot;totalTime&quot; is out of range", [](const Player& p) { return static_cast<int>(p.totalTime); }, 0},
+        {"totalTime=\"1e30\"", "&quot;totalTime&quot; 2147483647 is out of range",
+         [](const Player& p) { return static_cast<int>(p.totalTime); }, 1000000000},
     };
     for (const Case& c : cases) {
         WriteTextFile(AppFile("GameInfo.xml"), GameInfoXml(PlayerXml("Ann", c.attributes, "")));
@@ -301,24 +348,6 @@ TEST_F(SaveFile, EveryNumberIsKeptInARangeTheGameCanPlayWith)
         EXPECT_EQ(c.read(info.GetPlayer("Ann")), c.expected) << c.attributes;
         EXPECT_NE(LogText().find(c.logged), std::string::npos) << c.attributes;
     }
-
-    // The stock, the options and the hi-scores.
-    WriteTextFile(AppFile("GameInfo.xml"),
-                  "<GameInfo version=\"1\"><Profiles>" +
-                      PlayerXml("Ann", "",
-                                "<Bonuses><Bonus number=\"0\" count=\"-5\" /></Bonuses>"
-                                "<CompletedStageInfo><Stage><Bonus number=\"1\" count=\"-2\" /></Stage></CompletedStageInfo>") +
-                      "</Profiles><ActivePlayer name=\"Ann\" /><Options fullscreen=\"false\" sound=\"-4\" music=\"250\" "
-                      "customCursor=\"0\" /><HiScores><HiScoresElem name=\"Ann\" score=\"-7\" uid=\"1\" cycle=\"0\" />"
-                      "</HiScores></GameInfo>");
-    GameInfo info;
-    ASSERT_TRUE(info.LoadGameState());
-    EXPECT_EQ(info.GetPlayer("Ann").bonusCount[0], 0);
-    EXPECT_EQ(info.GetPlayer("Ann").completedStages[0].extra[1], 0);
-    EXPECT_EQ(info.getSoundVolume(), 0);
-    EXPECT_EQ(info.getMusicVolume(), 100);
-    EXPECT_EQ(info.getHiScoresLine(1).score, 0);
-    EXPECT_EQ(info.getHiScoresLine(1).cycle, 1);
 }
 
 TEST_F(SaveFile, EveryProfileLoadsUnderANameThePlayerCanChoose)
@@ -328,9 +357,8 @@ TEST_F(SaveFile, EveryProfileLoadsUnderANameThePlayerCanChoose)
                   "<GameInfo version=\"1\"><Profiles>" + PlayerXml("Ann", "score=\"1\"", "") +
                       PlayerXml("Ann", "score=\"2\"", "") + PlayerXml("Ann", "score=\"3\"", "") +
                       PlayerXml("", "score=\"4\"", "") + PlayerXml(longName, "score=\"5\"", "") +
-                      PlayerXml(std::string(16, 'W'), "score=\"6\"", "") +
-                      "</Profiles><ActivePlayer name=\"" + longName +
-                      "\" /><HiScores><HiScoresElem name=\"" + longName +
+                      PlayerXml("Bo  ", "score=\"6\"", "") +
+                      "</Profiles><ActivePlayer name=\"Ann\" /><HiScores><HiScoresElem name=\"" + longName +
                       "\" score=\"5\" uid=\"1\" cycle=\"1\" /></HiScores></GameInfo>");
     GameInfo info;
     ASSERT_TRUE(info.LoadGameState());
@@ -339,18 +367,17 @@ TEST_F(SaveFile, EveryProfileLoadsUnderANameThePlayerCanChoose)
     EXPECT_EQ(info.GetPlayer("Ann (2)").score, 2);
     EXPECT_EQ(info.GetPlayer("Ann (3)").score, 3);
     EXPECT_EQ(info.GetPlayer(UNNAMED_PLAYER).score, 4);
-    const std::string cut(PLAYER_NAME_LIMIT, 'W');
-    EXPECT_EQ(info.GetPlayer(cut).score, 5);
-    EXPECT_EQ(info.GetPlayer(std::string(12, 'W') + " (2)").score, 6) << "a numbered name fits the limit too";
-    EXPECT_EQ(info.getName(), cut) << "the active name follows its profile";
-    EXPECT_EQ(info.getHiScoresLine(1).name, cut);
+    EXPECT_EQ(info.GetPlayer(longName).score, 5) << "a long name loads as it is";
+    EXPECT_EQ(info.GetPlayer("Bo  ").score, 6) << "blanks at the end stay";
+    EXPECT_EQ(info.getName(), "Ann") << "the active name stays with the first";
+    EXPECT_EQ(info.getHiScoresLine(1).name, longName);
     const std::string log = LogText();
     EXPECT_NE(log.find("the profile &quot;Ann&quot; loads as &quot;Ann (2)&quot;: a profile &quot;Ann&quot; was read "
                        "before it"),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("loads as &quot;Player&quot;: it has no name"), std::string::npos);
-    EXPECT_NE(log.find("its name is longer than 16 characters"), std::string::npos);
+    EXPECT_EQ(log.find("loads as &quot;WWW"), std::string::npos);
     EXPECT_EQ(log.find(std::string(100, 'W')), std::string::npos) << "the log quotes a long name cut";
 
     // Saved and loaded again, every profile is still there.
@@ -358,6 +385,22 @@ TEST_F(SaveFile, EveryProfileLoadsUnderANameThePlayerCanChoose)
     GameInfo again;
     ASSERT_TRUE(again.LoadGameState());
     ExpectSameProgress(info, again);
+}
+
+TEST_F(SaveFile, HiScoresLoadInTheFilesOrderAndCount)
+{
+    std::string entries;
+    const int scores[] = {5, 90, 12, 700, 1, 33, 33, 8, 64, 2, 400, 9};
+    for (int i = 0; i < 12; ++i)
+        entries += "<HiScoresElem name=\"P" + std::to_string(i) + "\" score=\"" + std::to_string(scores[i]) +
+                   "\" uid=\"" + std::to_string(i + 1) + "\" cycle=\"1\" />";
+    WriteTextFile(AppFile("GameInfo.xml"), "<GameInfo version=\"1\"><Profiles /><HiScores>" + entries +
+                                               "</HiScores></GameInfo>");
+    GameInfo info;
+    ASSERT_TRUE(info.LoadGameState());
+    ASSERT_EQ(info.GetHiScores().size(), 12u);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(info.getHiScoresLine(i + 1).score, scores[i]) << i;
 }
 
 TEST_F(SaveFile, OptionsReadTrueOnlyForTrueAndOne)
