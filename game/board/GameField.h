@@ -700,7 +700,7 @@ private:
     void ShowBabylonFire();
     // The level did not load: the board stops and says so in the log and,
     // outside the demo, on the screen.
-    void RefuseLevel(const std::string& why);
+    void RefuseLevel(const std::string& why, bool notFound = false);
 
     // Start steps: the country's name, the level's number and "Go" rising
     // over the board one after another; the timer that fills the time bar.

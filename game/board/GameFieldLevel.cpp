@@ -78,15 +78,19 @@ void GameField::LoadLevel(const std::string& levelName)
     }
     const LevelReadResult read = ReadLevelFile(kLevelFile, levelName);
     if (read.status == LevelReadResult::kUnreadable) {
+        // Not passed over in silence: the board would go on to deal the
+        // level it held before as this one (or stand empty with its clock
+        // running), the player not knowing why.
         LogError(kLevelFile, "Can't read the levels; the level \"" + levelName + "\" is not loaded");
         RefuseLevel("The level \"" + levelName + "\" cannot be played: " + kLevelFile + " could not be read");
         return;
     }
+    const std::string noUsableLevel =
+        "The level \"" + levelName + "\" cannot be played: " + kLevelFile + " holds no usable level of that name";
     if (read.status == LevelReadResult::kLoaded)
         ApplyLevel(read.level, player);
     else
-        RefuseLevel("The level \"" + levelName + "\" cannot be played: " + kLevelFile +
-                    " holds no usable level of that name");
+        RefuseLevel(noUsableLevel, read.status == LevelReadResult::kNotFound);
 
     for (auto& column : _cellFade)
         std::fill(std::begin(column), std::end(column), 0);
@@ -94,13 +98,17 @@ void GameField::LoadLevel(const std::string& levelName)
     _hurryShown = false;
 }
 
-void GameField::RefuseLevel(const std::string& why)
+void GameField::RefuseLevel(const std::string& why, bool notFound)
 {
     // A malformed level was logged with its faults by the reader. What the
-    // board held before stays, but it does not run as this level.
+    // board held before stays, but it does not run as this level. A level
+    // the file does not hold is said in the box's own words, the log naming
+    // the file and the level; any other refusal names its file in the box.
     _loadFailed = true;
     _levelRunning = false;
-    const std::string text = "Level is not found! " + why + ".";
+    if (notFound)
+        LogError("GameField", why);
+    const std::string text = notFound ? std::string("Level is not found!") : "Level is not found! " + why + ".";
     if (gameInfo.IsDemoMode())
         LogError("Error!", text);
     else

@@ -3,6 +3,7 @@
 
 #include "BoardFixture.h"
 
+#include "engine/platform/PlayerMessage.h"
 #include "engine/platform/StrictLookups.h"
 #include "game/board/LevelFile.h"
 #include "game/board/Square.h"
@@ -169,6 +170,37 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"negative pieces", kRows, {{"artefact_begin", "-1"}}, "&quot;artefact_begin&quot; is negative"},
         MalformedCase{"piece 80", {"1A1", "A11"}, {{"artefact_begin", "79"}}, "past piece 79"},
         MalformedCase{"not there", kRows, {{"name", "Other"}}, "Level is not found!"}));
+
+TEST_F(LevelLoadTest, AMissingLevelIsToldInTheBoxsOwnWordsAndTheLogNamesIt)
+{
+    ForgetPlayerMessages();
+    GameField& board = Load({LevelXml("Good", {"111"}), LevelXml("Bad", {"111"}, {{"chips", ""}})}, "Other");
+    EXPECT_FALSE(board.HasLevel());
+    ASSERT_EQ(PlayerMessagesShown().size(), 1u);
+    EXPECT_EQ(PlayerMessagesShown()[0].title, "Error!");
+    EXPECT_EQ(PlayerMessagesShown()[0].text, "Level is not found!");
+    EXPECT_NE(LogText().find("The level &quot;Other&quot; cannot be played: level.xml holds no usable level"),
+              std::string::npos);
+
+    // A level that is there but cannot be built names its file in the box.
+    board.LoadLevel("Bad");
+    ASSERT_EQ(PlayerMessagesShown().size(), 2u);
+    EXPECT_NE(PlayerMessagesShown()[1].text.find("level.xml"), std::string::npos);
+    ForgetPlayerMessages();
+}
+
+TEST_F(LevelLoadTest, LevelNumbersAreReadAsTheirLeadingNumber)
+{
+    GameField& board = Load({LevelXml("L", {"1A", "11"}, {{"time", "90s"}, {"tip_time", "7 seconds"},
+                                                         {"qMusor", "3.9x"}, {"artefact_begin", "2pieces"}})},
+                            "L");
+    ASSERT_TRUE(board.HasLevel());
+    EXPECT_FLOAT_EQ(board._levelTime, 90.0f);
+    EXPECT_FLOAT_EQ(board._tipTime, 7.0f);
+    EXPECT_EQ(board._qMusor, 3);
+    EXPECT_EQ(board._artefactQueue, (std::vector<int>{0, 1}));
+    EXPECT_EQ(board._levelGrid.At(1, 1), kKindArtefact + 2);
+}
 
 TEST_F(LevelLoadTest, NoFillStartsWithoutALevel)
 {
