@@ -209,7 +209,9 @@ void GameField::OnInitLevelView(const Message&)
     _sunScale = 1.0f;
     _sunPulseEnd = -100.0f;
     // The sun's charge is the profile's, as saved: the same after the game
-    // was closed and opened again, and on every country's board.
+    // was closed and opened again, and on every country's board. A charge the
+    // save holds past 1 is taken as 1 (else the sun would stand full but not
+    // charged, not to be fired before the next line), one below 0 as 0.
     _sunEnergy = std::clamp(player.sunEnergy, 0.0f, 1.0f);
     _shownSunEnergy = _sunEnergy;
     gameInfo.StoreLevelStartState();
