@@ -46,6 +46,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kHugeSize = 50u * 1024u * 1024u;
+constexpr int kHugeHiScores = 1000;
 
 // The profile whose progress every case guards: Babylon, level 6.
 const char kAnn[] = "Ann";
@@ -182,10 +183,10 @@ std::string ProgressIn(const std::string& path, const char* name = kAnn)
     return at("stage") + "/" + at("level") + " of " + at("maxStage") + "/" + at("maxLevel");
 }
 
-int HiScoresIn(const std::string& path)
+int HiScoresInText(const std::string& text)
 {
     TiXmlDocument document;
-    document.Parse(ReadBytes(path).c_str());
+    document.Parse(text.c_str());
     const TiXmlElement* root = document.RootElement();
     const TiXmlElement* table = root ? root->FirstChildElement("HiScores") : nullptr;
     int count = 0;
@@ -193,6 +194,11 @@ int HiScoresIn(const std::string& path)
          e = e->NextSiblingElement("HiScoresElem"))
         ++count;
     return count;
+}
+
+int HiScoresIn(const std::string& path)
+{
+    return HiScoresInText(ReadBytes(path));
 }
 
 // ------------------------------------------------------------ the cases
@@ -328,15 +334,18 @@ public:
         }
         return text;
     }
-    // The good save with that many more hi-score entries: 50 MB.
+    // The good save with a thousand more hi-score entries, which the game
+    // keeps as the file has them, and a comment that makes it 50 MB.
     std::string GoodWithHugeHiScores() const
     {
         const std::string entry = "\t\t<HiScoresElem name=\"Filler\" score=\"5\" uid=\"9\" cycle=\"1\" />\n";
         std::string many;
-        many.reserve(kHugeSize);
-        while (many.size() + _good.size() < kHugeSize)
+        for (int i = 0; i < kHugeHiScores; ++i)
             many += entry;
-        return GoodWith("</HiScores>", many + "\t</HiScores>");
+        std::string padding = "\t<!-- ";
+        padding.append(kHugeSize - std::min(kHugeSize, _good.size() + many.size()), 'x');
+        padding += " -->\n";
+        return GoodWith("</HiScores>", many + "\t</HiScores>\n" + padding);
     }
 
     // A game file spoilt in place.
@@ -539,8 +548,10 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
     }
     if (c.check)
         c.check(*this);
+    // A table grows to 10 entries at most; one the file held longer is
+    // kept as it was.
     if (PathExists(Live())) {
-        EXPECT_LE(HiScoresIn(Live()), 10);
+        EXPECT_LE(HiScoresIn(Live()), std::max(10, HiScoresInText(_damaged)));
     }
     if (HasFailure()) {
         const std::string kept = _shots + "/" + c.name + "_log.htm";
@@ -559,6 +570,10 @@ void GameInfoGarbage(BadInput& t) { t.PutLive(Garbage()); }
 void GameInfoGarbageWithBackup(BadInput& t) { GameInfoGarbage(t), t.PutGoodBackup(); }
 void GameInfoHuge(BadInput& t) { t.PutLive(t.GoodWithHugeHiScores()); }
 void GameInfoHugeWithBackup(BadInput& t) { GameInfoHuge(t), t.PutGoodBackup(); }
+void TheLongTableIsKept(BadInput& t)
+{
+    EXPECT_EQ(HiScoresIn(t.Live()), HiScoresInText(t._good) + kHugeHiScores);
+}
 void GameInfoVersionLetter(BadInput& t)
 {
     t.PutLive(t.GoodWith("version=\"1\"", "version=\"l\"")), t.PutGoodBackup();
@@ -659,6 +674,12 @@ void LevelFileEmpty(BadInput& t) { WriteBytes(t.Data("Level.xml"), ""); }
 void LevelFileGarbage(BadInput& t) { WriteBytes(t.Data("Level.xml"), Garbage()); }
 void LevelFileHuge(BadInput& t) { t.Replace("Level.xml", Huge); }
 void LevelMissing(BadInput& t) { t.Edit("Level.xml", "name=\"Babylon_6\"", "name=\"Babylon_6_gone\""); }
+// The box says only "Level is not found!": the log names the file and the level.
+void TheLogNamesTheMissingLevel(BadInput& t)
+{
+    EXPECT_NE(t.Said().find("The level &quot;Babylon_6&quot; cannot be played: level.xml holds no usable level"),
+              std::string::npos);
+}
 void LevelRefused(BadInput& t) { t.Edit("Level.xml", "name=\"Babylon_6\" time=\"280\"", "name=\"Babylon_6\" time=\"0\""); }
 
 void ArtefactsTruncated(BadInput& t) { t.Replace("Artefact.xml", Truncated); }
@@ -728,8 +749,10 @@ const BadInputCase kCases[] = {
     {"GameInfoGarbage", GameInfoGarbage, kRuns, kMenu, kPlays, Saves::kDefaultBroken, "GameInfo.xml.broken", true},
     {"GameInfoGarbageWithBackup", GameInfoGarbageWithBackup, kRuns, kMenu, kPlays, Saves::kRestored,
      "restored from its backup", false},
-    {"GameInfoHuge", GameInfoHuge, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false},
-    {"GameInfoHugeWithBackup", GameInfoHugeWithBackup, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false},
+    {"GameInfoHuge", GameInfoHuge, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false, nullptr, nullptr,
+     TheLongTableIsKept},
+    {"GameInfoHugeWithBackup", GameInfoHugeWithBackup, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
+     nullptr, nullptr, TheLongTableIsKept},
     {"GameInfoVersionLetter", GameInfoVersionLetter, kRuns, kMenu, kPlays, Saves::kRestored, "GameInfo.xml.broken",
      false},
     {"GameInfoVersionZero", GameInfoVersionZero, kRuns, kMenu, kPlays, Saves::kRestored, "GameInfo.xml.broken", false},
@@ -765,7 +788,8 @@ const BadInputCase kCases[] = {
     {"LevelFileEmpty", LevelFileEmpty, kRuns, kLevel, kIdle, Saves::kKept, "level.xml could not be read", true},
     {"LevelFileGarbage", LevelFileGarbage, kRuns, kLevel, kIdle, Saves::kKept, "level.xml could not be read", true},
     {"LevelFileHuge", LevelFileHuge, kRuns, kLevel, kPlays, Saves::kKept, "Start main loop", false},
-    {"LevelMissing", LevelMissing, kRuns, kLevel, kIdle, Saves::kKept, "level.xml holds no usable level", true},
+    {"LevelMissing", LevelMissing, kRuns, kLevel, kIdle, Saves::kKept, "Level is not found!", true, nullptr, nullptr,
+     TheLogNamesTheMissingLevel},
     {"LevelRefused", LevelRefused, kRuns, kLevel, kIdle, Saves::kKept, "level.xml holds no usable level", true},
 
     // The other data files: a log line names each.
