@@ -357,6 +357,33 @@ TEST_F(ProgramUnderADisplay, AQuitRequestEndsTheProgramWhileItsBoxIsUp)
     EXPECT_TRUE(WIFEXITED(status));
 }
 
+TEST_F(ProgramUnderADisplay, ASigtermWhileTheLastSaveFailsEndsTheProgramWithoutABox)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    const std::string errors = game.File("stderr.txt");
+    const pid_t program = Start(errors);
+    ASSERT_TRUE(WaitForMainLoop());
+    // The save folder goes while the game runs: the save at its end fails.
+    std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
+    const auto sent = std::chrono::steady_clock::now();
+    kill(program, SIGTERM);
+    // Loose, for a loaded machine: a box that holds the quit waits out the 20 s.
+    const int status = Wait(program, std::chrono::seconds(20));
+    if (status == -1) {
+        kill(program, SIGKILL);
+        waitpid(program, nullptr, 0);
+        FAIL() << "the program waits for the failed save's box after SIGTERM";
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10));
+    EXPECT_TRUE(WIFEXITED(status));
+    // The failure is told where no click is needed, and told as it is.
+    const std::string told = ReadTextFile(errors);
+    EXPECT_NE(told.find("Your progress could not be saved to " + appData + "/GameInfo.xml"), std::string::npos)
+        << told;
+    EXPECT_NE(told.find("No save of yours is left there."), std::string::npos) << told;
+    EXPECT_EQ(told.find("The previous save there is kept."), std::string::npos) << told;
+}
+
 TEST_F(ProgramUnderADisplay, AKilledProgramTakesItsBoxAlongAndTheNextStartRuns)
 {
     const pid_t program = Start();
