@@ -1,7 +1,10 @@
 #include "engine/script/ScriptHost.h"
 
+#include "engine/backend/QuitRequest.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/FileSystem.h"
+
+#include <cstdlib>
 
 lua_State* g_luaState = nullptr;
 
@@ -11,6 +14,40 @@ void OpenLibrary(lua_State* L, const char* name, lua_CFunction open)
 {
     luaL_requiref(L, name, open, 1);
     lua_pop(L, 1);
+}
+
+// How often a running script looks for a request to end the game.
+constexpr int kInstructionsBetweenLooks = 10000;
+// A script still running this long after the request is stopped: one that
+// ends by itself has long returned to the frame, which ends the loop.
+constexpr double kSecondsBeforeStop = 0.25;
+// One still running this long after it (it caught its stop and went on)
+// ends the program where it stands.
+constexpr double kSecondsBeforeEnd = 0.75;
+
+std::string Where(lua_State* L, lua_Debug* ar)
+{
+    if (!lua_getinfo(L, "Sl", ar))
+        return "a script";
+    return std::string(ar->short_src) + ":" + std::to_string(ar->currentline);
+}
+
+// Without it a script that never returns (a "while true do end" in a key's
+// or a button's script) held the game past any request to end it, a core
+// kept busy.
+void StopOnQuitRequest(lua_State* L, lua_Debug* ar)
+{
+    const double since = backend::SecondsSinceQuitRequest();
+    if (since < kSecondsBeforeStop)
+        return;
+    const std::string where = Where(L, ar);
+    if (since >= kSecondsBeforeEnd) {
+        LogError("Script stopped", "The script at " + where +
+                                       " went on after it was stopped; the game ends now, without its shut-down.");
+        std::_Exit(1);
+    }
+    lua_pushstring(L, (where + ": the game is ending, and this script, still running, was stopped").c_str());
+    lua_error(L);
 }
 
 } // namespace
@@ -25,6 +62,7 @@ void OpenScriptState()
     OpenLibrary(L, LUA_STRLIBNAME, luaopen_string);
     OpenLibrary(L, LUA_MATHLIBNAME, luaopen_math);
     luabind::open(L);
+    lua_sethook(L, StopOnQuitRequest, LUA_MASKCOUNT, kInstructionsBetweenLooks);
     g_luaState = L;
 }
 

@@ -14,7 +14,10 @@
 extern lua_State* g_luaState;
 
 // Creates g_luaState with the base (and coroutine), string and math libraries
-// and luabind. io, os, table, debug and package stay closed.
+// and luabind. io, os, table, debug and package stay closed. Once the program
+// has been asked to end (SIGTERM, SIGINT), a script still running a quarter
+// of a second later is stopped with an error naming where it stood, and one
+// that goes on even then ends the program at once, with a log line.
 void OpenScriptState();
 
 // Why a script did not run: the fixed title of its failure and Lua's own

@@ -22,14 +22,18 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 #include <sys/mount.h>
@@ -814,3 +818,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BadInputCase>& info) { return info.param.name; });
 
 } // namespace
+
+// ------------------------------------------------------------ a script that never returns
+
+namespace {
+
+// A key's or a button's script runs on and on, and the desktop asks the game
+// to end meanwhile. The game must end all the same, name the script in its
+// log, and save.
+class BadInputQuit : public BadInput {
+public:
+    void EndsOnAQuitRequest(void (BadInputQuit::*startTheScript)(), const std::string& script)
+    {
+        ASSERT_TRUE(StartIn(_copy.Path()));
+        PastTheSplashToTheMenu();
+        ASSERT_EQ(TopLayer(), "MainMenu");
+
+        // The desktop's request a moment after the script began. Without a
+        // way to stop the script the test could only hang: after 10 s it
+        // fails.
+        std::atomic<bool> ended{false};
+        std::thread desktop([&ended] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            kill(getpid(), SIGTERM);
+            for (int waited = 0; waited < 1000 && !ended; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!ended) {
+                std::cerr << "The script still runs 10 s after the request to end the game.\n";
+                std::_Exit(1);
+            }
+        });
+        (this->*startTheScript)();
+        Frames(kFramesPerSecond);
+        ended = true;
+        desktop.join();
+        EXPECT_FALSE(_app->running) << "the request ends the main loop";
+        Shutdown();
+
+        const std::string said = Said();
+        EXPECT_NE(said.find(script + ": the game is ending, and this script, still running, was stopped"),
+                  std::string::npos)
+            << script;
+        EXPECT_NE(said.find("Application shutdown!"), std::string::npos);
+        EXPECT_EQ(ProgressIn(Live()), kAnnProgress);
+        if (HasFailure())
+            WriteTextFile(_shots + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_log.htm",
+                          said);
+    }
+
+    void PressL() { Key(SDLK_l); }
+    void PressHelp()
+    {
+        const Widget* help = GUI.getLayer("MainMenu")->getWidget("Help");
+        Click(help->rect.x + help->rect.w / 2, 600 - (help->rect.y + help->rect.h / 2));
+    }
+};
+
+} // namespace
+
+TEST_F(BadInputQuit, AKeysScriptThatNeverReturns)
+{
+    Edit("KeyMap.xml", "<KeyMap>", "<KeyMap>\n\t<Key key=\"L\" script=\"while true do end\" />");
+    EndsOnAQuitRequest(&BadInputQuit::PressL, "[string &quot;while true do end&quot;]:1");
+}
+
+TEST_F(BadInputQuit, AButtonsScriptThatNeverReturns)
+{
+    const std::string help = "    elseif IsPressed(message, \"Help\") then\n";
+    Edit("scripts/menu.lua", help, help + "        while true do end\n");
+    std::istringstream lines(ReadBytes(Data("scripts/menu.lua")));
+    int line = 0;
+    for (std::string text; std::getline(lines, text) && text != "        while true do end";)
+        ++line;
+    EndsOnAQuitRequest(&BadInputQuit::PressHelp, "scripts\\menu.lua:" + std::to_string(line + 1));
+}

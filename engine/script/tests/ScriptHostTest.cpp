@@ -1,9 +1,16 @@
 #include "engine/script/ScriptHost.h"
 
+#include "engine/backend/QuitRequest.h"
 #include "tests/support/ScopedLogFile.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -115,4 +122,32 @@ TEST_F(ScriptHostTest, ACallObjectCallsAtMostOnce)
     EXPECT_TRUE(call.Call());
     EXPECT_FALSE(call.Call());
     EXPECT_EQ(Global("count"), 1);
+}
+
+TEST_F(ScriptHostTest, AScriptThatRunsOnAfterARequestToEndIsStopped)
+{
+    // In a process of its own: the request stays for the process's life.
+    const pid_t child = fork();
+    if (child == 0) {
+        backend::NoteQuitRequest(SIGTERM);
+        // Stopped, with where it stood; the next script is stopped too.
+        const bool stopped = !RunScriptString("while true do end");
+        // One that catches its stop and goes on ends the program.
+        RunScriptString("while true do pcall(function() while true do end end) end");
+        _exit(stopped ? 5 : 6);
+    }
+    int status = -1;
+    const auto started = std::chrono::steady_clock::now();
+    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!WIFEXITED(status)) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        FAIL() << "the script still runs 10 s after the request";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "5 or 6: the script that caught its stop ran to its end";
+    EXPECT_EQ(Count("[string &quot;while true do end&quot;]:1: the game is ending, and this script, still running, "
+                    "was stopped"),
+              1);
+    EXPECT_EQ(Count("went on after it was stopped; the game ends now, without its shut-down."), 1);
 }
