@@ -5,6 +5,7 @@
 #include "engine/util/FileSystem.h"
 
 #include <cstdlib>
+#include <vector>
 
 lua_State* g_luaState = nullptr;
 
@@ -48,6 +49,12 @@ void StopOnQuitRequest(lua_State* L, lua_Debug* ar)
     }
     lua_pushstring(L, (where + ": the game is ending, and this script, still running, was stopped").c_str());
     lua_error(L);
+}
+
+std::vector<ScriptFileFailure>& FileFailures()
+{
+    static std::vector<ScriptFileFailure> failures;
+    return failures;
 }
 
 } // namespace
@@ -125,11 +132,33 @@ bool RunScriptFile(const std::string& name, ScriptFailure* failure)
     lua_State* L = g_luaState;
     std::string contents;
     int load;
-    if (ReadWholeFile(name, contents))
-        load = luaL_loadbuffer(L, contents.data(), contents.size(), ("@" + name).c_str());
-    else
-        load = luaL_loadfile(L, ResolvePath(name).c_str()); // Lua's own "cannot open" message
-    return RunChunk(L, load, "LUA COMPILE ERROR", "LUA RUN ERROR [" + name + "]", failure);
+    if (!ReadWholeFile(name, contents)) {
+        load = luaL_loadfilex(L, ResolvePath(name).c_str(), "t"); // Lua's own "cannot open" message
+    } else if (contents.compare(0, 4, LUA_SIGNATURE) == 0) {
+        // Scripts are read as text only: Lua 5.2 trusts a precompiled chunk,
+        // and a damaged one could do anything at all.
+        lua_pushstring(L, (name + " is a precompiled chunk; scripts are read as text only").c_str());
+        load = LUA_ERRSYNTAX;
+    } else {
+        load = luaL_loadbufferx(L, contents.data(), contents.size(), ("@" + name).c_str(), "t");
+    }
+    ScriptFailure own;
+    const bool ran = RunChunk(L, load, "LUA COMPILE ERROR", "LUA RUN ERROR [" + name + "]", failure ? failure : &own);
+    if (!ran && !failure) {
+        LogError(own.title, own.text);
+        FileFailures().push_back({name, own.text});
+    }
+    return ran;
+}
+
+const std::vector<ScriptFileFailure>& ScriptFileFailures()
+{
+    return FileFailures();
+}
+
+void ForgetScriptFileFailures()
+{
+    FileFailures().clear();
 }
 
 bool RunScriptString(const std::string& text)
@@ -137,7 +166,7 @@ bool RunScriptString(const std::string& text)
     if (!g_luaState)
         return false;
     lua_State* L = g_luaState;
-    const int load = luaL_loadbuffer(L, text.data(), text.size(), text.c_str());
+    const int load = luaL_loadbufferx(L, text.data(), text.size(), text.c_str(), "t");
     return RunChunk(L, load, "LUA ERROR", "LUA ERROR");
 }
 

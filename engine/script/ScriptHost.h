@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <lua.hpp>
 #include <luabind/luabind.hpp>
@@ -27,12 +28,26 @@ struct ScriptFailure {
     std::string text;
 };
 
-// Runs a script file; a load failure logs "LUA COMPILE ERROR", a run failure
-// "LUA RUN ERROR [name]". Returns whether it ran to the end. Given a failure
-// to fill, it logs nothing and leaves the report to the caller.
+// Runs a script file, read as text only (a precompiled chunk is refused by
+// name); a load failure logs "LUA COMPILE ERROR", a run failure "LUA RUN
+// ERROR [name]". Returns whether it ran to the end. Given a failure to fill,
+// it logs nothing and leaves the report to the caller; else the failure is
+// also kept in ScriptFileFailures.
 bool RunScriptFile(const std::string& name, ScriptFailure* failure = nullptr);
 
-// Runs a script text; failures log "LUA ERROR". Returns whether it ran.
+// A script file that did not run to its end, and Lua's message.
+struct ScriptFileFailure {
+    std::string file;
+    std::string text;
+};
+// The failures RunScriptFile logged since ForgetScriptFileFailures, in
+// order: what a script that then calls a function they lack must be told
+// with.
+const std::vector<ScriptFileFailure>& ScriptFileFailures();
+void ForgetScriptFileFailures();
+
+// Runs a script text (text only); failures log "LUA ERROR". Returns whether
+// it ran.
 bool RunScriptString(const std::string& text);
 
 // The error text on top of the stack (a fallback for non-string values).

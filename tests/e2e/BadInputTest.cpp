@@ -708,6 +708,23 @@ void FontOneGlyphLineShort(BadInput& t)
     WriteBytes(t.Data("font/ButtonNormal.txt"), text.substr(0, lastLine + 1));
 }
 void SoundDeleted(BadInput& t) { fs::remove(t.Data("sound/music/menu.ogg")); }
+// The menu's script precompiled (as luac writes it), then cut short.
+void MenuScriptPrecompiledAndDamaged(BadInput& t)
+{
+    const std::string source = ReadBytes(t.Data("scripts/menu.lua"));
+    lua_State* L = luaL_newstate();
+    ASSERT_EQ(luaL_loadbuffer(L, source.data(), source.size(), "menu.lua"), LUA_OK);
+    std::string chunk;
+    lua_dump(
+        L,
+        [](lua_State*, const void* bytes, size_t size, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+            return 0;
+        },
+        &chunk);
+    lua_close(L);
+    WriteBytes(t.Data("scripts/menu.lua"), chunk.substr(0, chunk.size() / 2));
+}
 void SaveFolderReadOnly(BadInput& t) { t.MakeSaveFolderReadOnly(); }
 void SaveFolderFull(BadInput& t) { t.FillSaveFolder(); }
 
@@ -805,6 +822,10 @@ const BadInputCase kCases[] = {
     {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept,
      "font\\ButtonNormal.txt ends short: 1 glyph line(s) missing", true},
     {"SoundDeleted", SoundDeleted, kRuns, kMenu, kPlays, Saves::kKept, "music\\menu.ogg", false},
+    // Scripts are read as text only; the start's failure names the script at
+    // fault before the call that failed for it.
+    {"ScriptPrecompiledAndDamaged", MenuScriptPrecompiledAndDamaged, Start::kStops, kMenu, kPlays, Saves::kKept,
+     "scripts\\menu.lua is a precompiled chunk", true, "scripts\\menu.lua is a precompiled chunk"},
 
     // The save folder: a failed save is told once and the old save stays.
     // The program itself cannot even take its single-instance lock in a

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <new>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -122,6 +123,35 @@ TEST_F(ScriptHostTest, ACallObjectCallsAtMostOnce)
     EXPECT_TRUE(call.Call());
     EXPECT_FALSE(call.Call());
     EXPECT_EQ(Global("count"), 1);
+}
+
+TEST_F(ScriptHostTest, APrecompiledScriptIsRefusedByItsName)
+{
+    // "ran = 1" as luac writes it: whole, and cut short as a damaged copy is.
+    std::string chunk;
+    ASSERT_EQ(luaL_loadstring(g_luaState, "ran = 1"), LUA_OK);
+    lua_dump(
+        g_luaState,
+        [](lua_State*, const void* bytes, size_t size, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+            return 0;
+        },
+        &chunk);
+    lua_pop(g_luaState, 1);
+    WriteTextFile(dir.File("whole.lua"), chunk);
+    WriteTextFile(dir.File("damaged.lua"), chunk.substr(0, chunk.size() / 2));
+    ScopedCurrentDir cwd(dir.Path());
+    const int top = lua_gettop(g_luaState);
+    ForgetScriptFileFailures();
+    EXPECT_FALSE(RunScriptFile("whole.lua"));
+    EXPECT_FALSE(RunScriptFile("damaged.lua"));
+    EXPECT_FALSE(RunScriptString(chunk));
+    EXPECT_EQ(Global("ran"), 0);
+    EXPECT_EQ(Count("whole.lua is a precompiled chunk; scripts are read as text only"), 1);
+    EXPECT_EQ(Count("damaged.lua is a precompiled chunk; scripts are read as text only"), 1);
+    ASSERT_EQ(ScriptFileFailures().size(), 2u);
+    EXPECT_EQ(ScriptFileFailures()[1].file, "damaged.lua");
+    EXPECT_EQ(lua_gettop(g_luaState), top);
 }
 
 TEST_F(ScriptHostTest, AScriptThatRunsOnAfterARequestToEndIsStopped)
