@@ -11,6 +11,7 @@
 #include "engine/platform/GameInfoSetup.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/MainWindow.h"
+#include "engine/platform/PlayerMessage.h"
 #include "engine/platform/RendererCheck.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StartUp.h"
@@ -21,6 +22,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <new>
 
 bool PrepareGame(const std::string& appDataFolder)
 {
@@ -83,11 +85,29 @@ std::unique_ptr<Application> MakeGameApplication(Timer timer)
     return application;
 }
 
+namespace {
+
+// An allocation that fails while the game starts (a low "ulimit -v"): the
+// player is told, and the program ends with a failure, where the exception
+// left uncaught had ended it with an abort and nothing said.
+void TellTheStartRanOutOfMemory()
+{
+    backend::InitVideo();
+    TellPlayer("Error!", "The game cannot start: not enough memory.");
+}
+
+} // namespace
+
 int RunApplication(Timer timer)
 {
     int status = 0;
     const std::unique_ptr<Application> application = MakeGameApplication(std::move(timer));
-    const bool started = application->Start();
+    bool started = false;
+    try {
+        started = application->Start();
+    } catch (const std::bad_alloc&) {
+        TellTheStartRanOutOfMemory();
+    }
     if (started && application->mainWindow && application->mainWindow->IsCreated()) {
         application->Run();
     } else {
@@ -141,8 +161,14 @@ int RunGame()
 
     // 3. to 10.
     // A start that fails ends with a failure status, never with success.
-    if (!PrepareGame(appDataFolder))
+    try {
+        if (!PrepareGame(appDataFolder))
+            return 1;
+    } catch (const std::bad_alloc&) {
+        // The game state may be half read: nothing is saved.
+        TellTheStartRanOutOfMemory();
         return 1;
+    }
 
     // 11. The application, then 12. the exit action.
     const int status = RunApplication(Timer());

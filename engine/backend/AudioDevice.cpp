@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <system_error>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -54,7 +55,14 @@ public:
             _resumeDevice = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(_device, "alcDeviceResumeSOFT"));
         }
         _stopRefill = false;
-        _refillThread = std::thread([this] { RefillLoop(); });
+        try {
+            _refillThread = std::thread([this] { RefillLoop(); });
+        } catch (const std::system_error&) {
+            // No thread to be had (the address space is all but used up):
+            // no output either, and the game runs silent.
+            CloseContext();
+            return false;
+        }
         return true;
     }
 
@@ -85,13 +93,7 @@ public:
         _samples.clear();
         _freeSources.clear();
         _pausedSources.clear();
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-        alcCloseDevice(_device);
-        _context = nullptr;
-        _device = nullptr;
-        _pauseDevice = nullptr;
-        _resumeDevice = nullptr;
+        CloseContext();
     }
 
     void PauseOutput() override
@@ -285,6 +287,17 @@ private:
         // and starts it again after a starved moment.
         bool active = false;
     };
+
+    void CloseContext()
+    {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+        alcCloseDevice(_device);
+        _context = nullptr;
+        _device = nullptr;
+        _pauseDevice = nullptr;
+        _resumeDevice = nullptr;
+    }
 
     AudioHandle NextHandle()
     {

@@ -4,7 +4,10 @@
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/FileSystem.h"
 
+#include <luabind/exception_handler.hpp>
+
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 lua_State* g_luaState = nullptr;
@@ -69,6 +72,10 @@ void OpenScriptState()
     OpenLibrary(L, LUA_STRLIBNAME, luaopen_string);
     OpenLibrary(L, LUA_MATHLIBNAME, luaopen_math);
     luabind::open(L);
+    // A function of the engine's that runs out of memory fails its script
+    // with Lua's own words for it, not a library's name of the exception.
+    luabind::register_exception_handler<std::bad_alloc>(
+        [](lua_State* state, const std::bad_alloc&) { lua_pushliteral(state, "not enough memory"); });
     lua_sethook(L, StopOnQuitRequest, LUA_MASKCOUNT, kInstructionsBetweenLooks);
     g_luaState = L;
 }

@@ -181,3 +181,11 @@ TEST_F(ScriptHostTest, AScriptThatRunsOnAfterARequestToEndIsStopped)
               1);
     EXPECT_EQ(Count("went on after it was stopped; the game ends now, without its shut-down."), 1);
 }
+
+TEST_F(ScriptHostTest, AFunctionOutOfMemoryFailsItsScriptInLuasWords)
+{
+    luabind::module(g_luaState)[luabind::def("AllocateTooMuch", +[] { throw std::bad_alloc(); })];
+    EXPECT_FALSE(RunScriptString("AllocateTooMuch()"));
+    EXPECT_EQ(Count("LUA ERROR : </B></Font><Font Size = 1 Color = Black Face = Verdana>not enough memory</Font>"), 1)
+        << logFile.Text();
+}
