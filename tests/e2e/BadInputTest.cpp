@@ -708,6 +708,27 @@ void FontOneGlyphLineShort(BadInput& t)
     WriteBytes(t.Data("font/ButtonNormal.txt"), text.substr(0, lastLine + 1));
 }
 void SoundDeleted(BadInput& t) { fs::remove(t.Data("sound/music/menu.ogg")); }
+// A sample of 4 GB, the most a WAV can announce: 16-bit mono, a file with
+// holes that takes no room on the disk.
+void SoundTooLargeToLoad(BadInput& t)
+{
+    const std::uint32_t dataBytes = 0xFFFFFF00u;
+    const char kHeader[] = "RIFF....WAVEfmt ....\1\0\1\0........\2\0\x10\0data....";
+    std::string header(kHeader, sizeof kHeader - 1);
+    const auto put = [&header](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            header[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(4, 36 + dataBytes);
+    put(16, 16);
+    put(24, 44100);
+    put(28, 88200);
+    put(40, dataBytes);
+    const std::string path = t.Data("sound/GemOut.wav");
+    WriteBytes(path, header);
+    fs::resize_file(path, header.size() + dataBytes);
+}
+
 // The menu's script precompiled (as luac writes it), then cut short.
 void MenuScriptPrecompiledAndDamaged(BadInput& t)
 {
@@ -822,6 +843,8 @@ const BadInputCase kCases[] = {
     {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept,
      "font\\ButtonNormal.txt ends short: 1 glyph line(s) missing", true},
     {"SoundDeleted", SoundDeleted, kRuns, kMenu, kPlays, Saves::kKept, "music\\menu.ogg", false},
+    // A sample too large to load is skipped by name, never the whole start.
+    {"SoundTooLargeToLoad", SoundTooLargeToLoad, kRuns, kMenu, kPlays, Saves::kKept, "sound\\GemOut.wav", false},
     // Scripts are read as text only; the start's failure names the script at
     // fault before the call that failed for it.
     {"ScriptPrecompiledAndDamaged", MenuScriptPrecompiledAndDamaged, Start::kStops, kMenu, kPlays, Saves::kKept,
