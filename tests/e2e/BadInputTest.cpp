@@ -10,6 +10,7 @@
 
 #include "engine/platform/PlayerMessage.h"
 #include "engine/platform/StartUp.h"
+#include "engine/resources/ResourceManager.h"
 #include "engine/script/ScriptHost.h"
 #include "game/board/GameField.h"
 #include "game/state/GameInfo.h"
@@ -729,6 +730,25 @@ void SoundTooLargeToLoad(BadInput& t)
     fs::resize_file(path, header.size() + dataBytes);
 }
 
+// The shield's gem with every chunk before its pixels whole and its pixels
+// damaged: the start reads the header and puts the rest off to the frames
+// after it.
+void ShieldGemDamaged(BadInput& t)
+{
+    const std::string path = t.Data("textures/Shield/GoldGem.png");
+    const std::string png = ReadBytes(path);
+    const std::string::size_type pixels = png.find("IDAT");
+    ASSERT_NE(pixels, std::string::npos);
+    const std::size_t kept = pixels + 4; // up to the pixel chunk's length and type
+    WriteBytes(path, png.substr(0, kept) + Garbage(png.size() - kept));
+}
+void DeferredPicturesUploaded(BadInput&)
+{
+    // What the frames after the first do, a few pictures each.
+    while (g_resourceManager.UploadSomeDeferred(1.0)) {
+    }
+}
+
 // The menu's script precompiled (as luac writes it), then cut short.
 void MenuScriptPrecompiledAndDamaged(BadInput& t)
 {
@@ -845,6 +865,10 @@ const BadInputCase kCases[] = {
     {"SoundDeleted", SoundDeleted, kRuns, kMenu, kPlays, Saves::kKept, "music\\menu.ogg", false},
     // A sample too large to load is skipped by name, never the whole start.
     {"SoundTooLargeToLoad", SoundTooLargeToLoad, kRuns, kMenu, kPlays, Saves::kKept, "sound\\GemOut.wav", false},
+    // A picture whose decode the start put off and that then fails is told
+    // as a damaged file, as one that fails at the start is.
+    {"ShieldGemDamaged", ShieldGemDamaged, kRuns, kMenu, kPlays, Saves::kKept,
+     "cannot be used: textures\\Shield\\GoldGem.png does not load", true, nullptr, DeferredPicturesUploaded},
     // Scripts are read as text only; the start's failure names the script at
     // fault before the call that failed for it.
     {"ScriptPrecompiledAndDamaged", MenuScriptPrecompiledAndDamaged, Start::kStops, kMenu, kPlays, Saves::kKept,
