@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 bool PrepareGame(const std::string& appDataFolder)
 {
@@ -121,6 +122,25 @@ int RunApplication(Timer timer)
 
 namespace {
 
+void TellBeforeTheStart(const std::string& text)
+{
+    std::fprintf(stderr, "%s\n", text.c_str());
+    if (backend::InitVideo())
+        backend::ShowMessageBox(g_productTitle, text);
+}
+
+// Another program holds the lock file: it is not asked to do anything (the
+// request to come to the front would end it), and the player learns which
+// program it is. This start writes nothing and ends with a failure.
+int ReportForeignLockHolder(const std::string& lockFile, int holder)
+{
+    const std::string name = backend::ProcessName(holder);
+    TellBeforeTheStart("The lock file " + lockFile + " is held by another program (process " +
+                       std::to_string(holder) + (name.empty() ? "" : ", \"" + name + "\"") + "), not by " +
+                       g_productTitle + ". The game cannot start while that program holds it.");
+    return 1;
+}
+
 // A second start finds the game running: the running game's window comes to
 // the front, or, where it cannot be asked to, the player is told. Either
 // way this copy writes nothing and ends.
@@ -131,10 +151,7 @@ int ReportRunningCopy(int holder)
                      g_productTitle.c_str(), holder);
         return 0;
     }
-    const std::string text = g_productTitle + " is already running. Close it before starting it again.";
-    std::fprintf(stderr, "%s\n", text.c_str());
-    if (backend::InitVideo())
-        backend::ShowMessageBox(g_productTitle, text);
+    TellBeforeTheStart(g_productTitle + " is already running. Close it before starting it again.");
     return 0;
 }
 
@@ -150,11 +167,14 @@ int RunGame()
     if (appDataFolder.empty())
         return ReportSaveFolderFailure(failure);
     backend::ListenForFrontRequests();
-    const backend::InstanceLock lock = backend::AcquireInstanceLock(appDataFolder + "/instance.lock");
+    const std::string lockFile = appDataFolder + "/instance.lock";
+    const backend::InstanceLock lock = backend::AcquireInstanceLock(lockFile, g_productTitle);
+    if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holder > 0 && !lock.holderIsOwner)
+        return ReportForeignLockHolder(lockFile, lock.holder);
     if (lock.state == backend::InstanceLock::State::HeldElsewhere)
         return ReportRunningCopy(lock.holder);
     if (lock.state == backend::InstanceLock::State::Failed)
-        return ReportSaveFolderFailure(SaveFolderFailure{appDataFolder + "/instance.lock", lock.error});
+        return ReportSaveFolderFailure(SaveFolderFailure{lockFile, lock.error});
 
     // 2. Crash handler.
     InstallCrashHandler();

@@ -217,6 +217,50 @@ TEST_F(ProgramRunTest, ASecondCopyBringsTheRunningWindowToTheFrontAndLeaves)
     EXPECT_NE(Wait(first, std::chrono::seconds(60)), -1);
 }
 
+TEST_F(ProgramRunTest, ALockFileHeldByAnotherProgramIsToldAndThatProgramIsLeftAlone)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    std::filesystem::create_directories(appData);
+    const std::string lockFile = appData + "/instance.lock";
+    // Another program locks the file as the game does; it has no handling
+    // of the game's request to come to the front, which would end it.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        const char answer = fd >= 0 && fcntl(fd, F_SETLK, &whole) == 0 ? 'y' : 'n';
+        if (write(ready[1], &answer, 1) != 1)
+            _exit(3);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    ASSERT_EQ(answer, 'y');
+
+    const std::string errors = game.File("stderr.txt");
+    const int status = Wait(Start(errors), std::chrono::seconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const bool otherLives = waitpid(other, nullptr, WNOHANG) == 0;
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    ASSERT_NE(status, -1) << "the game kept running";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the game did not start";
+    EXPECT_TRUE(otherLives) << "the other program was sent the game's request and ended";
+    const std::string told = ReadTextFile(errors);
+    EXPECT_NE(told.find("The lock file " + lockFile + " is held by another program (process " +
+                        std::to_string(other) + ", \""),
+              std::string::npos)
+        << told;
+    EXPECT_FALSE(PathExists(appData + "/log.htm")) << "this start wrote nothing";
+}
+
 TEST_F(ProgramRunTest, ASaveFolderThatCannotBeUsedIsToldAndTheGameStops)
 {
     WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
