@@ -6,10 +6,10 @@
 // - once a request to end the program (SIGTERM, SIGINT) came, no box is
 //   shown at all: the program is on its way out, and its messages go to the
 //   log and the standard error only;
-// - a request to end the program that comes while a box
-//   is up closes the box at once and is handed on, once the box call has
-//   returned, to the handling the program had for it (SDL's, which ends the
-//   main loop): the program does not wait for the player to click;
+// - a request to end the program that comes while a box is up closes the
+//   box at once and is handed on, once the box call has returned, to the
+//   handling the program had for it (SDL's, which ends the main loop): the
+//   program does not wait for the player to click;
 // - the box's process ends with the program, even when the program is
 //   killed outright: no box is left on the screen for a program gone.
 
