@@ -11,6 +11,7 @@
 #include "engine/platform/GameInfoSetup.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/MainWindow.h"
+#include "engine/platform/PlayerMessage.h"
 #include "engine/platform/RendererCheck.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StartUp.h"
@@ -21,6 +22,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <new>
+#include <string>
 
 bool PrepareGame(const std::string& appDataFolder)
 {
@@ -83,11 +86,29 @@ std::unique_ptr<Application> MakeGameApplication(Timer timer)
     return application;
 }
 
+namespace {
+
+// An allocation that fails while the game starts (a low "ulimit -v"): the
+// player is told, and the program ends with a failure, where the exception
+// left uncaught had ended it with an abort and nothing said.
+void TellTheStartRanOutOfMemory()
+{
+    backend::InitVideo();
+    TellPlayer("Error!", "The game cannot start: not enough memory.");
+}
+
+} // namespace
+
 int RunApplication(Timer timer)
 {
     int status = 0;
     const std::unique_ptr<Application> application = MakeGameApplication(std::move(timer));
-    const bool started = application->Start();
+    bool started = false;
+    try {
+        started = application->Start();
+    } catch (const std::bad_alloc&) {
+        TellTheStartRanOutOfMemory();
+    }
     if (started && application->mainWindow && application->mainWindow->IsCreated()) {
         application->Run();
     } else {
@@ -101,6 +122,25 @@ int RunApplication(Timer timer)
 
 namespace {
 
+void TellBeforeTheStart(const std::string& text)
+{
+    std::fprintf(stderr, "%s\n", text.c_str());
+    if (backend::InitVideo())
+        backend::ShowMessageBox(g_productTitle, text);
+}
+
+// Another program holds the lock file: it is not asked to do anything (the
+// request to come to the front would end it), and the player learns which
+// program it is. This start writes nothing and ends with a failure.
+int ReportForeignLockHolder(const std::string& lockFile, int holder)
+{
+    const std::string name = backend::ProcessName(holder);
+    TellBeforeTheStart("The lock file " + lockFile + " is held by another program (process " +
+                       std::to_string(holder) + (name.empty() ? "" : ", \"" + name + "\"") + "), not by " +
+                       g_productTitle + ". The game cannot start while that program holds it.");
+    return 1;
+}
+
 // A second start finds the game running: the running game's window comes to
 // the front, or, where it cannot be asked to, the player is told. Either
 // way this copy writes nothing and ends.
@@ -111,10 +151,7 @@ int ReportRunningCopy(int holder)
                      g_productTitle.c_str(), holder);
         return 0;
     }
-    const std::string text = g_productTitle + " is already running. Close it before starting it again.";
-    std::fprintf(stderr, "%s\n", text.c_str());
-    if (backend::InitVideo())
-        backend::ShowMessageBox(g_productTitle, text);
+    TellBeforeTheStart(g_productTitle + " is already running. Close it before starting it again.");
     return 0;
 }
 
@@ -130,19 +167,28 @@ int RunGame()
     if (appDataFolder.empty())
         return ReportSaveFolderFailure(failure);
     backend::ListenForFrontRequests();
-    const backend::InstanceLock lock = backend::AcquireInstanceLock(appDataFolder + "/instance.lock");
+    const std::string lockFile = appDataFolder + "/instance.lock";
+    const backend::InstanceLock lock = backend::AcquireInstanceLock(lockFile, g_productTitle);
+    if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holder > 0 && !lock.holderIsOwner)
+        return ReportForeignLockHolder(lockFile, lock.holder);
     if (lock.state == backend::InstanceLock::State::HeldElsewhere)
         return ReportRunningCopy(lock.holder);
     if (lock.state == backend::InstanceLock::State::Failed)
-        return ReportSaveFolderFailure(SaveFolderFailure{appDataFolder + "/instance.lock", lock.error});
+        return ReportSaveFolderFailure(SaveFolderFailure{lockFile, lock.error});
 
     // 2. Crash handler.
     InstallCrashHandler();
 
     // 3. to 10.
     // A start that fails ends with a failure status, never with success.
-    if (!PrepareGame(appDataFolder))
+    try {
+        if (!PrepareGame(appDataFolder))
+            return 1;
+    } catch (const std::bad_alloc&) {
+        // The game state may be half read: nothing is saved.
+        TellTheStartRanOutOfMemory();
         return 1;
+    }
 
     // 11. The application, then 12. the exit action.
     const int status = RunApplication(Timer());

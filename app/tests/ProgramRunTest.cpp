@@ -217,6 +217,50 @@ TEST_F(ProgramRunTest, ASecondCopyBringsTheRunningWindowToTheFrontAndLeaves)
     EXPECT_NE(Wait(first, std::chrono::seconds(60)), -1);
 }
 
+TEST_F(ProgramRunTest, ALockFileHeldByAnotherProgramIsToldAndThatProgramIsLeftAlone)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    std::filesystem::create_directories(appData);
+    const std::string lockFile = appData + "/instance.lock";
+    // Another program locks the file as the game does; it has no handling
+    // of the game's request to come to the front, which would end it.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        const char answer = fd >= 0 && fcntl(fd, F_SETLK, &whole) == 0 ? 'y' : 'n';
+        if (write(ready[1], &answer, 1) != 1)
+            _exit(3);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    ASSERT_EQ(answer, 'y');
+
+    const std::string errors = game.File("stderr.txt");
+    const int status = Wait(Start(errors), std::chrono::seconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const bool otherLives = waitpid(other, nullptr, WNOHANG) == 0;
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    ASSERT_NE(status, -1) << "the game kept running";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the game did not start";
+    EXPECT_TRUE(otherLives) << "the other program was sent the game's request and ended";
+    const std::string told = ReadTextFile(errors);
+    EXPECT_NE(told.find("The lock file " + lockFile + " is held by another program (process " +
+                        std::to_string(other) + ", \""),
+              std::string::npos)
+        << told;
+    EXPECT_FALSE(PathExists(appData + "/log.htm")) << "this start wrote nothing";
+}
+
 TEST_F(ProgramRunTest, ASaveFolderThatCannotBeUsedIsToldAndTheGameStops)
 {
     WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
@@ -355,6 +399,33 @@ TEST_F(ProgramUnderADisplay, AQuitRequestEndsTheProgramWhileItsBoxIsUp)
                 static_cast<long long>(ms(boxGone)), static_cast<long long>(ms(shutDown)),
                 static_cast<long long>(ms(ended)));
     EXPECT_TRUE(WIFEXITED(status));
+}
+
+TEST_F(ProgramUnderADisplay, ASigtermWhileTheLastSaveFailsEndsTheProgramWithoutABox)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    const std::string errors = game.File("stderr.txt");
+    const pid_t program = Start(errors);
+    ASSERT_TRUE(WaitForMainLoop());
+    // The save folder goes while the game runs: the save at its end fails.
+    std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
+    const auto sent = std::chrono::steady_clock::now();
+    kill(program, SIGTERM);
+    // Loose, for a loaded machine: a box that holds the quit waits out the 20 s.
+    const int status = Wait(program, std::chrono::seconds(20));
+    if (status == -1) {
+        kill(program, SIGKILL);
+        waitpid(program, nullptr, 0);
+        FAIL() << "the program waits for the failed save's box after SIGTERM";
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10));
+    EXPECT_TRUE(WIFEXITED(status));
+    // The failure is told where no click is needed, and told as it is.
+    const std::string told = ReadTextFile(errors);
+    EXPECT_NE(told.find("Your progress could not be saved to " + appData + "/GameInfo.xml"), std::string::npos)
+        << told;
+    EXPECT_NE(told.find("No save of yours is left there."), std::string::npos) << told;
+    EXPECT_EQ(told.find("The previous save there is kept."), std::string::npos) << told;
 }
 
 TEST_F(ProgramUnderADisplay, AKilledProgramTakesItsBoxAlongAndTheNextStartRuns)

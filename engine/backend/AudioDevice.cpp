@@ -10,7 +10,11 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <map>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -54,7 +58,14 @@ public:
             _resumeDevice = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(_device, "alcDeviceResumeSOFT"));
         }
         _stopRefill = false;
-        _refillThread = std::thread([this] { RefillLoop(); });
+        try {
+            _refillThread = std::thread([this] { RefillLoop(); });
+        } catch (const std::system_error&) {
+            // No thread to be had (the address space is all but used up):
+            // no output either, and the game runs silent.
+            CloseContext();
+            return false;
+        }
         return true;
     }
 
@@ -85,13 +96,7 @@ public:
         _samples.clear();
         _freeSources.clear();
         _pausedSources.clear();
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-        alcCloseDevice(_device);
-        _context = nullptr;
-        _device = nullptr;
-        _pauseDevice = nullptr;
-        _resumeDevice = nullptr;
+        CloseContext();
     }
 
     void PauseOutput() override
@@ -144,8 +149,22 @@ public:
         // Decoded before the lock, so the music's refill never waits for it.
         SoundFileReader file;
         std::vector<short> pcm;
-        if (!file.Open(path) || file.ReadToEnd(pcm) == 0)
+        if (!file.Open(path))
             return 0;
+        // One buffer holds the whole sample, and OpenAL takes its size as an
+        // int: a file of more is refused before a byte of it is decoded (a
+        // 4 GB WAV once took the whole start down with a failed allocation).
+        const long long bytes = file.Frames() * file.Channels() * static_cast<long long>(sizeof(short));
+        if (bytes > std::numeric_limits<ALsizei>::max())
+            return 0;
+        try {
+            if (file.ReadToEnd(pcm) == 0)
+                return 0;
+        } catch (const std::bad_alloc&) {
+            return 0; // not enough memory for it: the game goes on without it
+        } catch (const std::length_error&) {
+            return 0;
+        }
         std::lock_guard<std::mutex> lock(_mutex);
         ALuint buffer = 0;
         if (!_context || !MakeBuffer(file, pcm, buffer))
@@ -285,6 +304,17 @@ private:
         // and starts it again after a starved moment.
         bool active = false;
     };
+
+    void CloseContext()
+    {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+        alcCloseDevice(_device);
+        _context = nullptr;
+        _device = nullptr;
+        _pauseDevice = nullptr;
+        _resumeDevice = nullptr;
+    }
 
     AudioHandle NextHandle()
     {

@@ -1,5 +1,6 @@
 #include "engine/backend/MessageBox.h"
 
+#include "engine/backend/QuitRequest.h"
 #include "engine/backend/Window.h"
 
 #include <SDL2/SDL.h>
@@ -56,6 +57,7 @@ void OnForkedChild()
 
 void OnQuitRequest(int signal)
 {
+    NoteQuitRequest(signal);
     g_shared->quitSignal.store(signal);
     const int box = g_shared->boxProcess.load();
     if (box > 0)
@@ -111,6 +113,10 @@ std::string Wrapped(const std::string& text)
 
 void ShowMessageBox(const std::string& title, const std::string& wholeText)
 {
+    // A program asked to end never waits for a player's click: whoever
+    // shows the box has written its text to the log and the standard error.
+    if (QuitRequestSignal() != 0)
+        return;
     const std::string text = Wrapped(wholeText);
     const bool standIn = static_cast<bool>(Shower());
     if (!standIn && !RealDisplay())
@@ -124,9 +130,6 @@ void ShowMessageBox(const std::string& title, const std::string& wholeText)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
         return;
     }
-    if (g_shared->quitSignal.load() != 0)
-        return; // the program is ending: no box holds it up
-
     g_program = ::getpid();
     g_shared->boxProcess.store(0);
     struct sigaction onQuit {};

@@ -15,7 +15,31 @@ extern char** environ;
 
 namespace backend {
 
-InstanceLock AcquireInstanceLock(const std::string& lockFile)
+namespace {
+
+// What the file holds while the owner's process with that id holds it.
+std::string OwnerLine(const std::string& owner, int pid)
+{
+    return owner + ", process " + std::to_string(pid) + "\n";
+}
+
+std::string FileText(int fd)
+{
+    std::string text;
+    char buffer[256];
+    for (off_t at = 0; text.size() < 4096;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        at += got;
+    }
+    return text;
+}
+
+} // namespace
+
+InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string& owner)
 {
     InstanceLock lock;
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -36,13 +60,37 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile)
             struct flock holder = whole;
             if (::fcntl(fd, F_GETLK, &holder) == 0 && holder.l_type != F_UNLCK)
                 lock.holder = holder.l_pid;
+            // Another program that locks the file (by mistake or not) is no
+            // running copy of this one, and the request to come to the front
+            // would end it.
+            lock.holderIsOwner = lock.holder > 0 && FileText(fd) == OwnerLine(owner, lock.holder);
         }
         ::close(fd);
         return lock;
     }
     lock.state = InstanceLock::State::Taken;
     lock.descriptor = fd;
+    // A file that cannot be written is still locked; a later start then
+    // takes its holder for another program, and says which one it is.
+    const std::string line = OwnerLine(owner, static_cast<int>(::getpid()));
+    const bool written =
+        ::ftruncate(fd, 0) == 0 && ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
+    static_cast<void>(written);
     return lock;
+}
+
+std::string ProcessName(int pid)
+{
+    if (pid <= 0)
+        return std::string();
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/comm").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::string();
+    std::string name = FileText(fd);
+    ::close(fd);
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\0'))
+        name.pop_back();
+    return name;
 }
 
 namespace {

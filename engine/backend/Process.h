@@ -11,26 +11,36 @@ namespace backend {
 
 // The single-instance lock: taken (its descriptor stays open for the life
 // of the process), held by another process (holder: that process's id, 0
-// when the system does not tell), or not to be had at all (the file cannot
-// be opened or locked: errno in error).
+// when the system does not tell; holderIsOwner: the file names that process
+// as the owner asked for), or not to be had at all (the file cannot be
+// opened or locked: errno in error).
 struct InstanceLock {
     enum class State { Taken, HeldElsewhere, Failed };
     State state = State::Failed;
     int descriptor = -1;
     int error = 0;
     int holder = 0;
+    bool holderIsOwner = false;
 };
 
-// Takes an exclusive record lock on the whole file, created when missing.
-// A record lock belongs to the process alone: a child it forks (a message
-// box's) never holds it, and it goes when the process ends, however it ends.
-InstanceLock AcquireInstanceLock(const std::string& lockFile);
+// Takes an exclusive record lock on the whole file, created when missing,
+// and writes into it the owner's name and this process's id. A record lock
+// belongs to the process alone: a child it forks (a message box's) never
+// holds it, and it goes when the process ends, however it ends. Any program
+// can lock the file: only one that the file names as the owner is this
+// program.
+InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string& owner);
+
+// The name the system gives the process (its command); empty when it does
+// not tell.
+std::string ProcessName(int pid);
 
 // Another start of the program asks the one that holds the lock to bring
 // its window to the front. ListenForFrontRequests must come before the lock
-// is taken; AskToComeToFront sends the request to the holder (false when it
-// cannot be sent); TakeFrontRequest tells whether one came since the last
-// call.
+// is taken; AskToComeToFront sends the request (a signal that ends a
+// program not listening for it) to a holder that is this program (false
+// when it cannot be sent); TakeFrontRequest tells whether one came since the
+// last call.
 void ListenForFrontRequests();
 bool AskToComeToFront(int holder);
 bool TakeFrontRequest();

@@ -25,6 +25,7 @@ SoundFileReader& SoundFileReader::operator=(SoundFileReader&& other) noexcept
         _fileChannels = std::exchange(other._fileChannels, 0);
         _channels = std::exchange(other._channels, 0);
         _frequency = std::exchange(other._frequency, 0u);
+        _frames = std::exchange(other._frames, 0LL);
         _scratch = std::move(other._scratch);
     }
     return *this;
@@ -45,6 +46,7 @@ bool SoundFileReader::Open(const std::string& path)
     _fileChannels = info.channels;
     _channels = std::min(info.channels, 2);
     _frequency = static_cast<unsigned>(info.samplerate);
+    _frames = static_cast<long long>(info.frames);
     return true;
 }
 
@@ -56,6 +58,7 @@ void SoundFileReader::Close()
     _fileChannels = 0;
     _channels = 0;
     _frequency = 0;
+    _frames = 0;
 }
 
 bool SoundFileReader::Rewind()

@@ -28,6 +28,8 @@ public:
 
     int Channels() const { return _channels; }
     unsigned Frequency() const { return _frequency; }
+    // The frames the file's header announces.
+    long long Frames() const { return _frames; }
 
     // Back to the first frame.
     bool Rewind();
@@ -46,6 +48,7 @@ private:
     int _fileChannels = 0;
     int _channels = 0;
     unsigned _frequency = 0;
+    long long _frames = 0;
     std::vector<short> _scratch;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/backend/Window.h"
 
+#include "engine/backend/QuitRequest.h"
+
 #include <GL/gl.h>
 
 #include <cstdio>
@@ -31,7 +33,11 @@ bool InitVideo()
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+        return false;
+    // SDL's events have installed its handling of SIGTERM and SIGINT.
+    WatchQuitRequests();
+    return true;
 }
 
 bool DesktopSize(int& width, int& height)

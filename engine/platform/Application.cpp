@@ -85,6 +85,7 @@ bool Application::Start()
     // The start script's resource file registers its pictures; those the
     // first frame does not draw are uploaded after it.
     g_resourceManager.deferUploads = UploadsDeferredAtNextStart();
+    ForgetScriptFileFailures();
     ScriptFailure failure;
     const bool scriptRan = RunScriptFile("start.lua", &failure);
     ShowHeldPlayerMessages();
@@ -95,7 +96,12 @@ bool Application::Start()
     if (!scriptRan) {
         // Without its start script the game has no screen to go to: the
         // player learns which file failed and where, and the program ends.
-        TellPlayer(failure.title, "The game cannot start: " + failure.text);
+        // A script the start loaded that failed comes first: the start
+        // script's own failure (a function it lacks) only follows from it.
+        std::string text = "The game cannot start: ";
+        for (const ScriptFileFailure& f : ScriptFileFailures())
+            text += "the script " + f.file + " failed (" + f.text + "), and then ";
+        TellPlayer(failure.title, text + failure.text);
         return false;
     }
     // Without splash images the window stays hidden until a script calls

@@ -3,6 +3,7 @@
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/PlayerMessage.h"
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -18,6 +19,9 @@ struct Damage {
 struct Reports {
     std::vector<Damage> held;
     bool told = false;
+    // Files told of since: a picture that fails at each upload of its group
+    // is told once.
+    std::set<std::string> toldFiles;
 };
 
 Reports& TheReports()
@@ -43,7 +47,10 @@ void ReportDamagedGameFile(const std::string& file, const std::string& why, bool
 {
     Reports& reports = TheReports();
     if (reports.told) {
-        TellPlayer(kTitle, "A file of the game folder cannot be used: " + file + " " + why + ".");
+        if (reports.toldFiles.insert(file).second)
+            TellPlayer(kTitle, "A file of the game folder cannot be used: " + file + " " + why + ".");
+        else
+            LogError(kTitle, file + " " + why);
         return;
     }
     for (const Damage& d : reports.held)
@@ -59,6 +66,8 @@ bool TellOfDamagedGameFiles()
     reports.told = true;
     const std::vector<Damage> held = std::move(reports.held);
     reports.held.clear();
+    for (const Damage& d : held)
+        reports.toldFiles.insert(d.file);
     const std::string stopping = Listed(held, true);
     if (!stopping.empty()) {
         TellPlayer(kTitle, "The game cannot start: a file of the game folder is damaged or missing: " + stopping +

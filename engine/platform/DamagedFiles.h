@@ -14,7 +14,7 @@ void ReportDamagedGameFile(const std::string& file, const std::string& why, bool
 
 // Tells the player of the files reported so far, and forgets them. False
 // when one of them stops the game. Once called, a later report is told at
-// once.
+// once, and a file already told of only logged.
 bool TellOfDamagedGameFiles();
 
 // The start of a run: reports are held until TellOfDamagedGameFiles.

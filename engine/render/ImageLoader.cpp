@@ -1,5 +1,6 @@
 #include "engine/render/ImageLoader.h"
 
+#include "engine/platform/DamagedFiles.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ImageBuffers.h"
@@ -18,6 +19,8 @@ enum class Kind { None, Jpeg, Tga, Png, Mask };
 // Image error lines written so far: a load that gives no picture tells from
 // it whether a reader has already said why.
 int g_imageErrorLines = 0;
+// The latest of them, for the report of a picture that did not load.
+std::string g_lastImageError;
 
 // The last three characters, in lower or upper case only.
 Kind KindOf(const std::string& name)
@@ -313,7 +316,23 @@ void MergeAlphaMask(const ImageData& mask, ImageData& image)
 void LogImageError(const std::string& text)
 {
     ++g_imageErrorLines;
+    g_lastImageError = text;
     LogError("ERROR", text);
+}
+
+void ReportUnloadedPicture(const std::string& name)
+{
+    // The reason without the line's "Can't load texture <file>. ", which
+    // the report's own words say; the file read is named when it is
+    // another one (a JPEG pair, a PNG in place of the name's).
+    std::string why = g_lastImageError;
+    const std::string lead = "Can't load texture ";
+    const std::string::size_type end = why.find(". ", lead.size());
+    if (why.compare(0, lead.size(), lead) == 0 && end != std::string::npos) {
+        const std::string file = why.substr(lead.size(), end - lead.size());
+        why = (file == name ? "" : file + ": ") + why.substr(end + 2);
+    }
+    ReportDamagedGameFile(name, why.empty() ? "does not load" : "does not load (" + why + ")", false);
 }
 
 void FreeImageBuffer(ImageData& image)

@@ -49,5 +49,9 @@ void LoadMaskImage(const std::string& name, ImageData& mask);
 // the image's alpha; pixels beyond the mask get alpha 0.
 void MergeAlphaMask(const ImageData& mask, ImageData& image);
 void LogImageError(const std::string& text);
+// Reports a picture the game's resource file registers that gave no
+// picture, as a damaged game file the player is told of, with the reason of
+// the latest image error line.
+void ReportUnloadedPicture(const std::string& name);
 // Frees the record's own pixels when it owns them.
 void FreeImageBuffer(ImageData& image);

@@ -48,6 +48,11 @@ void Texture::FinishDeferredUpload() const
     const std::string file = std::move(self._deferredFile);
     self._deferredFile.clear();
     self.LoadPicture(file);
+    // The start read the picture's header and put the rest off: a picture
+    // that fails now is told as it would have been at the start, not left
+    // to the log while the screen shows it missing.
+    if (self.image.IsEmpty())
+        ReportUnloadedPicture(file);
     self.Upload(true);
 }
 

@@ -20,15 +20,22 @@
 namespace {
 
 // Loading and releasing one object by kind.
+// A registered picture that gives none is a damaged game file the player
+// hears of, whether it loads at the start, later, or after its upload was put
+// off (Texture::FinishDeferredUpload).
 void UploadObject(Texture& texture, const std::string& path)
 {
     texture.image.Load(path);
+    if (texture.image.IsEmpty())
+        ReportUnloadedPicture(path);
     texture.Upload(true);
 }
 
 void UploadObject(Sprite& sprite, const std::string& path)
 {
     sprite.Load(path);
+    if (sprite.image.IsEmpty())
+        ReportUnloadedPicture(path);
     sprite.Upload(true);
 }
 
@@ -317,6 +324,8 @@ void ResourceManager::RegisterDeclarations(const ResourceFile& file)
                 sheet->DeferUpload(declaration.texture);
             } else {
                 sheet->Load(declaration.texture);
+                if (sheet->image.IsEmpty())
+                    ReportUnloadedPicture(declaration.texture);
                 sheet->Upload(true);
             }
             animation->SetOwnSheet(std::move(sheet));

@@ -1,7 +1,14 @@
 #include "engine/script/ScriptHost.h"
 
+#include "engine/backend/QuitRequest.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/FileSystem.h"
+
+#include <luabind/exception_handler.hpp>
+
+#include <cstdlib>
+#include <new>
+#include <vector>
 
 lua_State* g_luaState = nullptr;
 
@@ -11,6 +18,46 @@ void OpenLibrary(lua_State* L, const char* name, lua_CFunction open)
 {
     luaL_requiref(L, name, open, 1);
     lua_pop(L, 1);
+}
+
+// How often a running script looks for a request to end the game.
+constexpr int kInstructionsBetweenLooks = 10000;
+// A script still running this long after the request is stopped: one that
+// ends by itself has long returned to the frame, which ends the loop.
+constexpr double kSecondsBeforeStop = 0.25;
+// One still running this long after it (it caught its stop and went on)
+// ends the program where it stands.
+constexpr double kSecondsBeforeEnd = 0.75;
+
+std::string Where(lua_State* L, lua_Debug* ar)
+{
+    if (!lua_getinfo(L, "Sl", ar))
+        return "a script";
+    return std::string(ar->short_src) + ":" + std::to_string(ar->currentline);
+}
+
+// Without it a script that never returns (a "while true do end" in a key's
+// or a button's script) held the game past any request to end it, a core
+// kept busy.
+void StopOnQuitRequest(lua_State* L, lua_Debug* ar)
+{
+    const double since = backend::SecondsSinceQuitRequest();
+    if (since < kSecondsBeforeStop)
+        return;
+    const std::string where = Where(L, ar);
+    if (since >= kSecondsBeforeEnd) {
+        LogError("Script stopped", "The script at " + where +
+                                       " went on after it was stopped; the game ends now, without its shut-down.");
+        std::_Exit(1);
+    }
+    lua_pushstring(L, (where + ": the game is ending, and this script, still running, was stopped").c_str());
+    lua_error(L);
+}
+
+std::vector<ScriptFileFailure>& FileFailures()
+{
+    static std::vector<ScriptFileFailure> failures;
+    return failures;
 }
 
 } // namespace
@@ -25,6 +72,11 @@ void OpenScriptState()
     OpenLibrary(L, LUA_STRLIBNAME, luaopen_string);
     OpenLibrary(L, LUA_MATHLIBNAME, luaopen_math);
     luabind::open(L);
+    // A function of the engine's that runs out of memory fails its script
+    // with Lua's own words for it, not a library's name of the exception.
+    luabind::register_exception_handler<std::bad_alloc>(
+        [](lua_State* state, const std::bad_alloc&) { lua_pushliteral(state, "not enough memory"); });
+    lua_sethook(L, StopOnQuitRequest, LUA_MASKCOUNT, kInstructionsBetweenLooks);
     g_luaState = L;
 }
 
@@ -87,11 +139,33 @@ bool RunScriptFile(const std::string& name, ScriptFailure* failure)
     lua_State* L = g_luaState;
     std::string contents;
     int load;
-    if (ReadWholeFile(name, contents))
-        load = luaL_loadbuffer(L, contents.data(), contents.size(), ("@" + name).c_str());
-    else
-        load = luaL_loadfile(L, ResolvePath(name).c_str()); // Lua's own "cannot open" message
-    return RunChunk(L, load, "LUA COMPILE ERROR", "LUA RUN ERROR [" + name + "]", failure);
+    if (!ReadWholeFile(name, contents)) {
+        load = luaL_loadfilex(L, ResolvePath(name).c_str(), "t"); // Lua's own "cannot open" message
+    } else if (contents.compare(0, 4, LUA_SIGNATURE) == 0) {
+        // Scripts are read as text only: Lua 5.2 trusts a precompiled chunk,
+        // and a damaged one could do anything at all.
+        lua_pushstring(L, (name + " is a precompiled chunk; scripts are read as text only").c_str());
+        load = LUA_ERRSYNTAX;
+    } else {
+        load = luaL_loadbufferx(L, contents.data(), contents.size(), ("@" + name).c_str(), "t");
+    }
+    ScriptFailure own;
+    const bool ran = RunChunk(L, load, "LUA COMPILE ERROR", "LUA RUN ERROR [" + name + "]", failure ? failure : &own);
+    if (!ran && !failure) {
+        LogError(own.title, own.text);
+        FileFailures().push_back({name, own.text});
+    }
+    return ran;
+}
+
+const std::vector<ScriptFileFailure>& ScriptFileFailures()
+{
+    return FileFailures();
+}
+
+void ForgetScriptFileFailures()
+{
+    FileFailures().clear();
 }
 
 bool RunScriptString(const std::string& text)
@@ -99,7 +173,7 @@ bool RunScriptString(const std::string& text)
     if (!g_luaState)
         return false;
     lua_State* L = g_luaState;
-    const int load = luaL_loadbuffer(L, text.data(), text.size(), text.c_str());
+    const int load = luaL_loadbufferx(L, text.data(), text.size(), text.c_str(), "t");
     return RunChunk(L, load, "LUA ERROR", "LUA ERROR");
 }
 

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <lua.hpp>
 #include <luabind/luabind.hpp>
@@ -14,7 +15,10 @@
 extern lua_State* g_luaState;
 
 // Creates g_luaState with the base (and coroutine), string and math libraries
-// and luabind. io, os, table, debug and package stay closed.
+// and luabind. io, os, table, debug and package stay closed. Once the program
+// has been asked to end (SIGTERM, SIGINT), a script still running a quarter
+// of a second later is stopped with an error naming where it stood, and one
+// that goes on even then ends the program at once, with a log line.
 void OpenScriptState();
 
 // Why a script did not run: the fixed title of its failure and Lua's own
@@ -24,12 +28,26 @@ struct ScriptFailure {
     std::string text;
 };
 
-// Runs a script file; a load failure logs "LUA COMPILE ERROR", a run failure
-// "LUA RUN ERROR [name]". Returns whether it ran to the end. Given a failure
-// to fill, it logs nothing and leaves the report to the caller.
+// Runs a script file, read as text only (a precompiled chunk is refused by
+// name); a load failure logs "LUA COMPILE ERROR", a run failure "LUA RUN
+// ERROR [name]". Returns whether it ran to the end. Given a failure to fill,
+// it logs nothing and leaves the report to the caller; else the failure is
+// also kept in ScriptFileFailures.
 bool RunScriptFile(const std::string& name, ScriptFailure* failure = nullptr);
 
-// Runs a script text; failures log "LUA ERROR". Returns whether it ran.
+// A script file that did not run to its end, and Lua's message.
+struct ScriptFileFailure {
+    std::string file;
+    std::string text;
+};
+// The failures RunScriptFile logged since ForgetScriptFileFailures, in
+// order: what a script that then calls a function they lack must be told
+// with.
+const std::vector<ScriptFileFailure>& ScriptFileFailures();
+void ForgetScriptFileFailures();
+
+// Runs a script text (text only); failures log "LUA ERROR". Returns whether
+// it ran.
 bool RunScriptString(const std::string& text);
 
 // The error text on top of the stack (a fallback for non-string values).

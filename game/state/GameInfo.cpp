@@ -235,8 +235,10 @@ bool GameInfo::SaveGameState()
 
 void GameInfo::TellSaveFailure(const std::string& reason)
 {
-    const std::string text = "Your progress could not be saved to " + GameInfoPath() + " (" + reason +
-                             "). The previous save there is kept.";
+    // Said only when it is so: the folder may be gone, the save with it.
+    const std::string left =
+        FileExists(GameInfoPath()) ? "The previous save there is kept." : "No save of yours is left there.";
+    const std::string text = "Your progress could not be saved to " + GameInfoPath() + " (" + reason + "). " + left;
     // Once a run: the player need not hear it at every save.
     if (_saveFailureTold) {
         LogError("GameInfo.xml", text);

@@ -10,6 +10,7 @@
 
 #include "engine/platform/PlayerMessage.h"
 #include "engine/platform/StartUp.h"
+#include "engine/resources/ResourceManager.h"
 #include "engine/script/ScriptHost.h"
 #include "game/board/GameField.h"
 #include "game/state/GameInfo.h"
@@ -22,14 +23,18 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 #include <sys/mount.h>
@@ -728,6 +733,63 @@ void FontOneGlyphLineShort(BadInput& t)
     WriteBytes(t.Data("font/ButtonNormal.txt"), text.substr(0, lastLine + 1));
 }
 void SoundDeleted(BadInput& t) { fs::remove(t.Data("sound/music/menu.ogg")); }
+// A sample of 4 GB, the most a WAV can announce: 16-bit mono, a file with
+// holes that takes no room on the disk.
+void SoundTooLargeToLoad(BadInput& t)
+{
+    const std::uint32_t dataBytes = 0xFFFFFF00u;
+    const char kHeader[] = "RIFF....WAVEfmt ....\1\0\1\0........\2\0\x10\0data....";
+    std::string header(kHeader, sizeof kHeader - 1);
+    const auto put = [&header](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            header[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(4, 36 + dataBytes);
+    put(16, 16);
+    put(24, 44100);
+    put(28, 88200);
+    put(40, dataBytes);
+    const std::string path = t.Data("sound/GemOut.wav");
+    WriteBytes(path, header);
+    fs::resize_file(path, header.size() + dataBytes);
+}
+
+// The shield's gem with every chunk before its pixels whole and its pixels
+// damaged: the start reads the header and puts the rest off to the frames
+// after it.
+void ShieldGemDamaged(BadInput& t)
+{
+    const std::string path = t.Data("textures/Shield/GoldGem.png");
+    const std::string png = ReadBytes(path);
+    const std::string::size_type pixels = png.find("IDAT");
+    ASSERT_NE(pixels, std::string::npos);
+    const std::size_t kept = pixels + 4; // up to the pixel chunk's length and type
+    WriteBytes(path, png.substr(0, kept) + Garbage(png.size() - kept));
+}
+void DeferredPicturesUploaded(BadInput&)
+{
+    // What the frames after the first do, a few pictures each.
+    while (g_resourceManager.UploadSomeDeferred(1.0)) {
+    }
+}
+
+// The menu's script precompiled (as luac writes it), then cut short.
+void MenuScriptPrecompiledAndDamaged(BadInput& t)
+{
+    const std::string source = ReadBytes(t.Data("scripts/menu.lua"));
+    lua_State* L = luaL_newstate();
+    ASSERT_EQ(luaL_loadbuffer(L, source.data(), source.size(), "menu.lua"), LUA_OK);
+    std::string chunk;
+    lua_dump(
+        L,
+        [](lua_State*, const void* bytes, size_t size, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+            return 0;
+        },
+        &chunk);
+    lua_close(L);
+    WriteBytes(t.Data("scripts/menu.lua"), chunk.substr(0, chunk.size() / 2));
+}
 void SaveFolderReadOnly(BadInput& t) { t.MakeSaveFolderReadOnly(); }
 void SaveFolderFull(BadInput& t) { t.FillSaveFolder(); }
 
@@ -828,6 +890,16 @@ const BadInputCase kCases[] = {
     {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept,
      "font\\ButtonNormal.txt ends short: 1 glyph line(s) missing", true},
     {"SoundDeleted", SoundDeleted, kRuns, kMenu, kPlays, Saves::kKept, "music\\menu.ogg", false},
+    // A sample too large to load is skipped by name, never the whole start.
+    {"SoundTooLargeToLoad", SoundTooLargeToLoad, kRuns, kMenu, kPlays, Saves::kKept, "sound\\GemOut.wav", false},
+    // A picture whose decode the start put off and that then fails is told
+    // as a damaged file, as one that fails at the start is.
+    {"ShieldGemDamaged", ShieldGemDamaged, kRuns, kMenu, kPlays, Saves::kKept,
+     "cannot be used: textures\\Shield\\GoldGem.png does not load", true, nullptr, DeferredPicturesUploaded},
+    // Scripts are read as text only; the start's failure names the script at
+    // fault before the call that failed for it.
+    {"ScriptPrecompiledAndDamaged", MenuScriptPrecompiledAndDamaged, Start::kStops, kMenu, kPlays, Saves::kKept,
+     "scripts\\menu.lua is a precompiled chunk", true, "scripts\\menu.lua is a precompiled chunk"},
 
     // The save folder: a failed save is told once and the old save stays.
     // The program itself cannot even take its single-instance lock in a
@@ -841,3 +913,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BadInputCase>& info) { return info.param.name; });
 
 } // namespace
+
+// ------------------------------------------------------------ a script that never returns
+
+namespace {
+
+// A key's or a button's script runs on and on, and the desktop asks the game
+// to end meanwhile. The game must end all the same, name the script in its
+// log, and save.
+class BadInputQuit : public BadInput {
+public:
+    void EndsOnAQuitRequest(void (BadInputQuit::*startTheScript)(), const std::string& script)
+    {
+        ASSERT_TRUE(StartIn(_copy.Path()));
+        PastTheSplashToTheMenu();
+        ASSERT_EQ(TopLayer(), "MainMenu");
+
+        // The desktop's request a moment after the script began. Without a
+        // way to stop the script the test could only hang: after 10 s it
+        // fails.
+        std::atomic<bool> ended{false};
+        std::thread desktop([&ended] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            kill(getpid(), SIGTERM);
+            for (int waited = 0; waited < 1000 && !ended; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!ended) {
+                std::cerr << "The script still runs 10 s after the request to end the game.\n";
+                std::_Exit(1);
+            }
+        });
+        (this->*startTheScript)();
+        Frames(kFramesPerSecond);
+        ended = true;
+        desktop.join();
+        EXPECT_FALSE(_app->running) << "the request ends the main loop";
+        Shutdown();
+
+        const std::string said = Said();
+        EXPECT_NE(said.find(script + ": the game is ending, and this script, still running, was stopped"),
+                  std::string::npos)
+            << script;
+        EXPECT_NE(said.find("Application shutdown!"), std::string::npos);
+        EXPECT_EQ(ProgressIn(Live()), kAnnProgress);
+        if (HasFailure())
+            WriteTextFile(_shots + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_log.htm",
+                          said);
+    }
+
+    void PressL() { Key(SDLK_l); }
+    void PressHelp()
+    {
+        const Widget* help = GUI.getLayer("MainMenu")->getWidget("Help");
+        Click(help->rect.x + help->rect.w / 2, 600 - (help->rect.y + help->rect.h / 2));
+    }
+};
+
+} // namespace
+
+TEST_F(BadInputQuit, AKeysScriptThatNeverReturns)
+{
+    Edit("KeyMap.xml", "<KeyMap>", "<KeyMap>\n\t<Key key=\"L\" script=\"while true do end\" />");
+    EndsOnAQuitRequest(&BadInputQuit::PressL, "[string &quot;while true do end&quot;]:1");
+}
+
+TEST_F(BadInputQuit, AButtonsScriptThatNeverReturns)
+{
+    const std::string help = "    elseif IsPressed(message, \"Help\") then\n";
+    Edit("scripts/menu.lua", help, help + "        while true do end\n");
+    std::istringstream lines(ReadBytes(Data("scripts/menu.lua")));
+    int line = 0;
+    for (std::string text; std::getline(lines, text) && text != "        while true do end";)
+        ++line;
+    EndsOnAQuitRequest(&BadInputQuit::PressHelp, "scripts\\menu.lua:" + std::to_string(line + 1));
+}

@@ -7,10 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace testing_support;
+
+namespace {
+
+const char kOwner[] = "Velmora Ascendant";
+
+} // namespace
 
 TEST(InstanceLock, AForkedChildThatOutlivesTheGameDoesNotKeepTheNextStartOut)
 {
@@ -22,7 +29,7 @@ TEST(InstanceLock, AForkedChildThatOutlivesTheGameDoesNotKeepTheNextStartOut)
     // files and lives on (as a message box's does).
     const pid_t game = fork();
     if (game == 0) {
-        const backend::InstanceLock lock = backend::AcquireInstanceLock(path);
+        const backend::InstanceLock lock = backend::AcquireInstanceLock(path, kOwner);
         if (lock.state != backend::InstanceLock::State::Taken)
             _exit(2);
         const pid_t box = fork();
@@ -41,7 +48,7 @@ TEST(InstanceLock, AForkedChildThatOutlivesTheGameDoesNotKeepTheNextStartOut)
     close(pipeEnds[1]);
 
     // While the game runs, a second start finds the lock held, and by whom.
-    const backend::InstanceLock second = backend::AcquireInstanceLock(path);
+    const backend::InstanceLock second = backend::AcquireInstanceLock(path, kOwner);
     EXPECT_EQ(second.state, backend::InstanceLock::State::HeldElsewhere);
     EXPECT_EQ(second.holder, game);
 
@@ -49,7 +56,7 @@ TEST(InstanceLock, AForkedChildThatOutlivesTheGameDoesNotKeepTheNextStartOut)
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
     EXPECT_EQ(kill(box, 0), 0) << "the child lives on";
-    const backend::InstanceLock next = backend::AcquireInstanceLock(path);
+    const backend::InstanceLock next = backend::AcquireInstanceLock(path, kOwner);
     EXPECT_EQ(next.state, backend::InstanceLock::State::Taken);
     close(next.descriptor);
     kill(box, SIGKILL);
@@ -63,4 +70,52 @@ TEST(InstanceLock, ASecondStartAsksTheRunningGameToComeToTheFront)
     EXPECT_TRUE(backend::TakeFrontRequest());
     EXPECT_FALSE(backend::TakeFrontRequest()) << "one request is taken once";
     EXPECT_FALSE(backend::AskToComeToFront(0)) << "a holder the system did not name";
+}
+
+TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
+{
+    TempDir dir;
+    const std::string path = dir.File("instance.lock");
+    struct Holder {
+        const char* what;
+        bool asTheGame; // takes the lock as the game does, else as any program may
+        bool isOwner;
+    };
+    const Holder holders[] = {{"the game", true, true}, {"another program", false, false}};
+    for (const Holder& h : holders) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t holder = fork();
+        if (holder == 0) {
+            bool locked = false;
+            if (h.asTheGame) {
+                locked = backend::AcquireInstanceLock(path, kOwner).state == backend::InstanceLock::State::Taken;
+            } else {
+                // A lock on the file, and the game's own line left as it was.
+                const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+                struct flock whole {};
+                whole.l_type = F_WRLCK;
+                locked = fd >= 0 && fcntl(fd, F_SETLK, &whole) == 0;
+            }
+            const char answer = locked ? 'y' : 'n';
+            if (write(ready[1], &answer, 1) != 1)
+                _exit(3);
+            pause();
+            _exit(0);
+        }
+        char answer = 0;
+        ASSERT_EQ(read(ready[0], &answer, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        ASSERT_EQ(answer, 'y') << h.what;
+
+        const backend::InstanceLock second = backend::AcquireInstanceLock(path, kOwner);
+        EXPECT_EQ(second.state, backend::InstanceLock::State::HeldElsewhere) << h.what;
+        EXPECT_EQ(second.holder, holder) << h.what;
+        EXPECT_EQ(second.holderIsOwner, h.isOwner) << h.what;
+        EXPECT_EQ(backend::ProcessName(holder), backend::ProcessName(getpid())) << "a forked copy of this program";
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+    }
+    EXPECT_EQ(backend::ProcessName(0), "");
 }

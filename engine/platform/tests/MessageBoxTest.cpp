@@ -2,6 +2,7 @@
 // program waits for. Each scenario runs in a program of its own (a forked
 // process), which a test signals and kills as a player's desktop does.
 #include "engine/backend/MessageBox.h"
+#include "engine/backend/QuitRequest.h"
 #include "tests/support/ProcessEnded.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +142,31 @@ TEST(MessageBox, ALongTextIsBrokenIntoLinesBetweenWords)
     }
     EXPECT_EQ(joined, text);
     EXPECT_NE(shown.find("\n" + path + "\n"), std::string::npos) << "the path stands whole on its line";
+}
+
+TEST(MessageBox, AfterARequestToEndTheProgramNoBoxIsShown)
+{
+    // In a program of its own: the request is remembered for the process.
+    const pid_t program = fork();
+    if (program == 0) {
+        struct sigaction own {};
+        own.sa_handler = OnQuit;
+        sigemptyset(&own.sa_mask);
+        sigaction(SIGTERM, &own, nullptr);
+        backend::WatchQuitRequests();
+        int shown = 0;
+        backend::SetMessageBoxShower([&shown](const std::string&, const std::string&) { ++shown; });
+        backend::ShowMessageBox("Error!", "before the request");
+        raise(SIGTERM);
+        // The save that fails at the end of the run: no box holds the quit.
+        backend::ShowMessageBox("Error!", "Your progress could not be saved");
+        const bool handed = g_quitHandled && backend::QuitRequestSignal() == SIGTERM;
+        _exit(shown == 1 && handed ? 0 : 4);
+    }
+    int status = -1;
+    const Clock::time_point started = Clock::now();
+    while (waitpid(program, &status, WNOHANG) == 0 && Clock::now() - started < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(WIFEXITED(status)) << "the program did not end";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a box shown after the request, or the request not handed on";
 }

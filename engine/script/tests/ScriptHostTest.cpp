@@ -1,9 +1,17 @@
 #include "engine/script/ScriptHost.h"
 
+#include "engine/backend/QuitRequest.h"
 #include "tests/support/ScopedLogFile.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <new>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -115,4 +123,69 @@ TEST_F(ScriptHostTest, ACallObjectCallsAtMostOnce)
     EXPECT_TRUE(call.Call());
     EXPECT_FALSE(call.Call());
     EXPECT_EQ(Global("count"), 1);
+}
+
+TEST_F(ScriptHostTest, APrecompiledScriptIsRefusedByItsName)
+{
+    // "ran = 1" as luac writes it: whole, and cut short as a damaged copy is.
+    std::string chunk;
+    ASSERT_EQ(luaL_loadstring(g_luaState, "ran = 1"), LUA_OK);
+    lua_dump(
+        g_luaState,
+        [](lua_State*, const void* bytes, size_t size, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+            return 0;
+        },
+        &chunk);
+    lua_pop(g_luaState, 1);
+    WriteTextFile(dir.File("whole.lua"), chunk);
+    WriteTextFile(dir.File("damaged.lua"), chunk.substr(0, chunk.size() / 2));
+    ScopedCurrentDir cwd(dir.Path());
+    const int top = lua_gettop(g_luaState);
+    ForgetScriptFileFailures();
+    EXPECT_FALSE(RunScriptFile("whole.lua"));
+    EXPECT_FALSE(RunScriptFile("damaged.lua"));
+    EXPECT_FALSE(RunScriptString(chunk));
+    EXPECT_EQ(Global("ran"), 0);
+    EXPECT_EQ(Count("whole.lua is a precompiled chunk; scripts are read as text only"), 1);
+    EXPECT_EQ(Count("damaged.lua is a precompiled chunk; scripts are read as text only"), 1);
+    ASSERT_EQ(ScriptFileFailures().size(), 2u);
+    EXPECT_EQ(ScriptFileFailures()[1].file, "damaged.lua");
+    EXPECT_EQ(lua_gettop(g_luaState), top);
+}
+
+TEST_F(ScriptHostTest, AScriptThatRunsOnAfterARequestToEndIsStopped)
+{
+    // In a process of its own: the request stays for the process's life.
+    const pid_t child = fork();
+    if (child == 0) {
+        backend::NoteQuitRequest(SIGTERM);
+        // Stopped, with where it stood; the next script is stopped too.
+        const bool stopped = !RunScriptString("while true do end");
+        // One that catches its stop and goes on ends the program.
+        RunScriptString("while true do pcall(function() while true do end end) end");
+        _exit(stopped ? 5 : 6);
+    }
+    int status = -1;
+    const auto started = std::chrono::steady_clock::now();
+    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!WIFEXITED(status)) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        FAIL() << "the script still runs 10 s after the request";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "5 or 6: the script that caught its stop ran to its end";
+    EXPECT_EQ(Count("[string &quot;while true do end&quot;]:1: the game is ending, and this script, still running, "
+                    "was stopped"),
+              1);
+    EXPECT_EQ(Count("went on after it was stopped; the game ends now, without its shut-down."), 1);
+}
+
+TEST_F(ScriptHostTest, AFunctionOutOfMemoryFailsItsScriptInLuasWords)
+{
+    luabind::module(g_luaState)[luabind::def("AllocateTooMuch", +[] { throw std::bad_alloc(); })];
+    EXPECT_FALSE(RunScriptString("AllocateTooMuch()"));
+    EXPECT_EQ(Count("LUA ERROR : </B></Font><Font Size = 1 Color = Black Face = Verdana>not enough memory</Font>"), 1)
+        << logFile.Text();
 }

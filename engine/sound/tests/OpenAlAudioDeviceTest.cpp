@@ -11,6 +11,8 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <cstddef>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -113,4 +115,41 @@ TEST(OpenAlAudioDevice, SoundSystemPlaysASampleAndALoopingTrack)
     const std::string log = logFile.Text();
     EXPECT_NE(log.find("Sample started: Click"), std::string::npos);
     EXPECT_NE(log.find("Track started: Theme"), std::string::npos);
+}
+
+TEST(OpenAlAudioDevice, WithoutAThreadForTheMusicTheGameRunsSilent)
+{
+    // Every thread started without a size of its own now asks for a stack
+    // larger than any address space: as when the address space is all but
+    // used up (a low "ulimit -v"). OpenAL's own thread sets its size.
+    pthread_attr_t usual;
+    ASSERT_EQ(pthread_getattr_default_np(&usual), 0);
+    pthread_attr_t huge;
+    pthread_attr_init(&huge);
+    pthread_attr_setstacksize(&huge, std::size_t{1} << 44);
+    ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
+
+    testing_support::ScopedLogFile logFile;
+    Sound::SoundSystemImpl sound;
+    bool threw = false;
+    try {
+        sound.Init();
+    } catch (...) {
+        threw = true;
+    }
+    pthread_setattr_default_np(&usual);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&usual);
+    ASSERT_FALSE(threw) << "the failed thread took the start down";
+
+    EXPECT_FALSE(sound.IsOpen());
+    sound.LoadSample("Click", "click.wav", 2);
+    sound.PlaySample("Click");
+    logFile.Close();
+    EXPECT_NE(logFile.Text().find("the game runs without sound"), std::string::npos) << logFile.Text();
+
+    // The output opens again once a thread can be had.
+    sound.Init();
+    EXPECT_TRUE(sound.IsOpen());
+    sound.Shutdown();
 }
