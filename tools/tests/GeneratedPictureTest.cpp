@@ -638,6 +638,57 @@ TEST(GeneratedPictures, TheLevelMapsWaypointsLieOnTheChartsLand)
     EXPECT_LT(earth.At(300, 300)[3], 40);
 }
 
+TEST(GeneratedPictures, TheIslandTitleLeavesTheRibbonsAndWaypointsClear)
+{
+    // The map draws the title's middle on (375, 278), y upward, at its own
+    // size, for the whole of every cycle after the first.
+    const PngPicture title = Load("data/textures/map/title.png");
+    ASSERT_GT(title.width, 0);
+    const int left = 375 - title.width / 2;
+    const int top = (600 - 278) - title.height / 2;
+    TiXmlDocument levelMap;
+    ASSERT_TRUE(levelMap.LoadFile((GameDir() + "/data/LevelMap.xml").c_str()));
+    // What the title may not cover, rows from the top: each country's
+    // ribbon (128 x 32 on its first level's point moved by the stage's
+    // x_t, y_t and 16 up) and each waypoint's 32 x 32 symbol.
+    struct Cell {
+        std::string what;
+        int x, y, w, h;
+    };
+    std::vector<Cell> cells;
+    for (const TiXmlElement* stage = levelMap.RootElement()->FirstChildElement("Stage"); stage;
+         stage = stage->NextSiblingElement("Stage")) {
+        int shiftX = 0, shiftY = 0;
+        stage->QueryIntAttribute("x_t", &shiftX);
+        stage->QueryIntAttribute("y_t", &shiftY);
+        bool first = true;
+        for (const TiXmlElement* level = stage->FirstChildElement("Level"); level;
+             level = level->NextSiblingElement("Level")) {
+            int x = 0, y = 0;
+            level->QueryIntAttribute("x", &x);
+            level->QueryIntAttribute("y", &y);
+            if (first)
+                cells.push_back({std::string(stage->Attribute("name")) + "'s ribbon", shiftX + x - 64,
+                                 600 - (shiftY + y + 16) - 16, 128, 32});
+            first = false;
+            cells.push_back({level->Attribute("name"), x - 16, 600 - y - 16, 32, 32});
+        }
+    }
+    ASSERT_EQ(cells.size(), 105u + 7u);
+    int letters = 0;
+    for (int y = 0; y < title.height; ++y)
+        for (int x = 0; x < title.width; ++x) {
+            if (title.At(x, y)[3] < 128)
+                continue;
+            ++letters;
+            const int sx = left + x, sy = top + y;
+            for (const Cell& c : cells)
+                ASSERT_FALSE(sx >= c.x && sx < c.x + c.w && sy >= c.y && sy < c.y + c.h)
+                    << "the title covers " << c.what << " at " << sx << ", " << sy;
+        }
+    EXPECT_GT(letters, 2000) << "the title is there to be read";
+}
+
 TEST(GeneratedMenuPictures, TheSeaIsOpaqueAndTheSpritesStandClear)
 {
     const PngPicture sea = Load("data/textures/menu/sea.png");
