@@ -689,6 +689,34 @@ TEST(GeneratedPictures, TheIslandTitleLeavesTheRibbonsAndWaypointsClear)
     EXPECT_GT(letters, 2000) << "the title is there to be read";
 }
 
+TEST(GeneratedPictures, TheTipFramesOrnamentsKeepToTheRim)
+{
+    // The ornaments fill the atlas's top 28 rows: the lower-left corner's
+    // in the left 32 columns, the upper-right corner's in the right 32.
+    // A tip's words come to within a few pixels of its rim, so whatever an
+    // ornament shows lies within 7 pixels of one of its corner's two edges.
+    const PngPicture atlas = Load("data/textures/tip_frame.png");
+    ASSERT_EQ(atlas.width, 64);
+    constexpr int kRim = 7;
+    int shown[2] = {0, 0};
+    int inside = 0;
+    std::string first;
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (atlas.At(x, y)[3] <= 64)
+                continue;
+            const bool lowerLeft = x < 32;
+            const int fromSide = lowerLeft ? x : 63 - x;
+            const int fromEnd = lowerLeft ? 27 - y : y;
+            ++shown[lowerLeft ? 0 : 1];
+            if (std::min(fromSide, fromEnd) >= kRim && inside++ == 0)
+                first = std::to_string(x) + ", " + std::to_string(y);
+        }
+    EXPECT_EQ(inside, 0) << "pixels off the rim, the first at " << first;
+    EXPECT_GT(shown[0], 60);
+    EXPECT_GT(shown[1], 60);
+}
+
 TEST(GeneratedMenuPictures, TheSeaIsOpaqueAndTheSpritesStandClear)
 {
     const PngPicture sea = Load("data/textures/menu/sea.png");
