@@ -717,6 +717,27 @@ TEST(GeneratedPictures, TheTipFramesOrnamentsKeepToTheRim)
     EXPECT_GT(shown[1], 60);
 }
 
+TEST(GeneratedPictures, TheProfileTipsPicturesLeaveItsFirstLineClear)
+{
+    // The profile list's tip draws its picture with the lower edge 30
+    // pixels above the tip's, and its first line of text 25 above with a
+    // font 20 high: the picture's lowest 16 rows stay clear.
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        const PngPicture picture = Load("data/textures/tips/stage_tip" + std::to_string(n) + ".png");
+        ASSERT_EQ(picture.height, 64);
+        int shown = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                if (y >= picture.height - 16) {
+                    ASSERT_EQ(picture.At(x, y)[3], 0) << "at " << x << ", " << y;
+                }
+                shown += picture.At(x, y)[3] > 32 ? 1 : 0;
+            }
+        EXPECT_GT(shown, 200);
+    }
+}
+
 TEST(GeneratedMenuPictures, TheSeaIsOpaqueAndTheSpritesStandClear)
 {
     const PngPicture sea = Load("data/textures/menu/sea.png");
