@@ -702,6 +702,13 @@ TEST_F(GamePathTest, ANameOfWideLettersStaysInsideEveryPlaceThatShowsIt)
         EXPECT_LE(cycle.LeftEdge() + cycle._width, 420.0f - 4.0f - 24.0f);
     }
     greeting->AcceptMessage(Message("SetProfile", ""));
+    // The lines of the list's tip, at the last level of each country and in
+    // a cycle of two figures, inside its frame of 160.
+    for (int country = 1; country <= 7; ++country) {
+        const std::string line = GetText("Country" + std::to_string(country)) + " - " + GetText("Stage") + " 15";
+        EXPECT_LE(width(line, "text"), 160 - 2 * kRim) << line;
+    }
+    EXPECT_LE(width(GetText("Cycle") + " 10", "text"), 160 - 2 * kRim);
 
     // The widest name made a profile: the tip of the list's top row lies
     // over the line under the title, which shows the name; where the tip
