@@ -34,13 +34,13 @@ local function ShowStatus(noteId)
     if note == nil and not HasActivePlayer() then
         note = listedCount > 0 and "NoPlayer" or "ListEmpty"
     end
-    Show("Profiles", "StatusLabel", note == nil)
-    Show("Profiles", "StatusName", note == nil)
-    Show("Profiles", "StatusNote", note ~= nil)
+    Show("Profiles", "0StatusLabel", note == nil)
+    Show("Profiles", "0StatusName", note == nil)
+    Show("Profiles", "0StatusNote", note ~= nil)
     if note == nil then
-        Tell("Profiles", "StatusName", "SetString", gameInfo:getName())
+        Tell("Profiles", "0StatusName", "SetString", gameInfo:getName())
     else
-        Tell("Profiles", "StatusNote", "SetString", "#" .. note)
+        Tell("Profiles", "0StatusNote", "SetString", "#" .. note)
     end
 end
 
@@ -56,7 +56,7 @@ function OnProfilesShown()
 end
 
 function PrepareProfiles()
-    Ink("Profiles", "Title", "StatusLabel", "StatusNote", "NewPlayerLabel", "NewName")
+    Ink("Profiles", "Title", "0StatusLabel", "0StatusNote", "NewPlayerLabel", "NewName")
     Ink("DeleteProfile", "ConfirmText", "Note")
 end
 

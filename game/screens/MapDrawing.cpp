@@ -25,7 +25,6 @@ namespace {
 
 const int kSymbolSize = 32;
 const int kBonusKinds = 5;
-const Color kInk(62, 36, 16);
 
 RenderDevice& Device()
 {
@@ -377,7 +376,7 @@ void Map::DrawWaypointTip()
     device.SetColor(Color(ClampByte(alpha)));
     DrawTooltipFrame(anchor.x, anchor.y - kWaypointTipHeight, width, kWaypointTipHeight);
     // Words in ink on the tip's papyrus.
-    device.SetColor(WithAlpha(kInk, alpha));
+    device.SetColor(WithAlpha(kTooltipInk, alpha));
     const int centre = anchor.x + width / 2;
     device.SelectFont("text");
     device.DrawString(centre, anchor.y - 12, caption, 1.0f, 2, true);

@@ -18,6 +18,9 @@ namespace {
 const int kBackspace = 8;
 const int kEnter = 13;
 const int kSpace = 32;
+// The caret stands this far right of the text and is this wide.
+const int kCaretGap = 2;
+const int kCaretWidth = 4;
 
 bool IsLetterOrDigit(int c)
 {
@@ -32,6 +35,10 @@ EditBox::EditBox(const std::string& widgetName, const TiXmlElement* element)
     fixed = true;
     ReadIntAttribute(element, "limit", limit);
     limit = std::min(limit, kMaxLimit);
+    // A count of characters alone lets a text of wide letters run past the
+    // box, and a name typed here past every place that shows it: the box's
+    // width bounds the text too.
+    ReadIntAttribute(element, "width", width);
     for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
         const std::string tag = child->Value();
         if (tag == "position")
@@ -64,11 +71,17 @@ void EditBox::KeyPress(int code)
         const unsigned char c = static_cast<unsigned char>(code);
         const std::string longer = editText + static_cast<char>(c);
         // A character the font cannot draw is refused.
-        if (painter.HasGlyph(font, c) && painter.TextWidth(longer, font) > painter.TextWidth(editText, font))
+        if (painter.HasGlyph(font, c) && painter.TextWidth(longer, font) > painter.TextWidth(editText, font) &&
+            Fits(longer))
             editText = longer;
-    } else if (code == kSpace && !editText.empty()) {
+    } else if (code == kSpace && !editText.empty() && Fits(editText + ' ')) {
         editText += ' ';
     }
+}
+
+bool EditBox::Fits(const std::string& text) const
+{
+    return width <= 0 || WidgetTextPainter().TextWidth(text, font) + kCaretGap + kCaretWidth <= width;
 }
 
 void EditBox::AcceptMessage(const Message& message)
@@ -95,7 +108,7 @@ void EditBox::Draw()
 
     g_renderDevice.SetAlpha(static_cast<std::uint8_t>(caret->alpha));
     g_renderDevice.EnableTexture(false);
-    g_renderDevice.DrawRect(position.x + painter.TextWidth(editText, font) + 2, position.y, 4,
+    g_renderDevice.DrawRect(position.x + painter.TextWidth(editText, font) + kCaretGap, position.y, kCaretWidth,
                             painter.FontHeight(font));
     g_renderDevice.EnableTexture(true);
     g_renderDevice.ResetColor();

@@ -3,8 +3,10 @@
 // The one-line text entry. It has no focus: every edit box of the current
 // layer gets every typed character as a "KeyPress" message. Letters, digits,
 // spaces after the first character and (when settings.ini allows them) codes
-// 192 to 255 are taken up to the limit; Backspace deletes, Enter posts
-// ("Ok", "press"). "Clear" empties it and the query "Text" answers the text.
+// 192 to 255 are taken up to the limit, and, when the element gives the box a
+// "width", while the text and its caret stay within it; Backspace deletes,
+// Enter posts ("Ok", "press"). "Clear" empties it and the query "Text"
+// answers the text.
 
 #include "gui/Widget.h"
 
@@ -31,8 +33,12 @@ public:
     std::string editText;
     std::string font = "text";
     int limit = 20;
+    // The most pixels the text and its caret may take; 0: no such bound.
+    int width = 0;
     EditBoxCaret* caret = nullptr; // owned by the controller manager
 
 private:
     void KeyPress(int code);
+    // Whether the text with its caret fits the width.
+    bool Fits(const std::string& text) const;
 };

@@ -206,6 +206,9 @@ void ListBox::DrawStageTip(const Rect& r, const Color& k)
         g_renderDevice.DrawRect(r.x + 10, r.y + 30, picture->textureWidth, picture->textureHeight);
     }
     TextPainter& painter = WidgetTextPainter();
+    // The lines in ink, faded with the frame: white letters would not read
+    // on the frame's light parchment.
+    g_renderDevice.SetColor(Color(kTooltipInk.r, kTooltipInk.g, kTooltipInk.b, k.a));
     const std::string first = GetText("Country" + std::to_string(player.maxStage)) + " - " + GetText("Stage") + " " +
                               std::to_string(player.maxLevel);
     painter.SelectFont("text");

@@ -6,6 +6,7 @@
 // left half, shadow in the right) are looked up on first use and kept.
 
 #include "engine/render/Rect.h"
+#include "engine/util/Color.h"
 #include "engine/util/Point.h"
 
 class Sprite;
@@ -21,6 +22,9 @@ inline void DrawTooltipFrame(const Rect& r)
 // The ornaments at the frame's lower left and upper right corners: a line
 // of text across the middle must clear them.
 constexpr int kTooltipOrnamentWidth = 32;
+// The colour of words written on the frame's light parchment (the fonts
+// are white: the drawing colour tints them).
+const Color kTooltipInk(62, 36, 16);
 // The frame of at least w x h centred on (cx, cy), widened so that a line of
 // text of that width centred there clears both ornaments.
 Rect TooltipFrameAround(int cx, int cy, int w, int h, int textWidth);

@@ -9,10 +9,13 @@
 // (game_path_screens/), with the run's log.htm.
 
 #include "app/GameRun.h"
+#include "engine/render/RenderDevice.h"
 #include "game/screens/GameStatistics.h"
+#include "game/screens/HiScorePanel.h"
 #include "game/screens/Map.h"
 #include "game/screens/MenuIdleController.h"
 #include "game/screens/MenuScene.h"
+#include "game/screens/ProfileButton.h"
 #include "game/screens/QTVLogo.h"
 #include "game/screens/SSView.h"
 #include "game/state/GameInfo.h"
@@ -22,6 +25,8 @@
 #include "gui/StringTable.h"
 #include "gui/TextResource.h"
 #include "gui/widgets/Button.h"
+#include "gui/widgets/EditBox.h"
+#include "gui/widgets/ListBox.h"
 #include "gui/widgets/Text.h"
 #include "tests/e2e/GameFolderTest.h"
 #include "tests/support/FakeProcess.h"
@@ -626,4 +631,116 @@ TEST_F(GamePathTest, TheIdleMenuShowsTheGemsTheFishAndThenTheHiScores)
     const std::string log = LogText();
     WriteTextFile(_shots + "/log_menu.htm", log);
     EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the run's log has error lines";
+}
+
+TEST_F(GamePathTest, ANameOfWideLettersStaysInsideEveryPlaceThatShowsIt)
+{
+    PastTheSplashToTheMenu();
+    ASSERT_EQ(TopLayer(), "MainMenu");
+    Press("MainMenu", "Profiles");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Profiles");
+    auto* box = dynamic_cast<EditBox*>(LayerWidget("Profiles", "NewName"));
+    auto* list = dynamic_cast<ListBox*>(LayerWidget("Profiles", "ProfileList"));
+    auto* status = dynamic_cast<Text*>(LayerWidget("Profiles", "0StatusName"));
+    auto* who = dynamic_cast<Text*>(LayerWidget("DeleteProfile", "Who"));
+    auto* greeting = dynamic_cast<ProfileButton*>(LayerWidget("MainMenu", "Profile"));
+    const Widget* nameFrame = LayerWidget("Profiles", "0NameFrame");
+    const Widget* listFrame = LayerWidget("Profiles", "0ListFrame");
+    const Widget* dialog = LayerWidget("DeleteProfile", "1Panel");
+    ASSERT_TRUE(box && list && status && who && greeting && nameFrame && listFrame && dialog);
+
+    // The longest name of each letter and digit that the box takes.
+    std::vector<std::string> names;
+    const std::string characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (const char c : characters) {
+        box->AcceptMessage(Message("Clear"));
+        Type(std::string(20, c));
+        ASSERT_FALSE(box->editText.empty()) << c;
+        names.push_back(box->editText);
+    }
+    box->AcceptMessage(Message("Clear"));
+    EXPECT_EQ(names[characters.find('i')].size(), 16u) << "narrow letters still stop at sixteen";
+    EXPECT_LT(names[characters.find('W')].size(), 16u);
+
+    const auto width = [](const std::string& text, const std::string& font) {
+        return g_renderDevice.TextWidthInFont(text, font);
+    };
+    // What frames a name: a bronze rim and a few pixels of air inside it.
+    constexpr int kRim = 8;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        // The box itself, with its caret.
+        EXPECT_LE(box->position.x + width(name, box->font) + 6, nameFrame->rect.x + nameFrame->rect.w - kRim);
+        // Both fonts of the list's rows, centred in the list's frame.
+        for (const std::string& font : {list->normalFont, list->activeFont}) {
+            const int half = width(name, font) / 2 + 1;
+            EXPECT_GE(list->position.x - half, listFrame->rect.x + kRim) << font;
+            EXPECT_LE(list->position.x + half, listFrame->rect.x + listFrame->rect.w - kRim) << font;
+        }
+        // The line under the title, on the screen's papyrus sheet (which ends
+        // 120 pixels from the right edge of the screen).
+        EXPECT_LE(status->position.x + width(name, status->font), 800 - 120 - 4);
+        // The question before a profile is deleted, in its panel.
+        const int half = width(name, who->font) / 2 + 1;
+        EXPECT_GE(who->position.x - half, dialog->rect.x + kRim);
+        EXPECT_LE(who->position.x + half, dialog->rect.x + dialog->rect.w - kRim);
+        // The menu's greeting, which lays itself out as it draws.
+        greeting->AcceptMessage(Message("SetProfile", name));
+        greeting->Draw();
+        EXPECT_GE(greeting->rect.x, kRim);
+        EXPECT_LE(greeting->rect.x + greeting->rect.w, 800 - kRim);
+        // A row of the hi-score tablet, with a score and a cycle of six and
+        // two figures: the three strings apart and inside the tablet's rules
+        // (24 pixels in from its 4-pixel margin, on a tablet 420 wide).
+        HiScorePanel::FillRows(g_menuScene.panelText, {HiScoresElem{name, 999999, 10, 1}});
+        const TextEffectString& player = g_menuScene.panelText.String("Name1");
+        const TextEffectString& score = g_menuScene.panelText.String("Value1");
+        const TextEffectString& cycle = g_menuScene.panelText.String("Adventure1");
+        EXPECT_LE(player.LeftEdge() + player._width + 6.0f, score.LeftEdge());
+        EXPECT_LE(score.LeftEdge() + score._width + 6.0f, cycle.LeftEdge());
+        EXPECT_LE(cycle.LeftEdge() + cycle._width, 420.0f - 4.0f - 24.0f);
+    }
+    greeting->AcceptMessage(Message("SetProfile", ""));
+    // The lines of the list's tip, at the last level of each country and in
+    // a cycle of two figures, inside its frame of 160.
+    for (int country = 1; country <= 7; ++country) {
+        const std::string line = GetText("Country" + std::to_string(country)) + " - " + GetText("Stage") + " 15";
+        EXPECT_LE(width(line, "text"), 160 - 2 * kRim) << line;
+    }
+    EXPECT_LE(width(GetText("Cycle") + " 10", "text"), 160 - 2 * kRim);
+
+    // The widest name made a profile: the tip of the list's top row lies
+    // over the line under the title, which shows the name; where the tip
+    // stands the screen is the same with that line hidden.
+    Type(names[characters.find('W')]);
+    Key(SDLK_RETURN);
+    ASSERT_TRUE(gameInfo.isPlayerExist(names[characters.find('W')]));
+    MoveMouse(list->position.x, 600 - list->position.y - list->step / 2);
+    Frames(60);
+    Picture("30_profiles_wide_name");
+    int w = 0, h = 0;
+    const std::vector<std::uint8_t> shown = ScreenPixels(w, h);
+    Widget* label = LayerWidget("Profiles", "0StatusLabel");
+    ASSERT_NE(label, nullptr);
+    label->visible = status->visible = false;
+    const std::vector<std::uint8_t> hidden = ScreenPixels(w, h);
+    label->visible = status->visible = true;
+    ASSERT_EQ(w, 800);
+    // The tip's rectangle (y upward) less its 12-pixel frame.
+    const Rect tip(list->position.x + 200 + 12, list->position.y - 30 + 12, 160 - 24, 137 - 24);
+    int differing = 0;
+    for (int y = 600 - (tip.y + tip.h); y < 600 - tip.y; ++y)
+        for (int x = tip.x; x < tip.x + tip.w; ++x)
+            for (int k = 0; k < 3; ++k) {
+                const std::size_t i = static_cast<std::size_t>((y * w + x) * 4 + k);
+                differing += shown[i] != hidden[i] ? 1 : 0;
+            }
+    EXPECT_EQ(differing, 0) << "the line under the title is drawn over the tip";
+
+    // The greeting on the menu.
+    Press("Profiles", "Choose");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
+    Picture("31_menu_wide_name");
 }

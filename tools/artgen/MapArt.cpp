@@ -373,7 +373,11 @@ void DrawIslandTitle(Canvas& canvas, TitleLetterer& serifBold)
     title.shadowOffset = {3.0f, 4.0f};
     title.glow = Rgb(0xFFF0B0, 0.5f);
     title.glowRadius = 12;
-    DrawLettering(canvas, serifBold, "Velmora", 72, 3, {static_cast<float>(canvas.Width()) * 0.5f, 10.0f}, title);
+    // The map shows the picture's middle on the sea's middle. The letters
+    // sit in its lower half and stay small, so that over the sea they keep
+    // clear of Carthage's and Phoenicia's ribbons and of the waypoints of
+    // Rome and Greece above them.
+    DrawLettering(canvas, serifBold, "Velmora", 46, 3, {static_cast<float>(canvas.Width()) * 0.5f, 55.0f}, title);
 }
 
 void DrawSeaName(Canvas& canvas, TitleLetterer& serif)

@@ -21,6 +21,8 @@
 #include "tools/artgen/WidgetArt.h"
 #include "tools/fontgen/PngWriter.h"
 
+#include <cmath>
+
 namespace {
 
 using Recipe = std::function<void(Canvas&, ArtFaces&)>;
@@ -60,29 +62,34 @@ Recipe ArtefactFull(int artefact)
     return [artefact](Canvas& canvas, ArtFaces&) { DrawArtefact(canvas, artefact); };
 }
 
-// A 64 x 64 thumbnail of a 256 x 256 picture: each pixel the mean of its
-// four by four block, weighted by alpha.
+// A thumbnail of a larger square picture: each pixel the mean, weighted by
+// alpha, of the large picture's pixels whose middles fall in its square.
 void DrawThumbnail(Canvas& canvas, const Canvas& large)
 {
-    const int factor = large.Width() / canvas.Width();
+    const float factor = static_cast<float>(large.Width()) / static_cast<float>(canvas.Width());
+    // The first large pixel whose middle lies at or past the edge k.
+    const auto first = [factor](int k) { return static_cast<int>(std::ceil(static_cast<float>(k) * factor - 0.5f)); };
     canvas.Transform([&](const Colour&, int x, int y) {
         Colour sum{0.0f, 0.0f, 0.0f, 0.0f};
-        for (int dy = 0; dy < factor; ++dy)
-            for (int dx = 0; dx < factor; ++dx) {
-                const Colour c = large.At(x * factor + dx, y * factor + dy);
+        int count = 0;
+        for (int sy = first(y); sy < first(y + 1); ++sy)
+            for (int sx = first(x); sx < first(x + 1); ++sx) {
+                const Colour c = large.At(sx, sy);
                 sum.r += c.r * c.a;
                 sum.g += c.g * c.a;
                 sum.b += c.b * c.a;
                 sum.a += c.a;
+                ++count;
             }
-        if (sum.a <= 0.0f)
+        if (sum.a <= 0.0f || count == 0)
             return Colour{0.0f, 0.0f, 0.0f, 0.0f};
-        return Colour{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / static_cast<float>(factor * factor)};
+        return Colour{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / static_cast<float>(count)};
     });
 }
 
 // The profile list's tip: the artefact of the profile's country, or the
-// light of a cycle played through.
+// light of a cycle played through. The tip writes its first line across
+// the picture's lowest 16 rows, so the picture keeps to the 48 above them.
 Recipe StageTipPicture(int stage)
 {
     return [stage](Canvas& canvas, ArtFaces&) {
@@ -91,7 +98,9 @@ Recipe StageTipPicture(int stage)
             DrawArtefactFilling(large, stage);
         else
             DrawArtefactLight(large);
-        DrawThumbnail(canvas, large);
+        Canvas small(48, 48);
+        DrawThumbnail(small, large);
+        canvas.Draw(small, (canvas.Width() - small.Width()) / 2, 0);
     };
 }
 

@@ -176,13 +176,24 @@ void DrawTooltipAtlas(Canvas& canvas)
     canvas.Fill(*body, Papyrus(Shade(palette::kPapyrus, 1.02f), 51));
     canvas.Stroke(*RoundedRect(frame.Grown(-1.5f), 6.0f), 3.0f, LinearGradient({0, frame.top}, palette::kBronzeLight, {0, frame.bottom}, palette::kBronzeDark));
     canvas.Stroke(*RoundedRect(frame.Grown(-5.0f), 3.0f), 1.0f, Solid(WithAlpha(palette::kBronze, 0.7f)));
-    // Ornaments: laurel sprigs turned to sit on the lower-left and upper-right corners.
+    // Ornaments for the lower-left and upper-right corners: a rosette on the
+    // corner and a twig of laurel along each of its two edges, all on the
+    // rim. The tips' words come up to a few pixels from the rim, so nothing
+    // of an ornament may reach further in.
     for (int k = 0; k < 2; ++k) {
         Canvas sprig(32, 28);
-        const Vec2 corner = k == 0 ? Vec2{4.0f, 24.0f} : Vec2{28.0f, 4.0f};
-        const float start = k == 0 ? -1.75f : 1.4f;
-        DrawLaurel(sprig, corner, 16.0f, start, start + 1.9f, 8.0f, palette::kGold);
-        DrawRosette(sprig, corner, 4.0f, palette::kBronzeLight);
+        const float w = static_cast<float>(sprig.Width()), h = static_cast<float>(sprig.Height());
+        // A twig lies on an arc so wide that it is all but straight.
+        const float r = 400.0f;
+        if (k == 0) {
+            DrawLaurel(sprig, {7.0f, h - 3.0f + r}, r, -kPi * 0.5f, -kPi * 0.5f + 19.0f / r, 4.5f, palette::kGold);
+            DrawLaurel(sprig, {3.0f + r, h - 7.0f}, r, kPi, kPi + 17.0f / r, 4.5f, palette::kGold);
+            DrawRosette(sprig, {3.5f, h - 3.5f}, 3.0f, palette::kBronzeLight);
+        } else {
+            DrawLaurel(sprig, {w - 7.0f, 3.0f - r}, r, kPi * 0.5f, kPi * 0.5f + 19.0f / r, 4.5f, palette::kGold);
+            DrawLaurel(sprig, {w - 3.0f - r, 7.0f}, r, 0.0f, 17.0f / r, 4.5f, palette::kGold);
+            DrawRosette(sprig, {w - 3.5f, 3.5f}, 3.0f, palette::kBronzeLight);
+        }
         canvas.Draw(sprig, k * 32, 0);
     }
 }

@@ -638,6 +638,106 @@ TEST(GeneratedPictures, TheLevelMapsWaypointsLieOnTheChartsLand)
     EXPECT_LT(earth.At(300, 300)[3], 40);
 }
 
+TEST(GeneratedPictures, TheIslandTitleLeavesTheRibbonsAndWaypointsClear)
+{
+    // The map draws the title's middle on (375, 278), y upward, at its own
+    // size, for the whole of every cycle after the first.
+    const PngPicture title = Load("data/textures/map/title.png");
+    ASSERT_GT(title.width, 0);
+    const int left = 375 - title.width / 2;
+    const int top = (600 - 278) - title.height / 2;
+    TiXmlDocument levelMap;
+    ASSERT_TRUE(levelMap.LoadFile((GameDir() + "/data/LevelMap.xml").c_str()));
+    // What the title may not cover, rows from the top: each country's
+    // ribbon (128 x 32 on its first level's point moved by the stage's
+    // x_t, y_t and 16 up) and each waypoint's 32 x 32 symbol.
+    struct Cell {
+        std::string what;
+        int x, y, w, h;
+    };
+    std::vector<Cell> cells;
+    for (const TiXmlElement* stage = levelMap.RootElement()->FirstChildElement("Stage"); stage;
+         stage = stage->NextSiblingElement("Stage")) {
+        int shiftX = 0, shiftY = 0;
+        stage->QueryIntAttribute("x_t", &shiftX);
+        stage->QueryIntAttribute("y_t", &shiftY);
+        bool first = true;
+        for (const TiXmlElement* level = stage->FirstChildElement("Level"); level;
+             level = level->NextSiblingElement("Level")) {
+            int x = 0, y = 0;
+            level->QueryIntAttribute("x", &x);
+            level->QueryIntAttribute("y", &y);
+            if (first)
+                cells.push_back({std::string(stage->Attribute("name")) + "'s ribbon", shiftX + x - 64,
+                                 600 - (shiftY + y + 16) - 16, 128, 32});
+            first = false;
+            cells.push_back({level->Attribute("name"), x - 16, 600 - y - 16, 32, 32});
+        }
+    }
+    ASSERT_EQ(cells.size(), 105u + 7u);
+    int letters = 0;
+    for (int y = 0; y < title.height; ++y)
+        for (int x = 0; x < title.width; ++x) {
+            if (title.At(x, y)[3] < 128)
+                continue;
+            ++letters;
+            const int sx = left + x, sy = top + y;
+            for (const Cell& c : cells)
+                ASSERT_FALSE(sx >= c.x && sx < c.x + c.w && sy >= c.y && sy < c.y + c.h)
+                    << "the title covers " << c.what << " at " << sx << ", " << sy;
+        }
+    EXPECT_GT(letters, 2000) << "the title is there to be read";
+}
+
+TEST(GeneratedPictures, TheTipFramesOrnamentsKeepToTheRim)
+{
+    // The ornaments fill the atlas's top 28 rows: the lower-left corner's
+    // in the left 32 columns, the upper-right corner's in the right 32.
+    // A tip's words come to within a few pixels of its rim, so whatever an
+    // ornament shows lies within 7 pixels of one of its corner's two edges.
+    const PngPicture atlas = Load("data/textures/tip_frame.png");
+    ASSERT_EQ(atlas.width, 64);
+    constexpr int kRim = 7;
+    int shown[2] = {0, 0};
+    int inside = 0;
+    std::string first;
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (atlas.At(x, y)[3] <= 64)
+                continue;
+            const bool lowerLeft = x < 32;
+            const int fromSide = lowerLeft ? x : 63 - x;
+            const int fromEnd = lowerLeft ? 27 - y : y;
+            ++shown[lowerLeft ? 0 : 1];
+            if (std::min(fromSide, fromEnd) >= kRim && inside++ == 0)
+                first = std::to_string(x) + ", " + std::to_string(y);
+        }
+    EXPECT_EQ(inside, 0) << "pixels off the rim, the first at " << first;
+    EXPECT_GT(shown[0], 60);
+    EXPECT_GT(shown[1], 60);
+}
+
+TEST(GeneratedPictures, TheProfileTipsPicturesLeaveItsFirstLineClear)
+{
+    // The profile list's tip draws its picture with the lower edge 30
+    // pixels above the tip's, and its first line of text 25 above with a
+    // font 20 high: the picture's lowest 16 rows stay clear.
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        const PngPicture picture = Load("data/textures/tips/stage_tip" + std::to_string(n) + ".png");
+        ASSERT_EQ(picture.height, 64);
+        int shown = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                if (y >= picture.height - 16) {
+                    ASSERT_EQ(picture.At(x, y)[3], 0) << "at " << x << ", " << y;
+                }
+                shown += picture.At(x, y)[3] > 32 ? 1 : 0;
+            }
+        EXPECT_GT(shown, 200);
+    }
+}
+
 TEST(GeneratedMenuPictures, TheSeaIsOpaqueAndTheSpritesStandClear)
 {
     const PngPicture sea = Load("data/textures/menu/sea.png");

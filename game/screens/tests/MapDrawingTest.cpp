@@ -3,10 +3,9 @@
 
 #include "MapFixture.h"
 
-#include "engine/platform/Settings.h"
-#include "engine/render/Font.h"
 #include "gui/StringTable.h"
 #include "gui/widgets/Tooltip.h"
+#include "tests/support/GameFolderFonts.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -134,13 +133,7 @@ TEST_F(MapDrawingTest, TheCornerTipsTextShowsFromItsSecondSecondOn)
 TEST_F(MapDrawingTest, TheWaypointTipsShippedLinesFitItsLeastBox)
 {
     const std::string data = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
-    {
-        ScopedCurrentDir fonts(data);
-        g_settings.useJpegPairs = false;
-        auto font = std::make_unique<Font>("text", 1.0f);
-        ASSERT_TRUE(font->IsLoaded());
-        g_renderDevice.AddFont(std::move(font));
-    }
+    ASSERT_TRUE(AddGameFolderFonts({"text"}));
     TiXmlDocument texts;
     ASSERT_TRUE(texts.LoadFile((data + "/gui/Text.xml").c_str()));
     StringTable strings;
@@ -160,13 +153,7 @@ TEST_F(MapDrawingTest, TheWaypointTipsShippedLinesFitItsLeastBox)
 
 TEST_F(MapDrawingTest, TheWaypointTipKeepsItsBoxWhateverItsText)
 {
-    {
-        ScopedCurrentDir fonts(std::string(std::getenv("VELMORA_GAME_DIR")) + "/data");
-        g_settings.useJpegPairs = false;
-        auto font = std::make_unique<Font>("text", 1.0f);
-        ASSERT_TRUE(font->IsLoaded());
-        g_renderDevice.AddFont(std::move(font));
-    }
+    ASSERT_TRUE(AddGameFolderFonts({"text"}));
     // A text too long for the box does not widen it.
     const StringTable texts = {{"Country1", "Phoenicia"}, {"NoBonus", "No bonuses of any kind are left on this level"}};
     const StringTable* before = g_stringTable;

@@ -64,6 +64,30 @@ TEST_F(EditBoxTest, TheLimitStopsTypingAndBackspaceDeletes)
     EXPECT_EQ("", box->editText);
 }
 
+TEST_F(EditBoxTest, AWidthStopsTypingWhereTheTextAndCaretWouldPassIt)
+{
+    // Characters are 10 wide here; the caret takes 2 + 4 more.
+    struct Case {
+        const char* attributes;
+        std::vector<int> typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"width=\"64\"", {'a', 'b', 'c', 'd', 'e', 'f', 'g'}, "abcde"},
+        {"width=\"66\"", {'a', 'b', 'c', 'd', 'e', 'f', 'g'}, "abcdef"},
+        {"width=\"64\"", {'a', 'b', 'c', 'd', ' ', 'e'}, "abcd "},
+        {"width=\"64\"", {'a', 'b', 'c', 'd', 'e', ' '}, "abcde"},
+        {"width=\"64\"", {'a', 'b', 'c', 'd', 'e', 8, 'f', 'g'}, "abcdf"},
+        {"width=\"64\" limit=\"3\"", {'a', 'b', 'c', 'd'}, "abc"},
+        {"limit=\"8\"", {'a', 'b', 'c', 'd', 'e', 'f', 'g'}, "abcdefg"},
+    };
+    for (const Case& c : cases) {
+        auto box = Make(c.attributes);
+        Type(*box, c.typed);
+        EXPECT_EQ(c.kept, box->editText) << c.attributes;
+    }
+}
+
 TEST_F(EditBoxTest, TheLimitNeverExceedsOneLineOfGlyphs)
 {
     auto box = Make("limit=\"500\"");

@@ -3,6 +3,7 @@
 #include "gui/StringTable.h"
 #include "gui/widgets/ListBox.h"
 #include "gui/widgets/ListBoxTipBlink.h"
+#include "gui/widgets/Tooltip.h"
 #include "gui/widgets/WidgetCreators.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,21 @@ TEST_F(ListBoxTest, WithoutALookupTheTipShowsANewProfile)
     EXPECT_EQ((std::vector<std::string>{"SelectFont text", "DrawString 680,315 Phoenicia - Stage 1 1 2 0",
                                         "DrawString 680,294 Cycle 1 1 2 0"}),
               painter.calls);
+    g_stringTable = nullptr;
+}
+
+TEST_F(ListBoxTest, TheTipsLinesAreInkFadedWithTheFrame)
+{
+    StringTable table{{"Country1", "Phoenicia"}, {"Stage", "Stage"}, {"Cycle", "Cycle"}};
+    g_stringTable = &table;
+    auto box = Make(2);
+    box->MouseMove(Point(400, 320));
+    for (const int alpha : {255, 96}) {
+        painter.colours.clear();
+        box->DrawStageTip(Rect(600, 290, 160, 137), Color(255, 255, 255, static_cast<std::uint8_t>(alpha)));
+        const std::uint32_t ink = Color(kTooltipInk.r, kTooltipInk.g, kTooltipInk.b, static_cast<std::uint8_t>(alpha)).ToArgb();
+        EXPECT_EQ((std::vector<std::uint32_t>{ink, ink}), painter.colours) << alpha;
+    }
     g_stringTable = nullptr;
 }
 

@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-// Each call as "SelectFont name" or "DrawString x,y text scale align centred".
+// Each call as "SelectFont name" or "DrawString x,y text scale align centred",
+// and the render device's colour at each DrawString.
 class RecordingTextPainter : public TextPainter {
 public:
     RecordingTextPainter() { InstallTextPainter(this); }
@@ -31,6 +32,7 @@ public:
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, " %g %d %d", static_cast<double>(scale), align, centred ? 1 : 0);
         calls.push_back("DrawString " + std::to_string(x) + "," + std::to_string(y) + " " + text + buffer);
+        colours.push_back(g_renderDevice.CurrentColor());
     }
     // Every drawable character is charWidth wide, a space too.
     int TextWidth(const std::string& text, const std::string&) override
@@ -41,6 +43,7 @@ public:
     bool HasGlyph(const std::string&, unsigned char code) override { return glyphs.count(code) != 0; }
 
     std::vector<std::string> calls;
+    std::vector<std::uint32_t> colours; // A8R8G8B8
     int charWidth = 10;
     int fontHeight = 20;
     std::map<unsigned char, bool> glyphs;
