@@ -56,14 +56,6 @@ class GamePathTest : public GameFolderTest {
 protected:
     GamePathTest() : GameFolderTest("game_path_screens") {}
 
-    // Clicks the middle of a widget (its rectangle counts y upward).
-    void Press(const char* layer, const char* widget)
-    {
-        const Widget* found = LayerWidget(layer, widget);
-        ASSERT_NE(found, nullptr) << layer << " " << widget;
-        Click(found->rect.x + found->rect.w / 2, 600 - (found->rect.y + found->rect.h / 2));
-    }
-
     // The quit question's screenshots lie in its panel, clear of the
     // question and its buttons, so they cover nothing of the screen below.
     static void ExpectTheScreenshotsInsideThePanel()
