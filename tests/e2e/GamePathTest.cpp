@@ -519,6 +519,51 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
 }
 
 
+// The map's corner tip names what the shard opens, in lines short enough to
+// keep its box off most waypoints; with the flag in Greece, where the box
+// would cover the flag, the tip waits for a later map (here in Troy).
+TEST_F(GamePathTest, TheMapsCornerTipNeverHidesTheFlag)
+{
+    Player* dido = NewProfileOnTheMenu("Dido");
+    ASSERT_NE(dido, nullptr);
+    dido->stage = dido->maxStage = 6;
+    dido->level = dido->maxLevel = 1;
+    const auto* text = FindTextResource("ArtefactTip");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->lines.front().text, "Click the shard");
+
+    Click(620, 260);
+    Frames(kFadeFrames + 4 * kFramesPerSecond);
+    ASSERT_EQ(TopLayer(), "Map");
+    auto* map = dynamic_cast<Map*>(LayerWidget("Map", "Map"));
+    ASSERT_NE(map, nullptr);
+    Point flag;
+    ASSERT_TRUE(map->LevelPoint(5, 0, flag));
+    EXPECT_TRUE(map->ArtefactTipCovers(flag)) << "Greece's first waypoint lies under the box";
+    EXPECT_FALSE(map->tipVisible) << "the tip waits";
+    EXPECT_TRUE(dido->needShowArtefactTip);
+    Picture("27_map_greece_the_tip_waits");
+    Click(690, 561);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
+
+    dido->stage = dido->maxStage = 7;
+    Click(620, 260);
+    Frames(kFadeFrames + 4 * kFramesPerSecond);
+    ASSERT_EQ(TopLayer(), "Map");
+    ASSERT_TRUE(map->LevelPoint(6, 0, flag));
+    EXPECT_FALSE(map->ArtefactTipCovers(flag));
+    EXPECT_TRUE(map->tipVisible) << "in Troy the tip shows";
+    Picture("28_map_troy_the_tip_beside_the_flag");
+    Frames(5 * kFramesPerSecond);
+    EXPECT_FALSE(dido->needShowArtefactTip) << "read once, it does not come again";
+
+    Shutdown();
+    const std::string log = LogText();
+    WriteTextFile(_shots + "/log_corner_tip.htm", log);
+    EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the run's log has error lines";
+}
+
 // The main menu left standing: the gems a player has earned light up under
 // their rays, fish swim, the screensaver tip comes and goes, the publisher's
 // logo lights up under the mouse; after 30 idle seconds the hi-score panel
