@@ -165,11 +165,20 @@ TEST_F(GamePathTest, SplashMenuProfileOptionsAndQuitAreKeptForTheNextStart)
     ASSERT_EQ(TopLayer(), "MainMenu");
     Picture("03_main_menu");
 
-    // Play without a profile leads to the profiles.
+    // Play without a profile leads to the profiles (a player made there
+    // goes on to play: the voyage's own test follows that); Back leaves
+    // them for the menu, and its Profiles button opens them again, for
+    // nothing more than the players.
     Click(620, 260);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Profiles");
     Picture("04_profiles_empty");
+    Press("Profiles", "Back");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
+    Click(620, 364);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Profiles");
 
     // A name typed and Enter: the new player is active.
     Type("Ann");

@@ -1,8 +1,9 @@
 // The screens around the voyage in the game folder that the build
 // assembles: the media text over the opening splash, the title going on at
-// a click or by itself, a new profile's story clicked through, the sail and
-// the first country's scene, the gallery with its locked and unlocked
-// scenes, and the closing pages of a profile at the end of a cycle. A
+// a click or by itself, a profile made by Play and its story clicked
+// through, the sail and the first country's scene, the gallery with its
+// locked and unlocked scenes, and the closing pages of a profile at the end
+// of a cycle. A
 // picture of each screen is saved beside the test's output
 // (voyage_screens/), with the run's log.htm.
 
@@ -45,6 +46,7 @@ const int kPlayX = 620, kPlayY = 260;
 const int kGalleryX = 620, kGalleryY = 312;
 const int kContinueX = 400, kContinueY = 562;
 const int kMapMenuX = 690, kMapMenuY = 561;
+const int kCreateX = 560, kCreateY = 498;
 const int kGalleryBackX = 728, kGalleryBackY = 570;
 
 Point GalleryItem(int item)
@@ -172,17 +174,23 @@ TEST_F(VoyageScreensTest, ANewProfilesFirstVoyageAndTheGallery)
     ASSERT_EQ(TopLayer(), "TitleSplash");
     EXPECT_TRUE(wait->_dismissable);
     Picture("02_title");
-    // A new profile, made while the title is up.
-    ASSERT_TRUE(gameInfo.AddNewPlayer("Ann"));
     Click(400, 300);
     EXPECT_FALSE(wait->_dismissable);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
     Picture("03_main_menu");
 
-    // The first Play opens the story: three pages, each burning in.
-    ASSERT_FALSE(gameInfo.getViewHistory());
+    // Play without a profile asks for one; the player made there goes on
+    // to play: the story opens, three pages, each burning in.
     Click(kPlayX, kPlayY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Profiles");
+    Type("Ann");
+    Frames(2);
+    Picture("03b_profiles_before_play");
+    Click(kCreateX, kCreateY);
+    EXPECT_EQ(gameInfo.getName(), "Ann");
+    ASSERT_FALSE(gameInfo.getViewHistory());
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "History");
     History* story = WidgetOf<History>("History", "Book");
