@@ -1,9 +1,10 @@
 // The screens around the voyage in the game folder that the build
 // assembles: the media text over the opening splash, the title going on at
 // a click or by itself, a profile made by Play and its story clicked
-// through, the sail and the first country's scene, the gallery with its
-// locked and unlocked scenes, and the closing pages of a profile at the end
-// of a cycle. A
+// through, the help going on with the voyage, the sail and the first
+// country's scene, the gallery with its locked and unlocked scenes, the
+// closing pages of a profile at the end of a cycle, and the credits from
+// the help. A
 // picture of each screen is saved beside the test's output
 // (voyage_screens/), with the run's log.htm.
 
@@ -21,6 +22,8 @@
 #include "gui/Layer.h"
 #include "gui/scenes/LayerSet.h"
 #include "gui/scenes/LayeredAnimation.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Credits.h"
 #include "tests/e2e/GameFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,7 @@ const int kPlayX = 620, kPlayY = 260;
 const int kGalleryX = 620, kGalleryY = 312;
 const int kContinueX = 400, kContinueY = 562;
 const int kMapMenuX = 690, kMapMenuY = 561;
+const int kHelpX = 620, kHelpY = 520;
 const int kCreateX = 560, kCreateY = 498;
 const int kGalleryBackX = 728, kGalleryBackY = 570;
 
@@ -80,6 +84,35 @@ protected:
         Frames(40);
         Picture(picture + "_click_to_continue");
         Click(400, 300);
+    }
+
+    // The caption of a screen's button ("" without the button).
+    static std::string Caption(const char* layer, const char* button)
+    {
+        const Button* widget = WidgetOf<Button>(layer, button);
+        return widget ? widget->text : "";
+    }
+
+    // The credits' roll at four moments of its pass: the game's title
+    // rising through the arch, who made the game, what it is made with, and
+    // the studio's mark at the end. Each time the roll has risen.
+    void ReadTheCredits(const std::string& picture)
+    {
+        const Credits* roll = WidgetOf<Credits>("Credits", "1Roll");
+        ASSERT_NE(roll, nullptr);
+        int offset = roll->ScrollOffset();
+        const struct {
+            float seconds;
+            const char* name;
+        } moments[] = {{6.0f, "_title"}, {20.0f, "_makers"}, {32.0f, "_made_with"}, {43.0f, "_mark"}};
+        for (const auto& moment : moments) {
+            for (int frame = 0; frame < 60 * kFramesPerSecond && roll->RollClock() < moment.seconds; ++frame)
+                FramesOfStep(1, 4);
+            ASSERT_GE(roll->RollClock(), moment.seconds) << moment.name;
+            EXPECT_GT(roll->ScrollOffset(), offset) << moment.name;
+            offset = roll->ScrollOffset();
+            Picture(picture + moment.name);
+        }
     }
 
     // The share of near-black pixels inside the gallery's scene window
@@ -203,10 +236,12 @@ TEST_F(VoyageScreensTest, ANewProfilesFirstVoyageAndTheGallery)
     EXPECT_FALSE(Books().booksShown);
     EXPECT_TRUE(gameInfo.getViewHistory());
 
-    // A profile's first voyage shows the help once; "Back" goes on.
+    // A profile's first voyage shows the help once; its button, captioned
+    // so, goes on.
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Help");
     EXPECT_FALSE(gameInfo.getShowHelp());
+    EXPECT_EQ(Caption("Help", "Back"), "Continue");
     Frames(60);
     Picture("06b_help");
     Click(400, 545);
@@ -345,4 +380,40 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages
     Picture("15_gallery_second_cycle");
 
     ExpectACleanLog("log_closing_pages.htm");
+}
+
+// The credits from the help screen: "Credits" rolls them from their start,
+// their "Back" returns to the help, whose "Back" returns to the menu.
+TEST_F(VoyageScreensTest, TheCreditsRollFromTheHelpScreen)
+{
+    PastTheSplashToTheMenu();
+    ASSERT_EQ(TopLayer(), "MainMenu");
+    Click(kHelpX, kHelpY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Help");
+    EXPECT_EQ(Caption("Help", "Back"), "Back");
+    EXPECT_EQ(Caption("Help", "Credits"), "Credits");
+    Picture("20_help_with_credits");
+
+    Press("Help", "Credits");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Credits");
+    EXPECT_EQ(Caption("Credits", "GoOn"), "Back");
+    const Credits* roll = WidgetOf<Credits>("Credits", "1Roll");
+    ASSERT_NE(roll, nullptr);
+    EXPECT_LT(roll->RollClock(), 1.5f) << "the roll starts again when the credits are shown";
+    ReadTheCredits("21_credits_from_the_help");
+    // The roll ignores clicks; the button leads back.
+    Click(400, 300);
+    Frames(2);
+    EXPECT_EQ(TopLayer(), "Credits");
+    Press("Credits", "GoOn");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Help");
+    EXPECT_EQ(Caption("Help", "Back"), "Back");
+    Press("Help", "Back");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
+
+    ExpectACleanLog("log_credits.htm");
 }
