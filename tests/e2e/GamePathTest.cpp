@@ -496,8 +496,10 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     Frames(kFadeFrames);
     EXPECT_EQ(TopLayer(), "MainMenu");
 
-    // A won cycle: on the map the island's title rises with its waves while
-    // every waypoint goes out, and the voyage starts again in Phoenicia.
+    // A won cycle whose end the player has not seen (the game was left on
+    // the shield): the closing pages and the credits come first; then on
+    // the map the island's title rises with its waves while every waypoint
+    // goes out, and the voyage starts again in Phoenicia.
     cleo.win = true;
     cleo.cycle = 2;
     cleo.stage = 1;
@@ -505,6 +507,17 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     cleo.maxStage = 8;
     cleo.maxLevel = 1;
     Click(620, 260);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "CompleteScreen");
+    for (int page = 0; page < 3; ++page) {
+        Frames(30);
+        Click(400, 300); // the page whole
+        Frames(5);
+        Click(400, 300); // the next
+    }
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Credits");
+    Press("Credits", "GoOn");
     Frames(kFadeFrames + 90);
     ASSERT_EQ(TopLayer(), "Map");
     EXPECT_FALSE(cleo.win);

@@ -2,13 +2,13 @@
 // assembles: the media text over the opening splash, the title going on at
 // a click or by itself, a profile made by Play and its story clicked
 // through, the help going on with the voyage, the sail and the first
-// country's scene, the gallery with its locked and unlocked scenes, the
-// closing pages of a profile at the end of a cycle, and the credits from
-// the help. A
+// country's scene, the gallery with its locked and unlocked scenes, the way
+// from Troy's last level through the shield, the closing pages and the
+// credits to the map of the next cycle, and the credits from the help. A
 // picture of each screen is saved beside the test's output
 // (voyage_screens/), with the run's log.htm.
 
-#include "engine/script/ScriptHost.h"
+#include "game/board/GameField.h"
 #include "game/screens/BookState.h"
 #include "game/screens/CompleteScreen.h"
 #include "game/screens/History.h"
@@ -49,6 +49,7 @@ const int kPlayX = 620, kPlayY = 260;
 const int kGalleryX = 620, kGalleryY = 312;
 const int kContinueX = 400, kContinueY = 562;
 const int kMapMenuX = 690, kMapMenuY = 561;
+const int kSetSailX = 690, kSetSailY = 506;
 const int kHelpX = 620, kHelpY = 520;
 const int kCreateX = 560, kCreateY = 498;
 const int kGalleryBackX = 728, kGalleryBackY = 570;
@@ -316,7 +317,7 @@ TEST_F(VoyageScreensTest, ANewProfilesFirstVoyageAndTheGallery)
     ExpectACleanLog("log_first_voyage.htm");
 }
 
-TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages)
+TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndTroysLastLevelEndsTheCycle)
 {
     // Up a quarter of a second: nearly three seconds more and it still waits.
     ToTitle();
@@ -325,27 +326,94 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages
     Frames(30 + kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
 
-    // A profile on the last level of Troy, which it has just won.
+    // A profile on the last level of Troy sets sail for it from the map.
     ASSERT_TRUE(gameInfo.AddNewPlayer("Cyra"));
     Player& cyra = gameInfo.GetPlayer("Cyra");
     cyra.viewHistory = true;
     cyra.firstMultIsShow = true;
+    const int troysLevels = static_cast<int>(gameInfo.GetMapStage(6).levels.size());
     cyra.stage = cyra.maxStage = 7;
-    cyra.level = cyra.maxLevel = 15;
-    gameInfo.CompleteLevel();
-    ASSERT_EQ(cyra.cycle, 2);
+    cyra.level = cyra.maxLevel = troysLevels;
+    Click(kPlayX, kPlayY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Map");
+    Click(kSetSailX, kSetSailY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "StageLayer_7");
+    auto* board = WidgetOf<GameField>("StageLayer_7", "GameField");
+    ASSERT_NE(board, nullptr);
+    Frames(7 * kFramesPerSecond);
+    for (int frame = 0; frame < 10 * kFramesPerSecond && (board->_isShowMessage || board->IsBusy()); ++frame) {
+        if (board->_isShowMessage && frame % kFramesPerSecond == 0)
+            Click(20, 20);
+        Frames(1);
+    }
+    ASSERT_FALSE(board->IsBusy());
 
-    // The closing pages, moved by the story's controller.
-    ASSERT_TRUE(CallScriptFunction("ShowClosingPages"));
+    // Won: the cycle is won and the profile is back in the first country.
+    board->AcceptMessage(Message("FastCompleteLevel"));
+    EXPECT_EQ(cyra.cycle, 2);
+    EXPECT_TRUE(cyra.win);
+    EXPECT_EQ(cyra.stage, 1);
+    Frames(kFramesPerSecond);
+    Click(300, 300);
+    ASSERT_EQ(TopLayer(), "Statistics");
+    Frames(2 * kFramesPerSecond);
+    Click(400, 300);
+    Frames(kFramesPerSecond);
+    Press("Statistics", "Ok");
+
+    // Troy's artefact goes to the shield, which the player leaves for the map.
+    for (int frame = 0; frame < 30 * kFramesPerSecond && TopLayer() != "Shield"; ++frame)
+        Frames(1);
+    ASSERT_EQ(TopLayer(), "Shield");
+    FramesOfStep(2 * kFramesPerSecond, 4);
+    Click(400, 300);
+    Frames(kFramesPerSecond);
+    Picture("12_shield_with_troys_artefact");
+    Press("Shield", "ToMap");
+
+    // On the way: the closing pages, moved by the story's controller.
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "CompleteScreen");
     CompleteScreen* closing = WidgetOf<CompleteScreen>("CompleteScreen", "Book");
     ASSERT_NE(closing, nullptr);
     EXPECT_EQ(Books().completeScreen, closing);
     EXPECT_FALSE(Books().historyIsShown);
-    ReadPage(*closing, 0, "12_closing_page_1");
-    ReadPage(*closing, 1, "13_closing_page_2");
-    ReadPage(*closing, 2, "14_closing_page_3");
+    ReadPage(*closing, 0, "13_closing_page_1");
+    ReadPage(*closing, 1, "14_closing_page_2");
+    ReadPage(*closing, 2, "15_closing_page_3");
+
+    // Then the credits roll from their start; their button carries on.
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Credits");
+    auto* roll = WidgetOf<Credits>("Credits", "1Roll");
+    ASSERT_NE(roll, nullptr);
+    ASSERT_NE(roll->_text, nullptr) << "the text \"Credits\"";
+    EXPECT_LT(roll->RollClock(), 1.5f) << "the roll starts again when the credits are shown";
+    EXPECT_EQ(Caption("Credits", "GoOn"), "Continue");
+    ReadTheCredits("16_credits");
+    Press("Credits", "GoOn");
+
+    // The map of the next cycle: the island's title rises and the waypoints
+    // of the won cycle go out; the profile starts again from Phoenicia.
+    Frames(kFadeFrames + 3 * kFramesPerSecond);
+    ASSERT_EQ(TopLayer(), "Map");
+    EXPECT_FALSE(cyra.win);
+    EXPECT_EQ(cyra.cycle, 2);
+    EXPECT_EQ(cyra.stage, 1);
+    EXPECT_EQ(cyra.level, 1);
+    EXPECT_EQ(cyra.maxStage, 1);
+    Picture("17_map_second_cycle");
+    Click(kMapMenuX, kMapMenuY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
+
+    // Play again goes to the map without the ending.
+    Click(kPlayX, kPlayY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Map");
+    Click(kMapMenuX, kMapMenuY);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
 
@@ -355,7 +423,7 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages
     ASSERT_EQ(TopLayer(), "Gallery");
     EXPECT_EQ(MultList::UnlockedCount(), 8);
     Frames(kFramesPerSecond);
-    Picture("15a_gallery_second_cycle_list");
+    Picture("18a_gallery_second_cycle_list");
     // Every plate stands on the ledge at the same height, and every small
     // picture lies in its window under one row of the window's dark rim (the
     // first one, which the list lifts by a pixel, in a window as much
@@ -377,7 +445,7 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages
     ASSERT_NE(window->scene, nullptr);
     EXPECT_EQ(window->scene->name, "Troy");
     EXPECT_TRUE(window->playing);
-    Picture("15_gallery_second_cycle");
+    Picture("18_gallery_second_cycle");
 
     ExpectACleanLog("log_closing_pages.htm");
 }
