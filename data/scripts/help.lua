@@ -1,15 +1,23 @@
--- The help screen: its boards play while it is shown; "Back" stops them and
--- goes on to what the screen was opened for.
+-- The help screen: its boards play while it is shown. Its button stops them
+-- and goes on to what the screen was opened for: "Back" to the menu, or
+-- "Continue" on a profile's first voyage, which it carries on. "Credits"
+-- shows the credits, which lead back here.
 
 local afterHelp = nil
 
--- Shows the help; then (after "Back") runs the action, or returns to the menu.
+-- Shows the help; then (after its button) runs the action, or returns to
+-- the menu.
 function ShowHelp(action)
     afterHelp = action
     GoTo("Help", "OnHelpShown")
 end
 
 function OnHelpShown()
+    if afterHelp ~= nil then
+        Tell("Help", "Back", "SetText", "#Continue")
+    else
+        Tell("Help", "Back", "SetText", "#Back")
+    end
     Tell("Help", "Show", "Start")
 end
 
@@ -18,10 +26,10 @@ function PrepareHelp()
 end
 
 function HelpHandler(message)
+    if IsFading() then
+        return
+    end
     if IsPressed(message, "Back") or message:getPublisher() == "Escape" then
-        if IsFading() then
-            return
-        end
         Tell("Help", "Show", "Stop")
         local action = afterHelp
         afterHelp = nil
@@ -30,5 +38,10 @@ function HelpHandler(message)
         else
             GoTo("MainMenu", "OnMainMenuShown")
         end
+    elseif IsPressed(message, "Credits") then
+        Tell("Help", "Show", "Stop")
+        ShowCredits(function()
+            GoTo("Help", "OnHelpShown")
+        end, "#Back")
     end
 end

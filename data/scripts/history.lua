@@ -41,13 +41,10 @@ function ShowHistory()
     end)
 end
 
--- The closing pages: when the last level of Troy is won, before the map
--- ends the cycle. afterwards (optional) runs once they are read; without
--- it the menu follows.
+-- The closing pages: when the last level of Troy is won, on the way to the
+-- map that ends the cycle (map.lua). afterwards runs once they are read.
 function ShowClosingPages(afterwards)
-    OpenBook("CompleteScreen", afterwards or function()
-        GoTo("MainMenu", "OnMainMenuShown")
-    end)
+    OpenBook("CompleteScreen", afterwards)
 end
 
 function HistoryHandler(message)

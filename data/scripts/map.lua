@@ -16,13 +16,39 @@ local function StartMapMusic()
     Sound:FadeInTrack("Map", 2.0, true)
 end
 
+-- Whether the closing pages and the credits of the won cycle have been
+-- shown on the way to the map that ends it.
+local endingShown = false
+
+-- A won cycle (Troy's last level won, the profile back in the first
+-- country) ends on the way to the map: the closing pages, the credits, and
+-- then the map, which raises the island's title and puts out the
+-- waypoints of the cycle. A profile whose cycle was won in a run that ended
+-- before the map sees them on its next way to the map.
+local function ThroughTheEnding(showMap)
+    if not gameInfo:getWin() or endingShown then
+        showMap()
+        return
+    end
+    -- The pages and the credits play over the menu's music.
+    Sound:FadeOutTagTracks("Stage", 1.0)
+    Sound:FadeInTrack("menu", 2.0, true)
+    ShowClosingPages(function()
+        ShowCredits(function()
+            endingShown = true
+            showMap()
+        end, "#Continue")
+    end)
+end
+
 -- Once the map stands: the corner tip, and the island's title at the end of
--- a won cycle.
+-- a won cycle (which clears the win).
 function OnMapShown()
     TellMap("ShowArtefactTip")
     if gameInfo:getWin() then
         TellMap("VelmoraAscendant")
     end
+    endingShown = false
 end
 
 -- From the menu: the flag and the text on the player's level.
@@ -34,7 +60,9 @@ function OnMapFromMenu()
 end
 
 function ShowMap()
-    GoTo("Map", "OnMapFromMenu", OnMapShown)
+    ThroughTheEnding(function()
+        GoTo("Map", "OnMapFromMenu", OnMapShown)
+    end)
 end
 
 -- After a won level: the next level's symbol waits for the flag, which
@@ -51,7 +79,9 @@ local function OnMapShownAfterLevel()
 end
 
 function ShowMapAfterLevel()
-    GoTo("Map", "OnMapAfterLevel", OnMapShownAfterLevel)
+    ThroughTheEnding(function()
+        GoTo("Map", "OnMapAfterLevel", OnMapShownAfterLevel)
+    end)
 end
 
 -- After the last life: once the map stands, the flag walks back through the

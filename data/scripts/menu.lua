@@ -173,14 +173,20 @@ function ShowHelpThenMap()
     SetOut()
 end
 
--- Play with a profile: the story on its first voyage, else on to the map.
-function BeginVoyage()
-    LeaveMainMenu()
+-- The active profile sets out: the story on its first voyage, else on to
+-- the map.
+function GoOnTheVoyage()
     if gameInfo:getViewHistory() then
         GoOnToTheMap()
     else
         ShowHistory()
     end
+end
+
+-- Play with a profile.
+function BeginVoyage()
+    LeaveMainMenu()
+    GoOnTheVoyage()
 end
 
 function MainMenuHandler(message)
@@ -191,7 +197,7 @@ function MainMenuHandler(message)
             BeginVoyage()
         else
             LeaveMainMenu()
-            ShowProfiles()
+            ShowProfiles(true)
         end
     elseif IsPressed(message, "Gallery") then
         LeaveMainMenu()

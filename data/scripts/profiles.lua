@@ -5,6 +5,9 @@
 local listed = {}
 local listedCount = 0
 local toDelete = ""
+-- Opened by Play without a player: a player created or chosen goes on to
+-- play rather than back to the menu.
+local openedForPlay = false
 
 -- Fills the list from the game state and selects the active player.
 local function FillList()
@@ -44,8 +47,25 @@ local function ShowStatus(noteId)
     end
 end
 
-function ShowProfiles()
-    GoTo("Profiles", "OnProfilesShown")
+-- forPlay: opened by Play, which a player created or chosen then carries on.
+function ShowProfiles(forPlay)
+    if GoTo("Profiles", "OnProfilesShown") then
+        openedForPlay = forPlay == true
+    end
+end
+
+-- The chosen or new player goes on to play when Play opened the screen,
+-- else back to the menu.
+local function GoOn()
+    if IsFading() then
+        return
+    end
+    if openedForPlay then
+        openedForPlay = false
+        GoOnTheVoyage()
+    else
+        GoTo("MainMenu", "OnMainMenuShown")
+    end
 end
 
 -- Cross handler: the screen is filled while it is still black.
@@ -82,6 +102,9 @@ local function CreatePlayer()
     Tell("Profiles", "NewName", "Clear")
     FillList()
     ShowStatus(nil)
+    if openedForPlay then
+        GoOn()
+    end
 end
 
 local function SelectedName()
@@ -95,7 +118,7 @@ local function ChoosePlayer()
     end
     gameInfo:setActivePlayer(name)
     gameInfo:Save()
-    GoTo("MainMenu", "OnMainMenuShown")
+    GoOn()
 end
 
 local function AskToDelete()
@@ -123,7 +146,9 @@ function ProfilesHandler(message)
     elseif IsPressed(message, "ListDown") then
         Tell("Profiles", "ProfileList", "ScrollDown")
     elseif IsPressed(message, "Back") or sender == "Escape" then
-        GoTo("MainMenu", "OnMainMenuShown")
+        if GoTo("MainMenu", "OnMainMenuShown") then
+            openedForPlay = false
+        end
     end
 end
 

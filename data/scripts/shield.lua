@@ -48,7 +48,8 @@ end
 -- After a hand-over the player sets out for the country just opened: the
 -- sail, that country's scene the first time it is reached, then the map
 -- where the flag moves on. A cycle's end (back to the first country) goes
--- straight to the map, which shows the closing pages.
+-- straight on to the map, on whose way the closing pages and the credits
+-- come (map.lua).
 function SetOutForTheNewCountry()
     local stage = gameInfo:getStage()
     if stage < 2 or stage > 7 then

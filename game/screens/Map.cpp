@@ -220,12 +220,37 @@ void Map::AdvanceArtefactTip(float dt)
         ActivePlayer().needShowArtefactTip = false;
 }
 
+int Map::ArtefactTipWidth() const
+{
+    return (artefactTipText ? artefactTipText->width : 0) + kArtefactTipMargin;
+}
+
+bool Map::ArtefactTipCovers(const Point& level) const
+{
+    // The pulse grows the box by at most a tenth about its middle.
+    const float halfWidth = 0.55f * static_cast<float>(ArtefactTipWidth());
+    const float halfHeight = 0.55f * static_cast<float>(kArtefactTipHeight);
+    const float middleX = static_cast<float>(kArtefactTipLeft) + 0.5f * static_cast<float>(ArtefactTipWidth());
+    const float middleY = static_cast<float>(kArtefactTipMiddle);
+    // The level's symbol (32 x 32 about its point) and the flag on it (the
+    // pole from 12 left of and below the point, the waving cloth up to 55
+    // right of and 57 above it).
+    const float left = static_cast<float>(level.x - 16), right = static_cast<float>(level.x + 56);
+    const float bottom = static_cast<float>(level.y - 16), top = static_cast<float>(level.y + 58);
+    return left < middleX + halfWidth && right > middleX - halfWidth && bottom < middleY + halfHeight &&
+           top > middleY - halfHeight;
+}
+
 void Map::AcceptMessage(const Message& message)
 {
     const std::string& command = message.publisher;
     Player& player = ActivePlayer();
     if (command == "ShowArtefactTip") {
-        if (player.needShowArtefactTip && player.maxStage >= 2) {
+        // The tip waits for a map where it hides neither the player's level
+        // nor the flag on it: it would cover them for eight seconds.
+        Point level;
+        const bool covers = LevelPoint(player.stage - 1, player.level - 1, level) && ArtefactTipCovers(level);
+        if (player.needShowArtefactTip && player.maxStage >= 2 && !covers) {
             tipVisible = true;
             tipTime = 0.0f;
         }
@@ -295,6 +320,11 @@ void Map::HandleWaypointClick(int stage, int level)
         textQueue.texts.push_back(text);
     textQueue.crossFade = true;
     AcceptMessage(Message("InitFlagPos"));
+    // A level chosen under the corner tip sends the tip away; it comes back
+    // on a later map until it has been read.
+    Point point;
+    if (tipVisible && LevelPoint(stage, level, point) && ArtefactTipCovers(point))
+        tipVisible = false;
 }
 
 void Map::MouseUp(const Point&)

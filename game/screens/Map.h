@@ -52,6 +52,12 @@ public:
     // width.
     static constexpr int kWaypointTipWidth = 120;
     static constexpr int kWaypointTipHeight = 50;
+    // The corner tip's text box: its left edge, the height of its middle,
+    // its height, and its margin round the text's width.
+    static constexpr int kArtefactTipLeft = 215;
+    static constexpr int kArtefactTipMiddle = 505;
+    static constexpr int kArtefactTipHeight = 90;
+    static constexpr int kArtefactTipMargin = 30;
 
     Map(const std::string& widgetName, const TiXmlElement* element, GameInfo& info = gameInfo);
     ~Map() override;
@@ -95,6 +101,12 @@ public:
     // The corner tip's clock while it is shown, and the player's flag that
     // asks for it cleared once the text has stood for 7 seconds.
     void AdvanceArtefactTip(float dt);
+    // The width of the corner tip's text box.
+    int ArtefactTipWidth() const;
+    // Whether the corner tip's text box, at the largest size of its pulse,
+    // would cover the symbol of the level at that point or the flag
+    // standing on it.
+    bool ArtefactTipCovers(const Point& level) const;
 
     // Drawing passes (Map.cpp draws them in order).
     void DrawSea();

@@ -423,12 +423,11 @@ void Map::DrawArtefactTipText()
     RenderDevice& device = Device();
     device.SetColor(Color(ClampByte(a)));
     DrawTooltipArrow(Point(135, 505), time, 270);
-    const int textWidth = artefactTipText ? artefactTipText->width : 0;
     const int textHeight = artefactTipText ? artefactTipText->height : 0;
-    const int w = textWidth + 30;
-    const int h = 90;
+    const int w = ArtefactTipWidth();
+    const int h = kArtefactTipHeight;
     device.PushMatrix();
-    device.Translate(Vector3(static_cast<float>(215 + w / 2), 505.0f, 0.0f));
+    device.Translate(Vector3(static_cast<float>(kArtefactTipLeft + w / 2), static_cast<float>(kArtefactTipMiddle), 0.0f));
     device.Scale(scale, scale, 1.0f);
     device.SetColor(Color(ClampByte(a)));
     DrawTooltipFrame(-w / 2, -h / 2, w, h);

@@ -39,14 +39,6 @@ class EndLevelFlowTest : public GameFolderTest {
 protected:
     EndLevelFlowTest() : GameFolderTest("end_level_flow") {}
 
-    // Clicks the middle of a page's button.
-    void Press(const std::string& layer, const std::string& button)
-    {
-        const Widget* widget = LayerWidget(layer, button);
-        ASSERT_NE(widget, nullptr) << layer << " " << button;
-        Click(widget->rect.x + widget->rect.w / 2, 600 - (widget->rect.y + widget->rect.h / 2));
-    }
-
     // A new profile standing on the last level of a country, from the menu
     // through Play and the map's Set sail to that level's board.
     void SailToTheLastLevel(const char* name, int stage, int& levels)

@@ -8,7 +8,10 @@
 #include "engine/platform/StrictLookups.h"
 #include "engine/render/RenderDevice.h"
 #include "game/state/GameInfo.h"
+#include "gui/GUIManager.h"
+#include "gui/Layer.h"
 #include "gui/ScreenImpl.h"
+#include "gui/Widget.h"
 #include "tests/support/SdlEvents.h"
 #include "tools/fontgen/PngWriter.h"
 
@@ -157,6 +160,14 @@ void GameFolderTest::Click(int x, int y)
     Frames(1);
     MouseButton(x, y, false);
     Frames(2);
+}
+
+void GameFolderTest::Press(const std::string& layer, const std::string& widget)
+{
+    Layer* found = GUI.getLayer(layer);
+    const Widget* button = found ? found->getWidget(widget) : nullptr;
+    ASSERT_NE(button, nullptr) << layer << " " << widget;
+    Click(button->rect.x + button->rect.w / 2, 600 - (button->rect.y + button->rect.h / 2));
 }
 
 void GameFolderTest::Key(SDL_Keycode key)

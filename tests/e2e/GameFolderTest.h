@@ -57,6 +57,8 @@ protected:
     void MouseButton(int x, int y, bool down);
     // Moves there, presses and releases, then lets two frames handle it.
     void Click(int x, int y);
+    // Clicks the middle of a layer's widget (a failure when it has none).
+    void Press(const std::string& layer, const std::string& widget);
     void Key(SDL_Keycode key);
     void Type(const std::string& text);
 

@@ -61,14 +61,6 @@ class GamePathTest : public GameFolderTest {
 protected:
     GamePathTest() : GameFolderTest("game_path_screens") {}
 
-    // Clicks the middle of a widget (its rectangle counts y upward).
-    void Press(const char* layer, const char* widget)
-    {
-        const Widget* found = LayerWidget(layer, widget);
-        ASSERT_NE(found, nullptr) << layer << " " << widget;
-        Click(found->rect.x + found->rect.w / 2, 600 - (found->rect.y + found->rect.h / 2));
-    }
-
     // The quit question's screenshots lie in its panel, clear of the
     // question and its buttons, so they cover nothing of the screen below.
     static void ExpectTheScreenshotsInsideThePanel()
@@ -178,11 +170,20 @@ TEST_F(GamePathTest, SplashMenuProfileOptionsAndQuitAreKeptForTheNextStart)
     ASSERT_EQ(TopLayer(), "MainMenu");
     Picture("03_main_menu");
 
-    // Play without a profile leads to the profiles.
+    // Play without a profile leads to the profiles (a player made there
+    // goes on to play: the voyage's own test follows that); Back leaves
+    // them for the menu, and its Profiles button opens them again, for
+    // nothing more than the players.
     Click(620, 260);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Profiles");
     Picture("04_profiles_empty");
+    Press("Profiles", "Back");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
+    Click(620, 364);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Profiles");
 
     // A name typed and Enter: the new player is active.
     Type("Ann");
@@ -500,8 +501,10 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     Frames(kFadeFrames);
     EXPECT_EQ(TopLayer(), "MainMenu");
 
-    // A won cycle: on the map the island's title rises with its waves while
-    // every waypoint goes out, and the voyage starts again in Phoenicia.
+    // A won cycle whose end the player has not seen (the game was left on
+    // the shield): the closing pages and the credits come first; then on
+    // the map the island's title rises with its waves while every waypoint
+    // goes out, and the voyage starts again in Phoenicia.
     cleo.win = true;
     cleo.cycle = 2;
     cleo.stage = 1;
@@ -509,6 +512,17 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     cleo.maxStage = 8;
     cleo.maxLevel = 1;
     Click(620, 260);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "CompleteScreen");
+    for (int page = 0; page < 3; ++page) {
+        Frames(30);
+        Click(400, 300); // the page whole
+        Frames(5);
+        Click(400, 300); // the next
+    }
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Credits");
+    Press("Credits", "GoOn");
     Frames(kFadeFrames + 90);
     ASSERT_EQ(TopLayer(), "Map");
     EXPECT_FALSE(cleo.win);
@@ -531,6 +545,51 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the run's log has error lines";
 }
 
+
+// The map's corner tip names what the shard opens, in lines short enough to
+// keep its box off most waypoints; with the flag in Greece, where the box
+// would cover the flag, the tip waits for a later map (here in Troy).
+TEST_F(GamePathTest, TheMapsCornerTipNeverHidesTheFlag)
+{
+    Player* dido = NewProfileOnTheMenu("Dido");
+    ASSERT_NE(dido, nullptr);
+    dido->stage = dido->maxStage = 6;
+    dido->level = dido->maxLevel = 1;
+    const auto* text = FindTextResource("ArtefactTip");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->lines.front().text, "Click the shard");
+
+    Click(620, 260);
+    Frames(kFadeFrames + 4 * kFramesPerSecond);
+    ASSERT_EQ(TopLayer(), "Map");
+    auto* map = dynamic_cast<Map*>(LayerWidget("Map", "Map"));
+    ASSERT_NE(map, nullptr);
+    Point flag;
+    ASSERT_TRUE(map->LevelPoint(5, 0, flag));
+    EXPECT_TRUE(map->ArtefactTipCovers(flag)) << "Greece's first waypoint lies under the box";
+    EXPECT_FALSE(map->tipVisible) << "the tip waits";
+    EXPECT_TRUE(dido->needShowArtefactTip);
+    Picture("27_map_greece_the_tip_waits");
+    Click(690, 561);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
+
+    dido->stage = dido->maxStage = 7;
+    Click(620, 260);
+    Frames(kFadeFrames + 4 * kFramesPerSecond);
+    ASSERT_EQ(TopLayer(), "Map");
+    ASSERT_TRUE(map->LevelPoint(6, 0, flag));
+    EXPECT_FALSE(map->ArtefactTipCovers(flag));
+    EXPECT_TRUE(map->tipVisible) << "in Troy the tip shows";
+    Picture("28_map_troy_the_tip_beside_the_flag");
+    Frames(5 * kFramesPerSecond);
+    EXPECT_FALSE(dido->needShowArtefactTip) << "read once, it does not come again";
+
+    Shutdown();
+    const std::string log = LogText();
+    WriteTextFile(_shots + "/log_corner_tip.htm", log);
+    EXPECT_EQ(log.find("Color = Red"), std::string::npos) << "the run's log has error lines";
+}
 
 // The main menu left standing: the gems a player has earned light up under
 // their rays, fish swim, the screensaver tip comes and goes, the publisher's

@@ -138,20 +138,15 @@ TEST_F(ScriptedPlayerTest, ANewProfilePlaysTheFirstLevelFromTheMenuToTheMap)
     PastTheSplashToTheMenu();
     ASSERT_EQ(TopLayer(), "MainMenu");
 
-    // Play without a profile: a new one, typed, chosen, back to the menu.
+    // Play without a profile: a new one is typed, and the game goes on to
+    // play: the story's three pages, the help, the sail and Phoenicia's
+    // scene.
     Click(620, 260);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Profiles");
     Type("Nora");
     Key(SDLK_RETURN);
     ASSERT_EQ(gameInfo.getName(), "Nora");
-    Click(250, 216);
-    Click(560, 226);
-    Frames(kFadeFrames);
-    ASSERT_EQ(TopLayer(), "MainMenu");
-
-    // The story's three pages, the help, the sail and Phoenicia's scene.
-    Click(620, 260);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "History");
     History* story = WidgetOf<History>("History", "Book");

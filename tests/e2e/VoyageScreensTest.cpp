@@ -1,12 +1,14 @@
 // The screens around the voyage in the game folder that the build
 // assembles: the media text over the opening splash, the title going on at
-// a click or by itself, a new profile's story clicked through, the sail and
-// the first country's scene, the gallery with its locked and unlocked
-// scenes, and the closing pages of a profile at the end of a cycle. A
+// a click or by itself, a profile made by Play and its story clicked
+// through, the help going on with the voyage, the sail and the first
+// country's scene, the gallery with its locked and unlocked scenes, the way
+// from Troy's last level through the shield, the closing pages and the
+// credits to the map of the next cycle, and the credits from the help. A
 // picture of each screen is saved beside the test's output
 // (voyage_screens/), with the run's log.htm.
 
-#include "engine/script/ScriptHost.h"
+#include "game/board/GameField.h"
 #include "game/screens/BookState.h"
 #include "game/screens/CompleteScreen.h"
 #include "game/screens/History.h"
@@ -20,6 +22,8 @@
 #include "gui/Layer.h"
 #include "gui/scenes/LayerSet.h"
 #include "gui/scenes/LayeredAnimation.h"
+#include "gui/widgets/Button.h"
+#include "gui/widgets/Credits.h"
 #include "tests/e2e/GameFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,9 @@ const int kPlayX = 620, kPlayY = 260;
 const int kGalleryX = 620, kGalleryY = 312;
 const int kContinueX = 400, kContinueY = 562;
 const int kMapMenuX = 690, kMapMenuY = 561;
+const int kSetSailX = 690, kSetSailY = 506;
+const int kHelpX = 620, kHelpY = 520;
+const int kCreateX = 560, kCreateY = 498;
 const int kGalleryBackX = 728, kGalleryBackY = 570;
 
 Point GalleryItem(int item)
@@ -78,6 +85,35 @@ protected:
         Frames(40);
         Picture(picture + "_click_to_continue");
         Click(400, 300);
+    }
+
+    // The caption of a screen's button ("" without the button).
+    static std::string Caption(const char* layer, const char* button)
+    {
+        const Button* widget = WidgetOf<Button>(layer, button);
+        return widget ? widget->text : "";
+    }
+
+    // The credits' roll at four moments of its pass: the game's title
+    // rising through the arch, who made the game, what it is made with, and
+    // the studio's mark at the end. Each time the roll has risen.
+    void ReadTheCredits(const std::string& picture)
+    {
+        const Credits* roll = WidgetOf<Credits>("Credits", "1Roll");
+        ASSERT_NE(roll, nullptr);
+        int offset = roll->ScrollOffset();
+        const struct {
+            float seconds;
+            const char* name;
+        } moments[] = {{6.0f, "_title"}, {20.0f, "_makers"}, {32.0f, "_made_with"}, {43.0f, "_mark"}};
+        for (const auto& moment : moments) {
+            for (int frame = 0; frame < 60 * kFramesPerSecond && roll->RollClock() < moment.seconds; ++frame)
+                FramesOfStep(1, 4);
+            ASSERT_GE(roll->RollClock(), moment.seconds) << moment.name;
+            EXPECT_GT(roll->ScrollOffset(), offset) << moment.name;
+            offset = roll->ScrollOffset();
+            Picture(picture + moment.name);
+        }
     }
 
     // The share of near-black pixels inside the gallery's scene window
@@ -172,17 +208,23 @@ TEST_F(VoyageScreensTest, ANewProfilesFirstVoyageAndTheGallery)
     ASSERT_EQ(TopLayer(), "TitleSplash");
     EXPECT_TRUE(wait->_dismissable);
     Picture("02_title");
-    // A new profile, made while the title is up.
-    ASSERT_TRUE(gameInfo.AddNewPlayer("Ann"));
     Click(400, 300);
     EXPECT_FALSE(wait->_dismissable);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
     Picture("03_main_menu");
 
-    // The first Play opens the story: three pages, each burning in.
-    ASSERT_FALSE(gameInfo.getViewHistory());
+    // Play without a profile asks for one; the player made there goes on
+    // to play: the story opens, three pages, each burning in.
     Click(kPlayX, kPlayY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Profiles");
+    Type("Ann");
+    Frames(2);
+    Picture("03b_profiles_before_play");
+    Click(kCreateX, kCreateY);
+    EXPECT_EQ(gameInfo.getName(), "Ann");
+    ASSERT_FALSE(gameInfo.getViewHistory());
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "History");
     History* story = WidgetOf<History>("History", "Book");
@@ -195,10 +237,12 @@ TEST_F(VoyageScreensTest, ANewProfilesFirstVoyageAndTheGallery)
     EXPECT_FALSE(Books().booksShown);
     EXPECT_TRUE(gameInfo.getViewHistory());
 
-    // A profile's first voyage shows the help once; "Back" goes on.
+    // A profile's first voyage shows the help once; its button, captioned
+    // so, goes on.
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Help");
     EXPECT_FALSE(gameInfo.getShowHelp());
+    EXPECT_EQ(Caption("Help", "Back"), "Continue");
     Frames(60);
     Picture("06b_help");
     Click(400, 545);
@@ -273,7 +317,7 @@ TEST_F(VoyageScreensTest, ANewProfilesFirstVoyageAndTheGallery)
     ExpectACleanLog("log_first_voyage.htm");
 }
 
-TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages)
+TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndTroysLastLevelEndsTheCycle)
 {
     // Up a quarter of a second: nearly three seconds more and it still waits.
     ToTitle();
@@ -282,27 +326,94 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages
     Frames(30 + kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
 
-    // A profile on the last level of Troy, which it has just won.
+    // A profile on the last level of Troy sets sail for it from the map.
     ASSERT_TRUE(gameInfo.AddNewPlayer("Cyra"));
     Player& cyra = gameInfo.GetPlayer("Cyra");
     cyra.viewHistory = true;
     cyra.firstMultIsShow = true;
+    const int troysLevels = static_cast<int>(gameInfo.GetMapStage(6).levels.size());
     cyra.stage = cyra.maxStage = 7;
-    cyra.level = cyra.maxLevel = 15;
-    gameInfo.CompleteLevel();
-    ASSERT_EQ(cyra.cycle, 2);
+    cyra.level = cyra.maxLevel = troysLevels;
+    Click(kPlayX, kPlayY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Map");
+    Click(kSetSailX, kSetSailY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "StageLayer_7");
+    auto* board = WidgetOf<GameField>("StageLayer_7", "GameField");
+    ASSERT_NE(board, nullptr);
+    Frames(7 * kFramesPerSecond);
+    for (int frame = 0; frame < 10 * kFramesPerSecond && (board->_isShowMessage || board->IsBusy()); ++frame) {
+        if (board->_isShowMessage && frame % kFramesPerSecond == 0)
+            Click(20, 20);
+        Frames(1);
+    }
+    ASSERT_FALSE(board->IsBusy());
 
-    // The closing pages, moved by the story's controller.
-    ASSERT_TRUE(CallScriptFunction("ShowClosingPages"));
+    // Won: the cycle is won and the profile is back in the first country.
+    board->AcceptMessage(Message("FastCompleteLevel"));
+    EXPECT_EQ(cyra.cycle, 2);
+    EXPECT_TRUE(cyra.win);
+    EXPECT_EQ(cyra.stage, 1);
+    Frames(kFramesPerSecond);
+    Click(300, 300);
+    ASSERT_EQ(TopLayer(), "Statistics");
+    Frames(2 * kFramesPerSecond);
+    Click(400, 300);
+    Frames(kFramesPerSecond);
+    Press("Statistics", "Ok");
+
+    // Troy's artefact goes to the shield, which the player leaves for the map.
+    for (int frame = 0; frame < 30 * kFramesPerSecond && TopLayer() != "Shield"; ++frame)
+        Frames(1);
+    ASSERT_EQ(TopLayer(), "Shield");
+    FramesOfStep(2 * kFramesPerSecond, 4);
+    Click(400, 300);
+    Frames(kFramesPerSecond);
+    Picture("12_shield_with_troys_artefact");
+    Press("Shield", "ToMap");
+
+    // On the way: the closing pages, moved by the story's controller.
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "CompleteScreen");
     CompleteScreen* closing = WidgetOf<CompleteScreen>("CompleteScreen", "Book");
     ASSERT_NE(closing, nullptr);
     EXPECT_EQ(Books().completeScreen, closing);
     EXPECT_FALSE(Books().historyIsShown);
-    ReadPage(*closing, 0, "12_closing_page_1");
-    ReadPage(*closing, 1, "13_closing_page_2");
-    ReadPage(*closing, 2, "14_closing_page_3");
+    ReadPage(*closing, 0, "13_closing_page_1");
+    ReadPage(*closing, 1, "14_closing_page_2");
+    ReadPage(*closing, 2, "15_closing_page_3");
+
+    // Then the credits roll from their start; their button carries on.
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Credits");
+    auto* roll = WidgetOf<Credits>("Credits", "1Roll");
+    ASSERT_NE(roll, nullptr);
+    ASSERT_NE(roll->_text, nullptr) << "the text \"Credits\"";
+    EXPECT_LT(roll->RollClock(), 1.5f) << "the roll starts again when the credits are shown";
+    EXPECT_EQ(Caption("Credits", "GoOn"), "Continue");
+    ReadTheCredits("16_credits");
+    Press("Credits", "GoOn");
+
+    // The map of the next cycle: the island's title rises and the waypoints
+    // of the won cycle go out; the profile starts again from Phoenicia.
+    Frames(kFadeFrames + 3 * kFramesPerSecond);
+    ASSERT_EQ(TopLayer(), "Map");
+    EXPECT_FALSE(cyra.win);
+    EXPECT_EQ(cyra.cycle, 2);
+    EXPECT_EQ(cyra.stage, 1);
+    EXPECT_EQ(cyra.level, 1);
+    EXPECT_EQ(cyra.maxStage, 1);
+    Picture("17_map_second_cycle");
+    Click(kMapMenuX, kMapMenuY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
+
+    // Play again goes to the map without the ending.
+    Click(kPlayX, kPlayY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Map");
+    Click(kMapMenuX, kMapMenuY);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
 
@@ -312,7 +423,7 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages
     ASSERT_EQ(TopLayer(), "Gallery");
     EXPECT_EQ(MultList::UnlockedCount(), 8);
     Frames(kFramesPerSecond);
-    Picture("15a_gallery_second_cycle_list");
+    Picture("18a_gallery_second_cycle_list");
     // Every plate stands on the ledge at the same height, and every small
     // picture lies in its window under one row of the window's dark rim (the
     // first one, which the list lifts by a pixel, in a window as much
@@ -334,7 +445,43 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndACycleEndsWithTheClosingPages
     ASSERT_NE(window->scene, nullptr);
     EXPECT_EQ(window->scene->name, "Troy");
     EXPECT_TRUE(window->playing);
-    Picture("15_gallery_second_cycle");
+    Picture("18_gallery_second_cycle");
 
     ExpectACleanLog("log_closing_pages.htm");
+}
+
+// The credits from the help screen: "Credits" rolls them from their start,
+// their "Back" returns to the help, whose "Back" returns to the menu.
+TEST_F(VoyageScreensTest, TheCreditsRollFromTheHelpScreen)
+{
+    PastTheSplashToTheMenu();
+    ASSERT_EQ(TopLayer(), "MainMenu");
+    Click(kHelpX, kHelpY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Help");
+    EXPECT_EQ(Caption("Help", "Back"), "Back");
+    EXPECT_EQ(Caption("Help", "Credits"), "Credits");
+    Picture("20_help_with_credits");
+
+    Press("Help", "Credits");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Credits");
+    EXPECT_EQ(Caption("Credits", "GoOn"), "Back");
+    const Credits* roll = WidgetOf<Credits>("Credits", "1Roll");
+    ASSERT_NE(roll, nullptr);
+    EXPECT_LT(roll->RollClock(), 1.5f) << "the roll starts again when the credits are shown";
+    ReadTheCredits("21_credits_from_the_help");
+    // The roll ignores clicks; the button leads back.
+    Click(400, 300);
+    Frames(2);
+    EXPECT_EQ(TopLayer(), "Credits");
+    Press("Credits", "GoOn");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Help");
+    EXPECT_EQ(Caption("Help", "Back"), "Back");
+    Press("Help", "Back");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "MainMenu");
+
+    ExpectACleanLog("log_credits.htm");
 }

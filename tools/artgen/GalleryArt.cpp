@@ -316,7 +316,12 @@ void DrawLockedCountryView(Canvas& canvas, int country)
     canvas.Draw(lock, static_cast<int>(w * 0.5f) - lockW / 2, static_cast<int>(h * 0.5f) - lockH / 2);
 }
 
-void DrawGalleryWall(Canvas& canvas)
+namespace {
+
+// The wall of the gallery and of a country's scene. With the plinth, the
+// right column rests on it and its face is free for the gallery's Back
+// button; without it both columns stand on the floor.
+void DrawSceneWindowWall(Canvas& canvas, bool withPlinth)
 {
     const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
     canvas.FillAll(Marble(Rgb(0x3A4A5A), Rgb(0x8A9AAA), 1401, 110.0f));
@@ -324,17 +329,19 @@ void DrawGalleryWall(Canvas& canvas)
         canvas.Fill(*RoundedRect({0, y - 1.0f, w, y + 1.0f}, 0.0f), Solid(Rgb(0x1D252D, 0.35f)));
     Vignette(canvas, 0.55f);
     DrawMeanderBand(canvas, {0.0f, 0.0f, w, 24.0f}, palette::kGold, palette::kTerracottaDark);
-    // The plinth under the right column, its face free for the Back button,
-    // and the left column standing on the floor.
-    const Box plinth{690.0f, 548.0f, w + 8.0f, h + 8.0f};
-    const ShapePtr block = RoundedRect(plinth, 4.0f);
-    canvas.Shadow(*block, {-3.0f, -2.0f}, 6.0f, Rgb(0x000000, 0.5f));
-    canvas.Fill(*block, Marble(Rgb(0x8A8478), Rgb(0x5A5248), 1402, 50.0f));
-    canvas.Bevel(*block, 5.0f, 0.7f);
-    canvas.Fill(*RoundedRect({plinth.left + 4.0f, plinth.top + 3.0f, plinth.right, plinth.top + 6.0f}, 1.0f),
-                Solid(Rgb(0xFFFFFF, 0.15f)));
+    float rightColumnFoot = h;
+    if (withPlinth) {
+        const Box plinth{690.0f, 548.0f, w + 8.0f, h + 8.0f};
+        const ShapePtr block = RoundedRect(plinth, 4.0f);
+        canvas.Shadow(*block, {-3.0f, -2.0f}, 6.0f, Rgb(0x000000, 0.5f));
+        canvas.Fill(*block, Marble(Rgb(0x8A8478), Rgb(0x5A5248), 1402, 50.0f));
+        canvas.Bevel(*block, 5.0f, 0.7f);
+        canvas.Fill(*RoundedRect({plinth.left + 4.0f, plinth.top + 3.0f, plinth.right, plinth.top + 6.0f}, 1.0f),
+                    Solid(Rgb(0xFFFFFF, 0.15f)));
+        rightColumnFoot = plinth.top;
+    }
     DrawColumn(canvas, {22.0f, 24.0f, 82.0f, h}, palette::kMarble);
-    DrawColumn(canvas, {718.0f, 24.0f, 778.0f, plinth.top}, palette::kMarble);
+    DrawColumn(canvas, {718.0f, 24.0f, 778.0f, rightColumnFoot}, palette::kMarble);
     // The papyrus panel: from under the band down past the floor, so the
     // list's plates and their shadows stand on it.
     const Box sheet{120.0f, 36.0f, 680.0f, h + 30.0f};
@@ -355,4 +362,16 @@ void DrawGalleryWall(Canvas& canvas)
     const Box window{149.0f, 47.0f, 659.0f, 472.0f};
     canvas.Shadow(*RoundedRect(window, 2.0f), {4.0f, 6.0f}, 8.0f, Rgb(0x000000, 0.6f));
     DrawVoyage(canvas, window);
+}
+
+} // namespace
+
+void DrawGalleryWall(Canvas& canvas)
+{
+    DrawSceneWindowWall(canvas, true);
+}
+
+void DrawCountrySceneWall(Canvas& canvas)
+{
+    DrawSceneWindowWall(canvas, false);
 }

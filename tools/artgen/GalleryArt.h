@@ -3,7 +3,8 @@
 // Recipes of the gallery: the view of each of the seven countries (drawn
 // large for the scene window and small for the list), the bronze plates of
 // the list with their numerals, the glow and the shadows that light or grey
-// an item, the lock of a scene not yet reached, and the gallery's wall.
+// an item, the lock of a scene not yet reached, and the wall of the gallery
+// and of a country's scene.
 
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/TitleLetterer.h"
@@ -33,3 +34,7 @@ void DrawLockedCountryView(Canvas& canvas, int country);
 // stand on; the right column rests on a plinth whose face (694, 552)-(800,
 // 600) carries the Back button.
 void DrawGalleryWall(Canvas& canvas);
+// 800 x 600: the wall of a country's scene, the gallery's without the
+// plinth: both columns stand on the floor, and the ledge under the window
+// carries the Continue button.
+void DrawCountrySceneWall(Canvas& canvas);

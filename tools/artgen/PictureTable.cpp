@@ -182,6 +182,7 @@ const std::vector<PictureRecipe>& GamePictures()
         {{"data/textures/gallery/disable_last_shadow.png"}, 80, 64, Plain(DrawFloorShadow)},
         {{"data/textures/gallery/locked.png"}, 22, 28, Plain(DrawPadlock)},
         {{"data/textures/gallery_back.png"}, 800, 600, Plain(DrawGalleryWall)},
+        {{"data/textures/scene_back.png"}, 800, 600, Plain(DrawCountrySceneWall)},
 
         {{"data/textures/sail/parus.png"}, 512, 512, Plain(DrawSailAtlas)},
         {{"data/textures/sail/verevki.png"}, 512, 1024, Plain(DrawRigging)},

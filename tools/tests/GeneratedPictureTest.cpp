@@ -146,6 +146,7 @@ const Wanted kWanted[] = {
     {"data/textures/gallery/active_up.png", 92, 88}, {"data/textures/gallery/active_right_shadow.png", 16, 64},
     {"data/textures/gallery/disable_shadow.png", 64, 64}, {"data/textures/gallery/disable_last_shadow.png", 80, 64},
     {"data/textures/gallery/locked.png", 22, 28},  {"data/textures/gallery_back.png", 800, 600},
+    {"data/textures/scene_back.png", 800, 600},
     {"data/textures/sail/parus.png", 512, 512},    {"data/textures/sail/verevki.png", 512, 1024},
     {"data/textures/sail/machta.png", 512, 256},   {"data/textures/sail/cloud.png", 64, 64},
     {"data/textures/sail/sea.png", 256, 256},

@@ -182,6 +182,70 @@ TEST_F(MapFixture, ArtefactTipShowsFromTheSecondCountryOn)
     EXPECT_FALSE(map->tipVisible);
 }
 
+// The corner tip's text box (here 145 wide: from x 215, from y 460 to 550,
+// a tenth larger at the top of its pulse) waits while it would hide the
+// player's level or the flag standing on it.
+TEST_F(MapFixture, TheArtefactTipWaitsWhileItWouldHideThePlayersLevel)
+{
+    struct Case {
+        Point level;
+        bool shows;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Point(300, 452), false, "the level under the box"},
+        {Point(366, 472), false, "the level's symbol at the box's right edge"},
+        {Point(300, 398), false, "the flag's cloth reaching up into the box"},
+        {Point(300, 396), true, "the flag's cloth just below the box"},
+        {Point(384, 480), true, "the level's symbol just right of the box"},
+        {Point(700, 480), true, "far off"},
+    };
+    std::vector<Point> points;
+    for (const Case& c : cases)
+        points.push_back(c.level);
+    WriteLevelMap({2, static_cast<int>(points.size())}, {{}, points});
+    MakeMap();
+    TextBlock text;
+    text.width = 115;
+    map->artefactTipText = &text;
+    Player& player = PlayerRecord();
+    player.stage = player.maxStage = 2;
+    player.maxLevel = static_cast<int>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        player.level = static_cast<int>(i) + 1;
+        map->AcceptMessage(Message("HideArtefactTip"));
+        map->AcceptMessage(Message("ShowArtefactTip"));
+        EXPECT_EQ(map->tipVisible, cases[i].shows);
+        EXPECT_TRUE(player.needShowArtefactTip) << "it shows on a later map";
+    }
+    map->artefactTipText = nullptr;
+}
+
+// A level chosen under the shown tip sends it away; one clear of it keeps it.
+TEST_F(MapFixture, ALevelChosenUnderTheArtefactTipSendsItAway)
+{
+    WriteLevelMap({2, 3}, {{}, {Point(700, 480), Point(600, 300), Point(300, 452)}});
+    MakeMap();
+    TextBlock text;
+    text.width = 115;
+    map->artefactTipText = &text;
+    Player& player = PlayerRecord();
+    player.stage = player.maxStage = 2;
+    player.maxLevel = 3;
+    map->AcceptMessage(Message("ShowArtefactTip"));
+    ASSERT_TRUE(map->tipVisible);
+    map->MouseDown(Point(600, 300));
+    map->MouseUp(Point(600, 300));
+    EXPECT_TRUE(map->tipVisible);
+    map->MouseDown(Point(300, 452));
+    map->MouseUp(Point(300, 452));
+    EXPECT_EQ(player.level, 3);
+    EXPECT_FALSE(map->tipVisible);
+    EXPECT_TRUE(player.needShowArtefactTip);
+    map->artefactTipText = nullptr;
+}
+
 TEST_F(MapFixture, TheTipsTextClearsItsFlagAfterSevenSecondsOnTheMap)
 {
     WriteLevelMap({2, 2});
