@@ -51,6 +51,8 @@ MessageBoxLayout ComputeMessageBoxLayout(int textWidth, int textHeight, int chec
 MessageBox::MessageBox(const std::string& name, GameInfo& info)
     : Widget(name)
 {
+    // Not draggable: a drag would move the frame and its check box while the
+    // button stays at the place its owner gave, outside the frame.
     fixed = true;
     _tiles = GetWidgetPicture("#message_tile_texture");
     _shadow = GetWidgetPicture("#message_tile_shadow");
