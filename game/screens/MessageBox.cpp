@@ -105,6 +105,8 @@ Point MessageBox::ToButtons(const Point& p) const
 
 bool MessageBox::MouseDown(const Point& p)
 {
+    if (!_active)
+        return false;
     const Point q = ToButtons(p);
     if (_button && _button->MouseDown(q))
         return true;
@@ -126,9 +128,9 @@ void MessageBox::MouseUp(const Point& p)
 void MessageBox::MouseMove(const Point& p)
 {
     const Point q = ToButtons(p);
-    if (_button)
+    if (_active && _button)
         _button->MouseMove(q);
-    if (_checkBox)
+    if (_active && _checkBox)
         _checkBox->MouseMove(q);
     Widget::MouseMove(p);
     SetPosition(_anchor);

@@ -91,6 +91,21 @@ TEST_F(MessageBoxFixture, APressedFrameStaysWithItsButtonsWhenTheMouseMoves)
     box->MouseUp(Point(420, 480));
 }
 
+// A box on its way out takes no press, neither on its buttons nor its frame.
+TEST_F(MessageBoxFixture, AnInactiveBoxTakesNoPress)
+{
+    auto box = Make();
+    box->SetPosition(Point(240, 300));
+    box->SetActive(false);
+    g_messageQueue.clear();
+    for (const Point& p : {Point(500, 330), Point(270, 340), Point(300, 400)}) {
+        EXPECT_FALSE(box->MouseDown(p));
+        box->MouseUp(p);
+    }
+    EXPECT_TRUE(TakePosted().empty());
+    EXPECT_EQ(box->GetCheckBox()->QueryState(Message("GetState")).data, "1");
+}
+
 TEST_F(MessageBoxFixture, APressBothButtonsCouldTakeGoesToTheButton)
 {
     auto box = Make();
