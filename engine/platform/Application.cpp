@@ -92,15 +92,26 @@ bool Application::Start()
     // of, not the script's failure that follows from it.
     if (!TellOfDamagedGameFiles())
         return false;
-    if (!scriptRan) {
-        // Without its start script the game has no screen to go to: the
-        // player learns which file failed and where, and the program ends.
-        TellPlayer(failure.title, "The game cannot start: " + failure.text);
-        return false;
-    }
+    if (!scriptRan)
+        GoOnAfterStartScriptFailure(failure);
     // Without splash images the window stays hidden until a script calls
     // ShowWindowIfNoSplashes.
     return true;
+}
+
+void Application::GoOnAfterStartScriptFailure(const ScriptFailure& failure)
+{
+    // The loop still starts, showing what the script built. Where it put no
+    // screen up, the window stays empty: the player learns which file failed
+    // and where.
+    if (_parts && _parts->ScreenShown())
+        LogError(failure.title, failure.text);
+    else
+        TellPlayer(failure.title, "The game has no screen to show: " + failure.text);
+    // The script may have failed before it showed the window: a game that
+    // runs without one could not even be closed.
+    if (splashCount == 0 && mainWindow && mainWindow->IsCreated())
+        mainWindow->Show();
 }
 
 void Application::DrawSplashFrame()

@@ -206,7 +206,8 @@ enum class Drive {
 // What the case expects of the start.
 enum class Start {
     kRuns,
-    kStops, // the player is told why, naming the file
+    kStops,    // the player is told why, naming the file
+    kNoScreen, // the loop runs with no screen up; the player is told why
 };
 
 // What the level's board does (kLevel only).
@@ -468,6 +469,12 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
     const bool started = StartIn(_copy.Path());
     if (c.start == Start::kStops) {
         EXPECT_FALSE(started);
+    } else if (c.start == Start::kNoScreen) {
+        ASSERT_TRUE(started);
+        Frames(kFramesPerSecond);
+        EXPECT_EQ(TopLayer(), "");
+        EXPECT_TRUE(_app->running);
+        RunScriptString("gameInfo:Save()");
     } else {
         ASSERT_TRUE(started);
         PastTheSplashToTheMenu();
@@ -775,12 +782,13 @@ const BadInputCase kCases[] = {
     {"GameplayGarbage", GameplayGarbage, kRuns, kLevel, kPlays, Saves::kKept, "Can't load the game-play constants", false},
     {"GameplayHuge", GameplayHuge, kRuns, kLevel, kPlays, Saves::kKept, "Start main loop", false},
 
-    // Scripts: a broken start script ends the game with a message naming
-    // the file and the line; a broken stage script leaves a log line.
-    {"StartScriptSyntaxError", StartScriptSyntaxError, Start::kStops, kMenu, kPlays, Saves::kKept, "start.lua:23:", true,
-     "start.lua:23:"},
-    {"StartScriptMissingFunction", StartScriptMissingFunction, Start::kStops, kMenu, kPlays, Saves::kKept,
-     "start.lua:23:", true, "start.lua:23:"},
+    // Scripts: a start script that breaks before its first screen leaves the
+    // game running with none, and the player is told the file and the
+    // line; a broken stage script leaves a log line.
+    {"StartScriptSyntaxError", StartScriptSyntaxError, Start::kNoScreen, kMenu, kPlays, Saves::kKept, "start.lua:23:",
+     true},
+    {"StartScriptMissingFunction", StartScriptMissingFunction, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "start.lua:23:", true},
     {"StageScriptSyntaxError", StageScriptSyntaxError, kRuns, kMenu, kPlays, Saves::kKept,
      "scripts\\stage.lua:16: &lt;name&gt; expected near '.'", false},
     {"StageScriptMissingFunction", StageScriptMissingFunction, kRuns, kLevel, kIdle, Saves::kKept, "TellBoardGone",
