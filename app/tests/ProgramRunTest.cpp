@@ -153,8 +153,13 @@ TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
         // The window's context is made, but the driver offers OpenGL 2.0.
         {"OpenGL 2.0", {{"MESA_GL_VERSION_OVERRIDE", "2.0"}}, "OpenGL 2.1 is not available"},
     };
+    // A save of the player's, written as no save of the game's would be.
+    std::filesystem::create_directories(appData);
+    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
+                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
     for (const Case& c : cases) {
         std::filesystem::remove(appData + "/log.htm");
+        WriteTextFile(appData + "/GameInfo.xml", save);
         const int status = Wait(Start(std::string(), std::string(), c.environment), std::chrono::seconds(60));
         ASSERT_NE(status, -1) << c.what;
         ASSERT_TRUE(WIFEXITED(status)) << c.what;
@@ -163,6 +168,10 @@ TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
         EXPECT_NE(log.find("DirectX Version:"), std::string::npos) << c.what << ": " << log;
         EXPECT_NE(log.find(c.reason), std::string::npos) << c.what << ": " << log;
         EXPECT_EQ(log.find("Start main loop"), std::string::npos) << c.what << ": " << log;
+        // Nothing ran: no shut-down, and the save is left as it was.
+        EXPECT_EQ(log.find("Application shutdown!"), std::string::npos) << c.what << ": " << log;
+        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save) << c.what;
+        EXPECT_FALSE(PathExists(appData + "/GameInfo.xml.bak")) << c.what;
     }
 }
 
