@@ -710,6 +710,25 @@ void FontOneGlyphLineShort(BadInput& t)
     ASSERT_NE(lastLine, std::string::npos);
     WriteBytes(t.Data("font/ButtonNormal.txt"), text.substr(0, lastLine + 1));
 }
+void NothingSaidOf(BadInput& t, const std::string& what)
+{
+    const std::string log = t.RunLog();
+    EXPECT_EQ(log.find(what), std::string::npos) << log;
+    for (const PlayerMessage& m : PlayerMessagesShown())
+        EXPECT_EQ(m.text.find(what), std::string::npos) << m.text;
+}
+void TheGhostIsLeftOut(BadInput&)
+{
+    Layer* menu = GUI.getLayer("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getWidget("Ghost"), nullptr);
+    EXPECT_NE(menu->getWidget("Play"), nullptr);
+}
+void NothingSaidOfTheWidget(BadInput& t)
+{
+    NothingSaidOf(t, "Hologram");
+    NothingSaidOf(t, "Ghost");
+}
 void SoundDeleted(BadInput& t) { fs::remove(t.Data("sound/music/menu.ogg")); }
 void SaveFolderReadOnly(BadInput& t) { t.MakeSaveFolderReadOnly(); }
 void SaveFolderFull(BadInput& t) { t.FillSaveFolder(); }
@@ -801,10 +820,11 @@ const BadInputCase kCases[] = {
     {"MapLayerTruncated", MapLayerTruncated, Start::kStops, kMenu, kPlays, Saves::kKept, "gui\\Map.xml does not parse",
      true},
 
-    // Layers, fonts and sounds: the game goes on; a font it lacks is told.
+    // Layers, fonts and sounds: the game goes on; a font it lacks is told, a
+    // widget of an unknown kind is not.
     {"LayerMissingPicture", LayerMissingPicture, kRuns, kMenu, kPlays, Saves::kKept, "NoSuchPicture_", false},
-    {"LayerUnknownWidget", LayerUnknownWidget, kRuns, kMenu, kPlays, Saves::kKept,
-     "Unknown widget kind &quot;Hologram&quot; in gui\\MainMenu.xml", false},
+    {"LayerUnknownWidget", LayerUnknownWidget, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false, nullptr,
+     TheGhostIsLeftOut, NothingSaidOfTheWidget},
     {"FontDeleted", FontDeleted, kRuns, kMenu, kPlays, Saves::kKept, "font\\ButtonNormal.txt is missing", true},
     {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept,
      "font\\ButtonNormal.txt ends short: 1 glyph line(s) missing", true},
