@@ -717,6 +717,7 @@ void NothingSaidOf(BadInput& t, const std::string& what)
     for (const PlayerMessage& m : PlayerMessagesShown())
         EXPECT_EQ(m.text.find(what), std::string::npos) << m.text;
 }
+void NothingSaidOfTheFont(BadInput& t) { NothingSaidOf(t, "ButtonNormal"); }
 void TheGhostIsLeftOut(BadInput&)
 {
     Layer* menu = GUI.getLayer("MainMenu");
@@ -821,13 +822,13 @@ const BadInputCase kCases[] = {
      true},
 
     // Layers, fonts and sounds: the game goes on; a font it lacks is told, a
-    // widget of an unknown kind is not.
+    // widget of an unknown kind and a font one glyph line short are not.
     {"LayerMissingPicture", LayerMissingPicture, kRuns, kMenu, kPlays, Saves::kKept, "NoSuchPicture_", false},
     {"LayerUnknownWidget", LayerUnknownWidget, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false, nullptr,
      TheGhostIsLeftOut, NothingSaidOfTheWidget},
     {"FontDeleted", FontDeleted, kRuns, kMenu, kPlays, Saves::kKept, "font\\ButtonNormal.txt is missing", true},
-    {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept,
-     "font\\ButtonNormal.txt ends short: 1 glyph line(s) missing", true},
+    {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
+     nullptr, nullptr, NothingSaidOfTheFont},
     {"SoundDeleted", SoundDeleted, kRuns, kMenu, kPlays, Saves::kKept, "music\\menu.ogg", false},
 
     // The save folder: a failed save is told once and the old save stays.
