@@ -269,9 +269,12 @@ void Application::Frame()
 
 void Application::Repaint()
 {
-    if (!running || !mainWindow || !mainWindow->IsCreated())
+    if (!running || !_frame->DeviceReady())
         return;
     _frame->BeginFrame();
+    // The splash too, while it is drawn: the repainted screen is the one
+    // the frames show.
+    _frame->DrawSplash();
     _frame->DrawScreen(paused);
     _frame->EndFrame();
 }
@@ -304,6 +307,8 @@ void Application::OnDeactivated()
 {
     g_sound.Pause();
     paused = true;
+    // No frame is drawn while paused: the veil is drawn over the screen now.
+    Repaint();
 }
 
 void Application::LoadKeyMap()

@@ -46,7 +46,8 @@ public:
     bool Pump();
     // One frame in its fixed order.
     void Frame();
-    // One frame without updates (the window was exposed).
+    // One frame without updates: the screen as it stands, with the veil
+    // while paused (the pause began, the window was exposed).
     void Repaint();
 
     // Script CloseApplication: destroys the main window, which ends the loop.
@@ -54,6 +55,7 @@ public:
     // The window's close handling: runs once.
     void OnWindowClosed();
     void OnActivated();
+    // Pauses the sound and the clock, and draws the paused screen once.
     void OnDeactivated();
     // Binds keys to script text from KeyMap.xml in the current folder.
     void LoadKeyMap();
