@@ -229,6 +229,8 @@ void Application::Frame()
     _frame->DrainMessages();
     if (!running)
         return; // a script closed the application
+    if (mainWindow)
+        mainWindow->FollowPointer();
     _frame->ResendMousePosition();
     _frame->ActivatePendingControllers();
 
