@@ -13,6 +13,7 @@
 #include "game/state/GameInfo.h"
 #include "gui/GUIManager.h"
 #include "gui/Layer.h"
+#include "gui/ScreenImpl.h"
 #include "gui/Widget.h"
 #include "gui/WidgetFactory.h"
 #include "gui/effects/EffectObserver.h"
@@ -60,4 +61,9 @@ void GameParts::LoadGameData()
 void GameParts::BeginLoop()
 {
     AddEffectObserver();
+}
+
+bool GameParts::ScreenShown()
+{
+    return Screen.GetCurrent() != nullptr || !Screen.GetStack().empty();
 }

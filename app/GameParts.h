@@ -16,6 +16,7 @@ public:
     void PrepareFramework() override;
     void LoadGameData() override;
     void BeginLoop() override;
+    bool ScreenShown() override;
 };
 
 // The game state's exit confirmations go to the widget of that name in the

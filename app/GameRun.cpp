@@ -109,11 +109,14 @@ int RunApplication(Timer timer)
     } catch (const std::bad_alloc&) {
         TellTheStartRanOutOfMemory();
     }
-    if (started && application->mainWindow && application->mainWindow->IsCreated()) {
+    // Without a window of OpenGL 2.1 (the player has been told) the run ends
+    // here as when the renderer check fails: nothing is saved or shut down.
+    if (!application->mainWindow || !application->mainWindow->IsCreated())
+        return 1;
+    if (started)
         application->Run();
-    } else {
+    else
         status = 1; // the start failed: the exit status says so
-    }
     ShutdownApplication();
     // 12. The exit action.
     CarryOutExitAction(gameInfo._useExternalScreensaver);

@@ -28,6 +28,9 @@ GUIManager::~GUIManager()
 
 Layer* GUIManager::getLayer(const std::string& name) const
 {
+    // An unknown name is not recorded: a look-up made before the file that
+    // defines the layer is loaded would otherwise keep that screen out for
+    // the rest of the run, the buttons that lead there doing nothing.
     const auto found = layers.find(name);
     return found == layers.end() ? nullptr : found->second.get();
 }

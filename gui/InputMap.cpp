@@ -66,15 +66,25 @@ Widget* InputMap::FindRoot(const std::string& name) const
 void InputMap::SendMouseMove(const Point& p)
 {
     for (const std::string& name : Names()) {
-        if (Widget* root = FindRoot(name))
-            root->MouseMove(p);
+        if (Widget* widget = Find(name))
+            widget->MouseMove(p);
     }
 }
 
 void InputMap::SendMouseDown(const Point& p)
 {
     for (const std::string& name : Names()) {
-        if (Widget* root = FindRoot(name))
+        Widget* root = FindRoot(name);
+        if (!root)
+            continue;
+        // A copy: a child's handler may relink the widgets.
+        const std::vector<Widget*> children = root->children;
+        bool taken = false;
+        for (Widget* child : children) {
+            if (child->MouseDown(p))
+                taken = true;
+        }
+        if (!taken && FindRoot(name) == root)
             root->MouseDown(p);
     }
 }

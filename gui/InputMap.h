@@ -4,11 +4,10 @@
 // widgets of the current layer, children included. An entry whose name is
 // already present keeps its first widget.
 //
-// Widgets are reached through their roots: moves and presses go to the
-// widgets without a parent, which offer them to their children, so each gets
-// one of each. A widget that keeps some of them to itself decides what its
-// children get. Every entry is served the same way, whoever put it in and
-// however often the map is rebuilt.
+// Moves reach every entry. A press goes to the widgets without a parent:
+// each first offers it to all its direct children, and takes it itself
+// only when none of them did (a panel then posts "press" for a click
+// beside its buttons, and not for one on them).
 //
 // Every send goes over a snapshot of the names and looks each name up again,
 // so a handler may add or remove entries while a send runs.
@@ -32,8 +31,8 @@ public:
     void Clear() { _widgets.clear(); }
 
     // Points are in screen space (y upward).
-    // Moves and presses go to the roots and to the widgets added on their
-    // own; releases, double clicks and keys go to every entry.
+    // Presses go to the roots' children and then the roots; moves,
+    // releases, double clicks and keys go to every entry.
     void SendMouseMove(const Point& p);
     void SendMouseDown(const Point& p);
     void SendMouseUp(const Point& p);
@@ -55,7 +54,7 @@ public:
 
 private:
     std::vector<std::string> Names() const;
-    // The roots, by name: they take the moves and presses.
+    // The entry of that name when it has no parent.
     Widget* FindRoot(const std::string& name) const;
 
     std::map<std::string, Widget*> _widgets;

@@ -34,10 +34,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The menu music starts on the title splash; the menu follows it after the
-// splash's delay and a fade.
-const char* const kMenuMusicLine = "Track started: menu";
-const auto kMenuComesUp = std::chrono::seconds(8);
+// The loop starts on the first splash; the menu follows the two splashes'
+// delays (three seconds each) and their fades.
+const char* const kMainLoopLine = "Start main loop";
+const auto kMenuComesUp = std::chrono::seconds(12);
 const auto kStartLimit = std::chrono::seconds(180);
 
 struct MenuRun {
@@ -155,10 +155,10 @@ MenuRun RunStillMainMenu(std::chrono::seconds measured)
     const pid_t pid = StartGame(dataHome, counterPath);
 
     const auto limit = Clock::now() + kStartLimit;
-    while (Clock::now() < limit && StillRunning(pid) && ReadFile(log).find(kMenuMusicLine) == std::string::npos)
+    while (Clock::now() < limit && StillRunning(pid) && ReadFile(log).find(kMainLoopLine) == std::string::npos)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (ReadFile(log).find(kMenuMusicLine) == std::string::npos)
-        run.error = "the menu music never started";
+    if (ReadFile(log).find(kMainLoopLine) == std::string::npos)
+        run.error = "the main loop never started";
     else
         std::this_thread::sleep_for(kMenuComesUp);
 

@@ -153,8 +153,13 @@ TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
         // The window's context is made, but the driver offers OpenGL 2.0.
         {"OpenGL 2.0", {{"MESA_GL_VERSION_OVERRIDE", "2.0"}}, "OpenGL 2.1 is not available"},
     };
+    // A save of the player's, written as no save of the game's would be.
+    std::filesystem::create_directories(appData);
+    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
+                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
     for (const Case& c : cases) {
         std::filesystem::remove(appData + "/log.htm");
+        WriteTextFile(appData + "/GameInfo.xml", save);
         const int status = Wait(Start(std::string(), std::string(), c.environment), std::chrono::seconds(60));
         ASSERT_NE(status, -1) << c.what;
         ASSERT_TRUE(WIFEXITED(status)) << c.what;
@@ -163,6 +168,10 @@ TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
         EXPECT_NE(log.find("DirectX Version:"), std::string::npos) << c.what << ": " << log;
         EXPECT_NE(log.find(c.reason), std::string::npos) << c.what << ": " << log;
         EXPECT_EQ(log.find("Start main loop"), std::string::npos) << c.what << ": " << log;
+        // Nothing ran: no shut-down, and the save is left as it was.
+        EXPECT_EQ(log.find("Application shutdown!"), std::string::npos) << c.what << ": " << log;
+        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save) << c.what;
+        EXPECT_FALSE(PathExists(appData + "/GameInfo.xml.bak")) << c.what;
     }
 }
 
@@ -170,18 +179,46 @@ TEST_F(ProgramRunTest, AFailingStartScriptStillShowsTheWindowAndTheLoopRuns)
 {
     WriteTextFile(game.File("data/start.lua"), "this is not lua\n");
     const pid_t pid = Start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const bool looped = WaitForMainLoop();
     // SIGTERM takes the normal shut-down path.
-    for (int i = 0; i < 100 && Log().find("Start main loop") == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kill(pid, SIGTERM);
     const int status = Wait(pid, std::chrono::seconds(60));
     ASSERT_NE(status, -1);
     EXPECT_TRUE(WIFEXITED(status));
     const std::string log = Log();
-    EXPECT_NE(log.find("LUA COMPILE ERROR"), std::string::npos);
+    EXPECT_TRUE(looped) << log;
+    // Nothing is on the screen: the player is told which file failed.
+    const auto failed = log.find("LUA COMPILE ERROR");
+    ASSERT_NE(failed, std::string::npos) << log;
+    EXPECT_NE(log.find("The game has no screen to show: "), std::string::npos) << log;
+    EXPECT_NE(log.find("start.lua", failed), std::string::npos) << log;
+    EXPECT_LT(failed, log.find("Start main loop"));
     EXPECT_NE(log.find("Application shutdown!"), std::string::npos);
     EXPECT_TRUE(PathExists(appData + "/GameInfo.xml"));
+}
+
+// A start script that fails after the first screen is up is logged, and the
+// game goes on with that screen; the player is not stopped by a message.
+TEST_F(ProgramRunTest, AStartScriptFailingAfterItsFirstScreenIsLoggedAndTheGameRuns)
+{
+    WriteTextFile(game.File("data/gui/First.xml"), "<Gui><Layer name=\"First\" /></Gui>\n");
+    WriteTextFile(game.File("data/start.lua"), "GUI:LoadLayers(\"gui\\\\First.xml\")\n"
+                                               "Screen:pushLayer(GUI:getLayer(\"First\"))\n"
+                                               "ShowWindowIfNoSplashes()\n"
+                                               "NoSuchFunction()\n");
+    const std::string errors = game.File("stderr.txt");
+    const pid_t pid = Start(errors);
+    const bool looped = WaitForMainLoop();
+    kill(pid, SIGTERM);
+    const int status = Wait(pid, std::chrono::seconds(60));
+    ASSERT_NE(status, -1);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string log = Log();
+    EXPECT_TRUE(looped) << log;
+    EXPECT_NE(log.find("start.lua:4:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("The game has no screen to show"), std::string::npos) << log;
+    EXPECT_EQ(ReadTextFile(errors).find("start.lua"), std::string::npos) << "no message for the player";
 }
 
 TEST_F(ProgramRunTest, ASecondCopyBringsTheRunningWindowToTheFrontAndLeaves)
@@ -350,7 +387,7 @@ protected:
     // the libraries fork during the start is gone by then).
     pid_t BoxOf(pid_t program)
     {
-        for (int i = 0; i < 3000 && Log().find("The game cannot start") == std::string::npos; ++i)
+        for (int i = 0; i < 3000 && Log().find("The game has no screen to show") == std::string::npos; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         for (int i = 0; i < 3000; ++i) {
             std::ifstream children("/proc/" + std::to_string(program) + "/task/" + std::to_string(program) +

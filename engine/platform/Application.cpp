@@ -93,20 +93,32 @@ bool Application::Start()
     // of, not the script's failure that follows from it.
     if (!TellOfDamagedGameFiles())
         return false;
-    if (!scriptRan) {
-        // Without its start script the game has no screen to go to: the
-        // player learns which file failed and where, and the program ends.
-        // A script the start loaded that failed comes first: the start
-        // script's own failure (a function it lacks) only follows from it.
-        std::string text = "The game cannot start: ";
-        for (const ScriptFileFailure& f : ScriptFileFailures())
-            text += "the script " + f.file + " failed (" + f.text + "), and then ";
-        TellPlayer(failure.title, text + failure.text);
-        return false;
-    }
+    if (!scriptRan)
+        GoOnAfterStartScriptFailure(failure);
     // Without splash images the window stays hidden until a script calls
     // ShowWindowIfNoSplashes.
     return true;
+}
+
+void Application::GoOnAfterStartScriptFailure(const ScriptFailure& failure)
+{
+    // The loop still starts, showing what the script built. Where it put no
+    // screen up, the window stays empty: the player learns which file failed
+    // and where.
+    // A script the start loaded that failed comes first: the start script's
+    // own failure (a function it lacks) only follows from it.
+    std::string text;
+    for (const ScriptFileFailure& f : ScriptFileFailures())
+        text += "the script " + f.file + " failed (" + f.text + "), and then ";
+    text += failure.text;
+    if (_parts && _parts->ScreenShown())
+        LogError(failure.title, text);
+    else
+        TellPlayer(failure.title, "The game has no screen to show: " + text);
+    // The script may have failed before it showed the window: a game that
+    // runs without one could not even be closed.
+    if (splashCount == 0 && mainWindow && mainWindow->IsCreated())
+        mainWindow->Show();
 }
 
 void Application::DrawSplashFrame()
@@ -224,6 +236,8 @@ void Application::Frame()
     _frame->DrainMessages();
     if (!running)
         return; // a script closed the application
+    if (mainWindow)
+        mainWindow->FollowPointer();
     _frame->ResendMousePosition();
     _frame->ActivatePendingControllers();
 
@@ -264,9 +278,12 @@ void Application::Frame()
 
 void Application::Repaint()
 {
-    if (!running || !mainWindow || !mainWindow->IsCreated())
+    if (!running || !_frame->DeviceReady())
         return;
     _frame->BeginFrame();
+    // The splash too, while it is drawn: the repainted screen is the one
+    // the frames show.
+    _frame->DrawSplash();
     _frame->DrawScreen(paused);
     _frame->EndFrame();
 }
@@ -299,6 +316,8 @@ void Application::OnDeactivated()
 {
     g_sound.Pause();
     paused = true;
+    // No frame is drawn while paused: the veil is drawn over the screen now.
+    Repaint();
 }
 
 void Application::LoadKeyMap()

@@ -17,6 +17,7 @@
 
 class FramePacer;
 class MainWindow;
+struct ScriptFailure;
 
 class Application {
 public:
@@ -29,8 +30,9 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Brings the engine up in its fixed order and runs start.lua last. False
-    // when the start script failed: the player has been told, and the
-    // program must end.
+    // when the game cannot run (no window of OpenGL 2.1, a game file it
+    // cannot run without): the player has been told, and the program must
+    // end. A start script that fails does not stop the start.
     bool Start();
     // The main loop; returns when it ends. Its frames are paced to the
     // display where the swap does not wait for it.
@@ -44,7 +46,8 @@ public:
     bool Pump();
     // One frame in its fixed order.
     void Frame();
-    // One frame without updates (the window was exposed).
+    // One frame without updates: the screen as it stands, with the veil
+    // while paused (the pause began, the window was exposed).
     void Repaint();
 
     // Script CloseApplication: destroys the main window, which ends the loop.
@@ -52,6 +55,7 @@ public:
     // The window's close handling: runs once.
     void OnWindowClosed();
     void OnActivated();
+    // Pauses the sound and the clock, and draws the paused screen once.
     void OnDeactivated();
     // Binds keys to script text from KeyMap.xml in the current folder.
     void LoadKeyMap();
@@ -94,6 +98,7 @@ public:
 
 private:
     void DrawSplashFrame();
+    void GoOnAfterStartScriptFailure(const ScriptFailure& failure);
     void FreeSystemCursors();
     void HandleEvent(const SDL_Event& event);
 

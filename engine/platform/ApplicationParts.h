@@ -15,4 +15,6 @@ public:
     virtual void LoadGameData() = 0;
     // Once, before the first frame of the main loop.
     virtual void BeginLoop() = 0;
+    // Whether a screen is up to be drawn (a layer is current or stacked).
+    virtual bool ScreenShown() = 0;
 };

@@ -141,6 +141,7 @@ void MainWindow::SetDisplayMode(int mode)
         g_captionHeight = _window.CaptionHeight();
         PlaceWindowed(displayWidth);
     }
+    _pointerStale = true;
 }
 
 void MainWindow::Show()
@@ -194,6 +195,26 @@ void MainWindow::WindowToLogical(int windowX, int windowY, int& x, int& y) const
     MapToLogical(w, h, windowX, windowY, x, y);
 }
 
+void MainWindow::FollowPointer()
+{
+    if (!_pointerStale)
+        return;
+    _pointerStale = false;
+    int globalX = 0, globalY = 0;
+    if (!_window.IsOpen() || !backend::RealDisplay() || !backend::GlobalMousePosition(globalX, globalY))
+        return;
+    int left = 0, top = 0, w = 0, h = 0;
+    _window.Position(left, top);
+    _window.Size(w, h);
+    const int windowX = globalX - left;
+    const int windowY = globalY - top;
+    if (windowX < 0 || windowY < 0 || windowX >= w || windowY >= h)
+        return;
+    int x = 0, y = 0;
+    WindowToLogical(windowX, windowY, x, y);
+    g_input.MouseMove(x, y);
+}
+
 void SetFullscreenMode()
 {
     if (!g_application || !g_application->mainWindow)
@@ -241,6 +262,13 @@ void OnWindowEvent(const SDL_WindowEvent& window)
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         g_application->Repaint();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MOVED:
+        // A change of mode takes effect here where the window system does
+        // it later than asked.
+        if (g_application->mainWindow)
+            g_application->mainWindow->PointerMayHaveMoved();
         break;
     default:
         break;

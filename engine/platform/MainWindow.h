@@ -42,6 +42,15 @@ public:
     // A point of the window (y downward) on the 800 x 600 logical screen
     // (still y downward), clamped to it.
     void WindowToLogical(int windowX, int windowY, int& x, int& y) const;
+    // After a change of mode, size or place the pointer stands at another
+    // point of the picture without a motion to tell (the motion that comes
+    // with the change may carry its place in the old mode), and the cursor
+    // would stand where the old mode put it. Noted here, and put right by FollowPointer
+    // at the next frame, once the window's events are handled: the pointer's
+    // place is read from the window system and sent as a mouse move, when
+    // it lies in the window. Only on a real display.
+    void PointerMayHaveMoved() { _pointerStale = true; }
+    void FollowPointer();
 
     // The letterbox rectangle of an 800 x 600 picture in an area of that size.
     static Rect LetterboxFor(int areaWidth, int areaHeight);
@@ -57,6 +66,7 @@ private:
     void PlaceWindowed(int displayWidth);
 
     backend::Window _window;
+    bool _pointerStale = false;
 };
 
 // The window procedure: one platform event.

@@ -75,18 +75,26 @@ int PlaceOfKey(const std::string& key)
     return 0;
 }
 
-// The save version: a whole decimal number from 1 to the largest int. What
-// "%d" makes of "99999999999" (1215752191) or "3abc" (3) would decide
-// whether the player's save is replaced.
+// The save version, read as "%d" reads it: an optional sign and the digits
+// the value begins with ("2abc" is 2). Refused, keeping the default: a value
+// that does not begin with a number; one beyond an int, which "%d" leaves
+// undefined; and one below 1, since every save is written with this version
+// and the next start would take a save of version 0 or less for a broken
+// one and put it aside.
 bool ParseVersion(const std::string& value, int& version)
 {
-    std::string::size_type end = value.find_last_not_of(" \t");
-    const std::string digits = value.substr(0, end == std::string::npos ? 0 : end + 1);
-    if (digits.empty() || digits.size() > 10 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    const long long parsed = std::stoll(digits);
-    if (parsed < 1 || parsed > std::numeric_limits<int>::max())
+    std::string::size_type at = 0;
+    bool negative = false;
+    if (at < value.size() && (value[at] == '+' || value[at] == '-'))
+        negative = value[at++] == '-';
+    const std::string::size_type digitsStart = at;
+    long long parsed = 0;
+    while (at < value.size() && value[at] >= '0' && value[at] <= '9') {
+        parsed = parsed * 10 + (value[at++] - '0');
+        if (parsed > std::numeric_limits<int>::max())
+            return false;
+    }
+    if (at == digitsStart || negative || parsed < 1)
         return false;
     version = static_cast<int>(parsed);
     return true;
@@ -114,7 +122,7 @@ void Apply(Settings& settings, int place, const std::string& value)
     case 12:
         if (!ParseVersion(value, settings.requiredGameInfoVersion))
             settings.notes.push_back("\"gameInfoVersion = " + value +
-                                     "\" is not a whole number from 1 up; the save version stays " +
+                                     "\" does not begin with a whole number from 1 up; the save version stays " +
                                      std::to_string(settings.requiredGameInfoVersion));
         break;
     case 13: settings.windowTitle = value; break;
@@ -130,9 +138,10 @@ Settings ReadSettingsFile(const std::string& name)
     std::vector<std::string> lines;
     ReadTextLines(name, lines);
 
-    // Each line is known by its key, so that a line deleted or added above
-    // does not hand every later value to the wrong setting (the title
-    // "false", the log in the game folder).
+    // Each line is known by its key, not by its place: a line deleted or
+    // added above would hand every later value to the wrong setting (the
+    // title "false", the log in the game folder), the save's version among
+    // them, and a wrong version puts the player's save aside.
     struct Line {
         int number;
         int place;

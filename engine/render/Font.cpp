@@ -54,14 +54,8 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale, bool deferPi
                               false);
         return false;
     }
-    if (metrics.missingGlyphLines > 0) {
-        LogError(kFontErrorTitle, "Font \"" + fontName + "\": " + std::to_string(metrics.missingGlyphLines) +
-                                      " glyph line(s) missing at the end of " + base + ".txt; those glyphs are empty");
-        ReportDamagedGameFile(base + ".txt",
-                              "ends short: " + std::to_string(metrics.missingGlyphLines) +
-                                  " glyph line(s) missing; texts in the font \"" + fontName + "\" lack those characters",
-                              false);
-    }
+    // Glyph lines missing at the end leave their glyphs empty, without a
+    // word: the font loads with the glyphs it has.
     ascent = metrics.ascent;
     descent = metrics.descent;
     height = metrics.height;
@@ -96,10 +90,14 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale, bool deferPi
     imageWidth = texture->image.width;
     imageHeight = texture->image.height;
     if (texture->image.IsEmpty()) {
-        LogError(kFontErrorTitle, "Font \"" + fontName + "\" skipped: its picture " + picture + " does not load");
+        // The font is still added, without glyphs to draw. Its texts would
+        // be missing from every screen without a word: the player hears
+        // which picture it is.
         ReportDamagedGameFile(picture, "does not load; texts in the font \"" + fontName + "\" are not shown", false);
         texture.reset();
-        return false;
+        imageWidth = imageHeight = 0;
+        loaded = true;
+        return true;
     }
     if (deferPicture)
         texture->DeferUpload(picture);

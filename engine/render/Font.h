@@ -16,11 +16,15 @@ public:
     Font(const std::string& fontName, float scale, bool deferPicture = false);
 
     // Reads the metrics and the picture, scaling the glyph cells, height and
-    // offsets by scale. A missing or garbled metrics file or a picture that
-    // does not load is logged and leaves the font unloaded. With deferPicture
-    // only the picture's header is read now: its upload waits for the first
-    // text drawn in the font (Texture::DeferUpload).
+    // offsets by scale. A missing or garbled metrics file is logged and
+    // leaves the font unloaded; glyph lines missing at its end leave those
+    // glyphs empty. A picture that does not load is told to the player and
+    // leaves the font loaded without a texture: it is added, and draws
+    // nothing. With deferPicture only the picture's header is read now: its
+    // upload waits for the first text drawn in the font
+    // (Texture::DeferUpload).
     bool LoadBitmapFont(const std::string& fontName, float scale, bool deferPicture = false);
+    // Whether the font is to be added to the device.
     bool IsLoaded() const { return loaded; }
     // The glyph picture a font's load tries first, "font\<name>.png"; the
     // TGA beside it serves when PNG images are off and the PNG is missing.

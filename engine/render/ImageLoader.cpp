@@ -186,7 +186,9 @@ std::string Load(ImageLoadRequest& request, bool headerOnly)
 
 // A load that gives no picture always leaves one line: the reader's own about
 // the file it read, or else this one with the name asked for (a missing PNG,
-// a name that is not that of a picture file).
+// a name that is not that of a picture file). Kept for a missing PNG and a
+// PNG that libpng gives up on as well: with every picture of the game a PNG,
+// a picture missing from a screen would otherwise leave no trace anywhere.
 void LoadAndReport(ImageLoadRequest& request)
 {
     const int linesBefore = g_imageErrorLines;

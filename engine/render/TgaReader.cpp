@@ -76,6 +76,10 @@ bool DecodeTga(const std::string& bytes, const std::string& name, ImageData& ima
         image.MakeEmpty();
         return false;
     }
+    // Colour-mapped pictures are refused. Their palette indices are never
+    // decoded: an 8-bit one ends at the depth message, and one of 24 or 32
+    // bits a pixel would be described with pixels never written (whatever
+    // the last picture left in the buffer).
     if (type == 1 || type == 9) {
         if (h.colorMapType != 1 || h.colorMapEntrySize != 24)
             Complain(name, "Only 24bit paletted images are supported.");
@@ -149,7 +153,8 @@ bool DecodeTga(const std::string& bytes, const std::string& name, ImageData& ima
         }
     }
 
-    // Rows go to the pixel buffer bottom-up: a top-left origin is turned over.
+    // Rows go to the pixel buffer bottom-up. The origin bit is read: a
+    // picture stored from its top row would otherwise show upside down.
     const bool topOrigin = (h.descriptor & 0x20) != 0;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     for (int row = 0; row < height; ++row) {

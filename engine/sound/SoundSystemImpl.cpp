@@ -44,7 +44,6 @@ void SoundSystemImpl::Init()
         return;
     }
     _open = true;
-    g_log.Write("Sound output opened: " + _device->Name(), "DarkBlue");
 }
 
 void SoundSystemImpl::Pause()
@@ -80,7 +79,6 @@ void SoundSystemImpl::ReplaceDevice(std::unique_ptr<backend::AudioDevice> device
     _samples.clear();
     _tracks.clear();
     _lastChannel.clear();
-    _samplesLogged.clear();
 }
 
 void SoundSystemImpl::LoadSample(const std::string& name, const std::string& file, int maxPlaybacks)
@@ -140,8 +138,6 @@ void SoundSystemImpl::StartSample(const std::string& name, int frequency)
     if (!channel)
         return;
     _lastChannel[name] = channel;
-    if (_samplesLogged.insert(name).second)
-        g_log.Write("Sample started: " + name, "DarkBlue");
 }
 
 void SoundSystemImpl::SetSoundVolume(int volume)
@@ -382,7 +378,6 @@ void SoundSystemImpl::StartStream(TrackRecord& track, bool fromStart, bool loop)
     if (!_open || !track.stream)
         return;
     _device->PlayStream(track.stream, fromStart, loop);
-    g_log.Write("Track started: " + track.name, "DarkBlue");
 }
 
 void SoundSystemImpl::StopStream(TrackRecord& track)

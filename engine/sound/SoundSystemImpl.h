@@ -13,7 +13,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -112,7 +111,6 @@ private:
     std::vector<SampleRecord> _samples;
     std::vector<TrackRecord> _tracks;
     std::map<std::string, backend::AudioHandle> _lastChannel;
-    std::set<std::string> _samplesLogged;
     int _soundVolume = 75;
     int _musicVolume = 75;
 };

@@ -160,8 +160,11 @@ void ShowMessage::Update(float dt)
     if (_closingNotStarted) {
         _time = 0.0f;
         _closingNotStarted = false;
-        // A closing box takes no more input: the board offers it nothing
-        // more, and releases and keys no longer reach it.
+        // A closing box takes no more input: it refuses presses (the input
+        // map offers them to the board's children), and releases and keys
+        // no longer reach it.
+        if (_box)
+            _box->SetActive(false);
         if (_box && g_inputWidgets.Find(kTipBoxName) == _box)
             g_inputWidgets.Remove(kTipBoxName);
     }

@@ -51,6 +51,8 @@ MessageBoxLayout ComputeMessageBoxLayout(int textWidth, int textHeight, int chec
 MessageBox::MessageBox(const std::string& name, GameInfo& info)
     : Widget(name)
 {
+    // Not draggable: a drag would move the frame and its check box while the
+    // button stays at the place its owner gave, outside the frame.
     fixed = true;
     _tiles = GetWidgetPicture("#message_tile_texture");
     _shadow = GetWidgetPicture("#message_tile_shadow");
@@ -103,6 +105,8 @@ Point MessageBox::ToButtons(const Point& p) const
 
 bool MessageBox::MouseDown(const Point& p)
 {
+    if (!_active)
+        return false;
     const Point q = ToButtons(p);
     if (_button && _button->MouseDown(q))
         return true;
@@ -124,9 +128,9 @@ void MessageBox::MouseUp(const Point& p)
 void MessageBox::MouseMove(const Point& p)
 {
     const Point q = ToButtons(p);
-    if (_button)
+    if (_active && _button)
         _button->MouseMove(q);
-    if (_checkBox)
+    if (_active && _checkBox)
         _checkBox->MouseMove(q);
     Widget::MouseMove(p);
     SetPosition(_anchor);

@@ -42,7 +42,8 @@ public:
     explicit MessageBox(const std::string& name, GameInfo& info = gameInfo);
     ~MessageBox() override;
 
-    // The button takes a press first, then the check box, then the frame.
+    // The button takes a press first, then the check box, then the frame;
+    // an inactive box takes none.
     bool MouseDown(const Point& p) override;
     void MouseUp(const Point& p) override;
     void MouseMove(const Point& p) override;
@@ -50,6 +51,10 @@ public:
 
     // Puts the frame's corner (y upward) at p, the buttons in its bottom row.
     void SetPosition(const Point& p);
+    // A box on its way out (fading) is inactive: its buttons no longer
+    // light up or take a press.
+    void SetActive(bool value) { _active = value; }
+    bool IsActive() const { return _active; }
 
     // The check box the owner asks for its state after a press (null
     // without buttons.xml's check box); it goes with the box.
@@ -84,4 +89,5 @@ private:
     std::unique_ptr<CheckBox> _checkBox;
     std::unique_ptr<Button> _button;
     Point _anchor{100, 100};
+    bool _active = true;
 };

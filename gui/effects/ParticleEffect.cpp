@@ -7,8 +7,10 @@ void ParticleEffect::Reset()
     for (ParticleSystem& system : _systems) {
         system._finished = false;
         system._waiting = true;
-        // A stopped or dead-counted system emits again, so a reset effect
-        // plays once more instead of finishing at once.
+        // Kept: a system stopped or dead-counted before would go on counting
+        // its dead from where it was, and the reset effect (a scene's effect
+        // played again, one a script resets) would end at its first update
+        // without showing a particle, or before its particles had lived.
         system._respawn = true;
         system._dying = false;
         system._deadCount = 0;

@@ -88,27 +88,45 @@ TEST_F(InputRoutingTest, AnEntryKeepsItsFirstWidget)
     EXPECT_EQ(g_inputWidgets.Size(), 1u);
 }
 
-TEST_F(InputRoutingTest, RootIsOfferedThePressAfterItsChildrenEachOnce)
+TEST_F(InputRoutingTest, ARootIsOfferedThePressOnlyWhenNoneOfItsChildrenTookIt)
 {
-    RecordingWidget& root = Make("root", Rect(0, 0, 400, 400));
-    RecordingWidget& child = Make("child", Rect(10, 10, 50, 50));
-    RecordingWidget& other = Make("other", Rect(300, 300, 50, 50));
-    Link(root, child);
-    Link(root, other);
-    root.recordMoves = child.recordMoves = other.recordMoves = false;
-    // A layer's input map holds children too.
-    g_inputWidgets.Add(&root);
-    g_inputWidgets.Add(&child);
-    g_inputWidgets.Add(&other);
+    struct Case {
+        const char* what;
+        int x, y; // client coordinates, y downward
+        Journal expected;
+        bool childPressed, rootPressed;
+    };
+    // The root's own mouse-down offers its children the press once more.
+    const Case cases[] = {
+        {"on a child", 20, 580, {"child:down", "other:down"}, true, false},
+        {"beside the children", 200, 400, {"child:down", "other:down", "root:down", "child:down", "other:down"}, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        RecordingWidget& root = Make("root", Rect(0, 0, 400, 400));
+        RecordingWidget& child = Make("child", Rect(10, 10, 50, 50));
+        RecordingWidget& other = Make("other", Rect(300, 300, 50, 50));
+        Link(root, child);
+        Link(root, other);
+        root.recordMoves = child.recordMoves = other.recordMoves = false;
+        // A layer's input map holds children too.
+        g_inputWidgets.Clear();
+        g_inputWidgets.Add(&root);
+        g_inputWidgets.Add(&child);
+        g_inputWidgets.Add(&other);
 
-    g_input.MouseMove(20, 580); // screen (20, 20): over the child
-    g_input.MouseDown();
-    EXPECT_EQ(journal, (Journal{"root:down", "child:down", "other:down"}));
-    EXPECT_TRUE(child.pressed);
-    EXPECT_FALSE(root.pressed);
+        g_input.MouseMove(c.x, c.y);
+        g_input.MouseDown();
+        EXPECT_EQ(journal, c.expected);
+        EXPECT_EQ(child.pressed, c.childPressed);
+        EXPECT_EQ(root.pressed, c.rootPressed);
+        g_input.MouseUp();
+    }
 }
 
-TEST_F(InputRoutingTest, ChildGetsOneMovePerMouseMove)
+TEST_F(InputRoutingTest, AMoveReachesEveryEntryChildrenToo)
 {
     RecordingWidget& root = Make("a", Rect(0, 0, 400, 400));
     RecordingWidget& child = Make("b", Rect(10, 10, 50, 50));
@@ -116,11 +134,12 @@ TEST_F(InputRoutingTest, ChildGetsOneMovePerMouseMove)
     g_inputWidgets.Add(&root);
     g_inputWidgets.Add(&child);
     g_input.MouseMove(20, 580);
-    EXPECT_EQ(journal, (Journal{"a:move 20,20", "b:move 20,20"}));
+    // Once from its parent's move, once as an entry of its own.
+    EXPECT_EQ(journal, (Journal{"a:move 20,20", "b:move 20,20", "b:move 20,20"}));
 }
 
-// A widget that keeps every press and move to itself and never offers one
-// to its children.
+// A widget that keeps its own presses and moves and never offers one to its
+// children.
 class SelfishWidget : public RecordingWidget {
 public:
     using RecordingWidget::RecordingWidget;
@@ -128,7 +147,7 @@ public:
     void MouseMove(const Point&) override {}
 };
 
-TEST_F(InputRoutingTest, AChildIsReachedThroughItsRootAlsoAfterTheMapIsRebuilt)
+TEST_F(InputRoutingTest, AChildIsReachedAlsoAfterTheMapIsRebuilt)
 {
     RecordingWidget& board = Make("board", Rect(0, 0, 800, 600));
     RecordingWidget& box = Make("box", Rect(100, 100, 200, 100));
@@ -149,13 +168,15 @@ TEST_F(InputRoutingTest, AChildIsReachedThroughItsRootAlsoAfterTheMapIsRebuilt)
     const auto first = round();
     EXPECT_TRUE(first.second);
     EXPECT_TRUE(box.hovered);
+    EXPECT_EQ(first.first, (Journal{"box:down", "board:up", "box:up", "box:up"}));
     // ...is served as it is once a layer change has rebuilt the map.
     g_inputWidgets.Clear();
     g_inputWidgets.Add(&box);
     g_inputWidgets.Add(&board);
     EXPECT_EQ(round(), first);
 
-    // A parent that keeps its presses and moves decides what its child gets.
+    // A parent that keeps its own presses and moves does not keep them
+    // from its children: the map offers them the press and the move.
     Journal selfishJournal;
     SelfishWidget selfish("selfish", Rect(0, 0, 800, 600), selfishJournal);
     RecordingWidget& held = Make("held", Rect(100, 100, 200, 100));
@@ -167,9 +188,10 @@ TEST_F(InputRoutingTest, AChildIsReachedThroughItsRootAlsoAfterTheMapIsRebuilt)
     journal.clear();
     g_input.MouseMove(150, 450);
     g_input.MouseDown();
-    EXPECT_EQ(journal, Journal{});
-    EXPECT_FALSE(held.pressed);
-    EXPECT_FALSE(held.hovered);
+    EXPECT_EQ(journal, Journal{"held:down"});
+    EXPECT_TRUE(held.pressed);
+    EXPECT_TRUE(held.hovered);
+    EXPECT_TRUE(selfishJournal.empty());
 }
 
 TEST_F(InputRoutingTest, EscapeAndEnterAreSentAndThenQueued)

@@ -10,11 +10,29 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// The farthest percentage "SetPos" takes, either way.
-constexpr int kFarthestSetPos = 10000;
+// A float truncated toward zero, held at an int's ends where the conversion
+// would overflow (it has no defined result there).
+int TruncatedToInt(float value)
+{
+    constexpr float kLimit = 2147483648.0f; // 2^31
+    if (value >= kLimit)
+        return std::numeric_limits<int>::max();
+    if (value <= -kLimit)
+        return -std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
+// A pixel place far off the screen, held where the device's sums of corner
+// and size stay within an int.
+int HeldPixel(long long x)
+{
+    constexpr long long kFarthest = 1 << 30;
+    return static_cast<int>(std::clamp(x, -kFarthest, kFarthest));
+}
 
 void DrawSliderPicture(const Sprite* picture, const Point& at)
 {
@@ -67,14 +85,14 @@ int Slider::PostedPercent() const
 {
     if (trackLength <= 0)
         return 0;
-    return static_cast<int>(static_cast<float>(value) / static_cast<float>(trackLength) * 100.0f);
+    return TruncatedToInt(static_cast<float>(value) / static_cast<float>(trackLength) * 100.0f);
 }
 
 int Slider::QueriedPercent() const
 {
     if (trackLength <= 0)
         return 0;
-    return static_cast<int>(static_cast<float>(value) / static_cast<float>(trackLength) * 100.0f + 0.5f);
+    return TruncatedToInt(static_cast<float>(value) / static_cast<float>(trackLength) * 100.0f + 0.5f);
 }
 
 void Slider::PostPercent()
@@ -85,8 +103,10 @@ void Slider::PostPercent()
 bool Slider::OnManipulator(const Point& p) const
 {
     const Point start = TrackStart();
-    return start.x + value <= p.x && p.x <= start.x + value + manipulatorSize.x && start.y <= p.y &&
-           p.y <= start.y + manipulatorSize.y;
+    // In a wider type: a manipulator put far off the track is far off the
+    // screen.
+    const long long left = static_cast<long long>(start.x) + value;
+    return left <= p.x && p.x <= left + manipulatorSize.x && start.y <= p.y && p.y <= start.y + manipulatorSize.y;
 }
 
 bool Slider::MouseDown(const Point& p)
@@ -141,10 +161,11 @@ void Slider::Draw()
         activePicture->Bind();
         // The filled part of the track, over the texture's whole height as
         // the empty track is drawn.
-        g_renderDevice.DrawRectPartial(position.x, position.y, static_cast<int>(filled), activePicture->textureHeight,
-                                       activePicture->U(filled), 1.0f);
+        g_renderDevice.DrawRectPartial(position.x, position.y, HeldPixel(TruncatedToInt(filled)),
+                                       activePicture->textureHeight, activePicture->U(filled), 1.0f);
     }
-    DrawSliderPicture(manipulatorPicture, Point(TrackStart().x + value, TrackStart().y));
+    DrawSliderPicture(manipulatorPicture,
+                      Point(HeldPixel(static_cast<long long>(TrackStart().x) + value), TrackStart().y));
     g_renderDevice.ResetColor();
 }
 
@@ -155,11 +176,9 @@ void Slider::AcceptMessage(const Message& message)
     if (message.publisher != "SetPos")
         return;
     // A percentage outside 0..100 puts the manipulator off the track, until
-    // a click on the track or a drag brings it back. Beyond a hundred track
-    // lengths either way it is held there, so that the pixel sums of drawing
-    // and hit tests stay within an int.
-    const int percent = std::clamp(StringToInt(message.data), -kFarthestSetPos, kFarthestSetPos);
-    value = static_cast<int>(static_cast<float>(percent) * 0.01f * static_cast<float>(trackLength));
+    // a click on the track or a drag brings it back. It is held only where
+    // the place would not fit an int.
+    value = TruncatedToInt(static_cast<float>(StringToInt(message.data)) * 0.01f * static_cast<float>(trackLength));
 }
 
 Message Slider::QueryState(const Message& message)

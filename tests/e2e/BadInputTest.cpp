@@ -217,7 +217,8 @@ enum class Drive {
 // What the case expects of the start.
 enum class Start {
     kRuns,
-    kStops, // the player is told why, naming the file
+    kStops,    // the player is told why, naming the file
+    kNoScreen, // the loop runs with no screen up; the player is told why
 };
 
 // What the level's board does (kLevel only).
@@ -482,6 +483,12 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
     const bool started = StartIn(_copy.Path());
     if (c.start == Start::kStops) {
         EXPECT_FALSE(started);
+    } else if (c.start == Start::kNoScreen) {
+        ASSERT_TRUE(started);
+        Frames(kFramesPerSecond);
+        EXPECT_EQ(TopLayer(), "");
+        EXPECT_TRUE(_app->running);
+        RunScriptString("gameInfo:Save()");
     } else {
         ASSERT_TRUE(started);
         PastTheSplashToTheMenu();
@@ -732,6 +739,26 @@ void FontOneGlyphLineShort(BadInput& t)
     ASSERT_NE(lastLine, std::string::npos);
     WriteBytes(t.Data("font/ButtonNormal.txt"), text.substr(0, lastLine + 1));
 }
+void NothingSaidOf(BadInput& t, const std::string& what)
+{
+    const std::string log = t.RunLog();
+    EXPECT_EQ(log.find(what), std::string::npos) << log;
+    for (const PlayerMessage& m : PlayerMessagesShown())
+        EXPECT_EQ(m.text.find(what), std::string::npos) << m.text;
+}
+void NothingSaidOfTheFont(BadInput& t) { NothingSaidOf(t, "ButtonNormal"); }
+void TheGhostIsLeftOut(BadInput&)
+{
+    Layer* menu = GUI.getLayer("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getWidget("Ghost"), nullptr);
+    EXPECT_NE(menu->getWidget("Play"), nullptr);
+}
+void NothingSaidOfTheWidget(BadInput& t)
+{
+    NothingSaidOf(t, "Hologram");
+    NothingSaidOf(t, "Ghost");
+}
 void SoundDeleted(BadInput& t) { fs::remove(t.Data("sound/music/menu.ogg")); }
 // A sample of 4 GB, the most a WAV can announce: 16-bit mono, a file with
 // holes that takes no room on the disk.
@@ -864,12 +891,13 @@ const BadInputCase kCases[] = {
     {"GameplayGarbage", GameplayGarbage, kRuns, kLevel, kPlays, Saves::kKept, "Can't load the game-play constants", false},
     {"GameplayHuge", GameplayHuge, kRuns, kLevel, kPlays, Saves::kKept, "Start main loop", false},
 
-    // Scripts: a broken start script ends the game with a message naming
-    // the file and the line; a broken stage script leaves a log line.
-    {"StartScriptSyntaxError", StartScriptSyntaxError, Start::kStops, kMenu, kPlays, Saves::kKept, "start.lua:23:", true,
-     "start.lua:23:"},
-    {"StartScriptMissingFunction", StartScriptMissingFunction, Start::kStops, kMenu, kPlays, Saves::kKept,
-     "start.lua:23:", true, "start.lua:23:"},
+    // Scripts: a start script that breaks before its first screen leaves the
+    // game running with none, and the player is told the file and the
+    // line; a broken stage script leaves a log line.
+    {"StartScriptSyntaxError", StartScriptSyntaxError, Start::kNoScreen, kMenu, kPlays, Saves::kKept, "start.lua:23:",
+     true},
+    {"StartScriptMissingFunction", StartScriptMissingFunction, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "start.lua:23:", true},
     {"StageScriptSyntaxError", StageScriptSyntaxError, kRuns, kMenu, kPlays, Saves::kKept,
      "scripts\\stage.lua:16: &lt;name&gt; expected near '.'", false},
     {"StageScriptMissingFunction", StageScriptMissingFunction, kRuns, kLevel, kIdle, Saves::kKept, "TellBoardGone",
@@ -882,13 +910,14 @@ const BadInputCase kCases[] = {
     {"MapLayerTruncated", MapLayerTruncated, Start::kStops, kMenu, kPlays, Saves::kKept, "gui\\Map.xml does not parse",
      true},
 
-    // Layers, fonts and sounds: the game goes on; a font it lacks is told.
+    // Layers, fonts and sounds: the game goes on; a font it lacks is told, a
+    // widget of an unknown kind and a font one glyph line short are not.
     {"LayerMissingPicture", LayerMissingPicture, kRuns, kMenu, kPlays, Saves::kKept, "NoSuchPicture_", false},
-    {"LayerUnknownWidget", LayerUnknownWidget, kRuns, kMenu, kPlays, Saves::kKept,
-     "Unknown widget kind &quot;Hologram&quot; in gui\\MainMenu.xml", false},
+    {"LayerUnknownWidget", LayerUnknownWidget, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false, nullptr,
+     TheGhostIsLeftOut, NothingSaidOfTheWidget},
     {"FontDeleted", FontDeleted, kRuns, kMenu, kPlays, Saves::kKept, "font\\ButtonNormal.txt is missing", true},
-    {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept,
-     "font\\ButtonNormal.txt ends short: 1 glyph line(s) missing", true},
+    {"FontOneGlyphLineShort", FontOneGlyphLineShort, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
+     nullptr, nullptr, NothingSaidOfTheFont},
     {"SoundDeleted", SoundDeleted, kRuns, kMenu, kPlays, Saves::kKept, "music\\menu.ogg", false},
     // A sample too large to load is skipped by name, never the whole start.
     {"SoundTooLargeToLoad", SoundTooLargeToLoad, kRuns, kMenu, kPlays, Saves::kKept, "sound\\GemOut.wav", false},

@@ -158,3 +158,24 @@ TEST(ApplicationFrame, ActivationRestartsTheClock)
     EXPECT_FALSE(f.app->paused);
     EXPECT_FLOAT_EQ(f.StepAfter(5), 0.005f);
 }
+
+// No frame runs while paused: the screen is drawn once with the veil when
+// the pause begins, and again whenever the window is exposed, without
+// running the game.
+TEST(ApplicationFrame, ThePauseDrawsTheVeiledScreenWithoutRunningTheGame)
+{
+    Fixture f;
+    const std::vector<std::string> veiled = {"DeviceReady", "BeginFrame", "DrawSplash", "DrawScreen(paused)",
+                                             "EndFrame"};
+    f.app->OnDeactivated();
+    EXPECT_EQ(f.frame->calls, veiled);
+    f.frame->calls.clear();
+    f.app->Repaint(); // exposed
+    EXPECT_EQ(f.frame->calls, veiled);
+
+    // Without a device to draw on, nothing is drawn.
+    f.frame->calls.clear();
+    f.frame->ready = false;
+    f.app->OnDeactivated();
+    EXPECT_EQ(f.frame->calls, std::vector<std::string>{"DeviceReady"});
+}

@@ -105,12 +105,14 @@ TEST(ReadSettingsFile, ALineOutOfItsPlaceStillSetsItsOwnSetting)
     EXPECT_NE(notes.find("repeats \"title\"; ignored"), std::string::npos) << notes;
 }
 
-TEST(ReadSettingsFile, TheSaveVersionIsAWholeNumberFromOneUp)
+TEST(ReadSettingsFile, TheSaveVersionIsTheWholeNumberTheValueBeginsWith)
 {
+    // Those read as 1 keep the default, with a note: no number, one beyond
+    // an int, or one below 1 (a save of that version would be put aside).
     struct Case { const char* value; int version; };
     const Case cases[] = {
-        {"2", 2}, {"2147483647", 2147483647}, {"7  ", 7},
-        {"3abc", 1}, {"99999999999", 1}, {"2147483648", 1}, {"0", 1}, {"-2", 1}, {"+2", 1}, {"two", 1},
+        {"2", 2}, {"2147483647", 2147483647}, {"7  ", 7}, {"3abc", 3}, {"2.9", 2}, {"+2", 2},
+        {"99999999999", 1}, {"2147483648", 1}, {"0", 1}, {"-2", 1}, {"two", 1},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -118,7 +120,8 @@ TEST(ReadSettingsFile, TheSaveVersionIsAWholeNumberFromOneUp)
         ScopedCurrentDir cwd(dir.Path());
         const Settings s = ReadSettingsFile("settings.ini");
         EXPECT_EQ(s.requiredGameInfoVersion, c.version) << c.value;
-        EXPECT_EQ(Notes(s).find("is not a whole number") != std::string::npos, c.version == 1) << c.value;
+        EXPECT_EQ(Notes(s).find("does not begin with a whole number") != std::string::npos, c.version == 1)
+            << c.value;
     }
 }
 

@@ -162,3 +162,56 @@ TEST(WindowEndToEnd, WithoutSplashesOnlyTheScriptShowsTheWindow)
     EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
     g_log.Close();
 }
+
+// After a change of mode the pointer stands at another place of the picture
+// without moving: the game's cursor follows it at once. Needs a real
+// display, whose pointer the window system keeps.
+TEST(WindowEndToEnd, TheCursorFollowsThePointerThroughAChangeOfMode)
+{
+    TempDir game;
+    WriteTextFile(game.File("settings.ini"), WindowedGameSettings("Pointer Test"));
+    WriteTextFile(game.File("start.lua"), "ShowWindowIfNoSplashes()\n");
+    ScopedCurrentDir inGame(game.Path());
+    g_settings = ReadSettingsFile("settings.ini");
+    g_windowTitle = g_settings.windowTitle;
+    OpenLogFile(game.File("log.htm"), true);
+
+    std::int64_t now = 0;
+    ApplicationParts& parts = ProgramStartParts();
+    Application app(false, std::make_unique<NullFrameServices>(true), Timer([&now] { return now += 10; }, 1000),
+                    &parts);
+    ASSERT_TRUE(app.Start());
+    ASSERT_TRUE(app.mainWindow && app.mainWindow->IsCreated());
+    if (!backend::RealDisplay()) {
+        g_log.Close();
+        GTEST_SKIP() << "needs a real display (the CTest test window_end_to_end_under_xvfb_*)";
+    }
+    SDL_Window* window = app.mainWindow->Platform().Handle();
+    app.running = true;
+    Settle(app);
+    SDL_WarpMouseInWindow(window, 100, 100);
+    Settle(app);
+    ASSERT_EQ(g_input.x, 100);
+    ASSERT_EQ(g_input.y, 100);
+
+    // Where the pointer lies on the picture, as the window stands now.
+    auto pointerOnPicture = [&](int& x, int& y) {
+        int globalX = 0, globalY = 0, left = 0, top = 0, w = 0, h = 0;
+        SDL_GetGlobalMouseState(&globalX, &globalY);
+        SDL_GetWindowPosition(window, &left, &top);
+        SDL_GetWindowSize(window, &w, &h);
+        MainWindow::MapToLogical(w, h, globalX - left, globalY - top, x, y);
+    };
+    for (const char* mode : {"SetFullscreenMode()", "SetWindowedMode()"}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(RunScriptString(mode));
+        Settle(app);
+        app.Frame();
+        int x = 0, y = 0;
+        pointerOnPicture(x, y);
+        EXPECT_NEAR(g_input.x, x, 1);
+        EXPECT_NEAR(g_input.y, y, 1);
+    }
+    EXPECT_EQ(g_windowed, 1);
+    g_log.Close();
+}

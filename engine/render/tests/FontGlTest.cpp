@@ -218,9 +218,14 @@ TEST_F(FontGlTest, AFontWhoseMetricsEndALineShortStillDraws)
         if (PathExists(data + "font/Title" + extension))
             std::filesystem::copy_file(data + "font/Title" + extension, dir.File(std::string("font/Short") + extension));
     ScopedCurrentDir here(dir.Path());
+    ForgetPlayerMessages();
+    GatherDamagedGameFiles();
     auto font = std::make_unique<Font>("Short", 1.0f);
     ASSERT_TRUE(font->IsLoaded());
-    EXPECT_NE(logFile.Text().find("1 glyph line(s) missing"), std::string::npos) << logFile.Text();
+    // Nothing is reported.
+    EXPECT_TRUE(TellOfDamagedGameFiles());
+    EXPECT_TRUE(PlayerMessagesShown().empty());
+    EXPECT_EQ(logFile.Text().find("Short"), std::string::npos) << logFile.Text();
     font->track = 2.0f;
     g_renderDevice.AddFont(std::move(font));
 
@@ -232,17 +237,17 @@ TEST_F(FontGlTest, AFontWhoseMetricsEndALineShortStillDraws)
 
 } // namespace
 
-TEST_F(FontGlTest, AFontThatDoesNotLoadIsToldToThePlayerByItsFileAndTheGameGoesOn)
+TEST_F(FontGlTest, ASpoiltFontFileIsToldToThePlayerOnlyWhenItsTextsCannotShow)
 {
     struct Case {
         const char* spoilt;
         bool cutInHalf; // else deleted
-        bool loads;     // with the glyphs it has
-        const char* told;
+        bool loads;     // added, with the glyphs it has
+        const char* told; // nothing when null
     };
     const Case cases[] = {
-        {"Title.png", true, false, "font\\Title.png does not load"},
-        {"Title.txt", true, true, "font\\Title.txt ends short: "},
+        {"Title.png", true, true, "font\\Title.png does not load"},
+        {"Title.txt", true, true, nullptr},
         {"Title.txt", false, false, "font\\Title.txt is missing"},
     };
     for (const Case& c : cases) {
@@ -260,9 +265,14 @@ TEST_F(FontGlTest, AFontThatDoesNotLoadIsToldToThePlayerByItsFileAndTheGameGoesO
         ForgetPlayerMessages();
         GatherDamagedGameFiles();
         const Font font("Title", 1.0f);
-        EXPECT_EQ(font.IsLoaded(), c.loads) << c.told;
-        EXPECT_TRUE(TellOfDamagedGameFiles()) << c.told;
-        ASSERT_EQ(PlayerMessagesShown().size(), 1u) << c.told;
+        SCOPED_TRACE(std::string(c.spoilt) + (c.cutInHalf ? " cut in half" : " deleted"));
+        EXPECT_EQ(font.IsLoaded(), c.loads);
+        EXPECT_TRUE(TellOfDamagedGameFiles());
+        if (!c.told) {
+            EXPECT_TRUE(PlayerMessagesShown().empty());
+            continue;
+        }
+        ASSERT_EQ(PlayerMessagesShown().size(), 1u);
         const std::string text = PlayerMessagesShown().front().text;
         EXPECT_NE(text.find("The game goes on"), std::string::npos) << text;
         EXPECT_NE(text.find(c.told), std::string::npos) << text;

@@ -141,6 +141,16 @@ TEST_F(ImageLoaderTest, BadTgaFilesAreRejectedWithALogLine)
     std::string depth16 = good;
     depth16[16] = 16;
     std::string huge = fixtures::MakeTga(2048, 1024, 2, 32, {});
+    // A colour map of 24-bit entries: with 8-bit indices, and with 24 bits a
+    // pixel (nothing would decode them).
+    auto mapped = [](int depth) {
+        std::string bytes = fixtures::MakeTga(5, 3, 1, depth, std::vector<std::uint8_t>(15 * depth / 8, 0));
+        bytes[1] = 1;
+        bytes[5] = 2; // two entries
+        bytes[7] = 24;
+        bytes.insert(18, 6, '\x40');
+        return bytes;
+    };
     const struct {
         const char* what;
         std::string bytes;
@@ -151,6 +161,8 @@ TEST_F(ImageLoaderTest, BadTgaFilesAreRejectedWithALogLine)
         {"short header", good.substr(0, 10), "too short"},
         {"garbage", std::string("\0\0\x0c", 3) + " garbage that is no picture at all", "Unsupported image type."},
         {"paletted", paletted, "Only 24bit paletted images are supported."},
+        {"24-bit palette, 8-bit indices", mapped(8), "Unsupported image depth."},
+        {"24-bit palette, 24-bit pixels", mapped(24), "Unsupported image depth."},
         {"type 4", unsupportedType, "Unsupported image type."},
         {"16-bit colour", depth16, "Unsupported image depth."},
         {"8-bit grey", fixtures::MakeTga(5, 3, 3, 8, TgaPixels(8)), "Unsupported image depth."},

@@ -112,9 +112,10 @@ TEST(OpenAlAudioDevice, SoundSystemPlaysASampleAndALoopingTrack)
     sound.FadeInTrack("Theme", 0.1f, true);
     logFile.Close();
 
+    // Samples and tracks that load and play leave nothing in the log.
     const std::string log = logFile.Text();
-    EXPECT_NE(log.find("Sample started: Click"), std::string::npos);
-    EXPECT_NE(log.find("Track started: Theme"), std::string::npos);
+    EXPECT_EQ(log.find("Click"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Theme"), std::string::npos) << log;
 }
 
 TEST(OpenAlAudioDevice, WithoutAThreadForTheMusicTheGameRunsSilent)

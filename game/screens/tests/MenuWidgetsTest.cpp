@@ -91,6 +91,20 @@ TEST_F(ProfileButtonTest, APressAndReleaseOverItPostsPressWithTheClick)
     EXPECT_TRUE(TakePosted().empty());
 }
 
+// Hiding it changes nothing: it greets and takes presses as a shown one.
+TEST_F(ProfileButtonTest, AHiddenButtonIsStillDrawnAndPressed)
+{
+    auto button = Make();
+    button->setVisible(false);
+    button->Draw();
+    // "Player" until a profile is set: 100 + 60 + 6 wide.
+    EXPECT_EQ(Corners(button->rect), (std::vector<int>{600 - 83, 420, 166, 60}));
+    button->MouseMove(Point(600, 440));
+    EXPECT_TRUE(button->MouseDown(Point(600, 440)));
+    button->MouseUp(Point(600, 440));
+    EXPECT_EQ(TakePosted(), std::vector<std::string>{"Profile/press/0"});
+}
+
 TEST(SSView, EachSlideTurnsFromGreyToColourAndBack)
 {
     FakeWidgetServices services;

@@ -76,6 +76,36 @@ TEST_F(MessageBoxFixture, TheButtonsTakeThePressesOnThem)
     EXPECT_FALSE(box->MouseDown(Point(10, 10)));
 }
 
+// The frame takes a press but is not dragged: its button would stay behind.
+TEST_F(MessageBoxFixture, APressedFrameStaysWithItsButtonsWhenTheMouseMoves)
+{
+    auto box = Make();
+    box->SetPosition(Point(240, 300));
+    ASSERT_TRUE(box->MouseDown(Point(300, 400)));
+    EXPECT_TRUE(box->pressed);
+    box->MouseMove(Point(420, 480));
+    EXPECT_EQ(box->rect.x, 240);
+    EXPECT_EQ(box->rect.y, 300);
+    EXPECT_EQ(box->GetButton()->rect.x, 475);
+    EXPECT_EQ(box->GetCheckBox()->rect.x, 260);
+    box->MouseUp(Point(420, 480));
+}
+
+// A box on its way out takes no press, neither on its buttons nor its frame.
+TEST_F(MessageBoxFixture, AnInactiveBoxTakesNoPress)
+{
+    auto box = Make();
+    box->SetPosition(Point(240, 300));
+    box->SetActive(false);
+    g_messageQueue.clear();
+    for (const Point& p : {Point(500, 330), Point(270, 340), Point(300, 400)}) {
+        EXPECT_FALSE(box->MouseDown(p));
+        box->MouseUp(p);
+    }
+    EXPECT_TRUE(TakePosted().empty());
+    EXPECT_EQ(box->GetCheckBox()->QueryState(Message("GetState")).data, "1");
+}
+
 TEST_F(MessageBoxFixture, APressBothButtonsCouldTakeGoesToTheButton)
 {
     auto box = Make();

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/render/ImageBuffers.h"
+#include "gui/InputMap.h"
 #include "gui/widgets/Panel.h"
 #include "tests/support/TestEnvironment.h"
 #include "gui/widgets/WidgetCreators.h"
@@ -66,6 +67,41 @@ TEST_F(PanelTest, AStaticPanelPostsButNeverTakesThePress)
     EXPECT_FALSE(panel->MouseDown(Point(50, 50)));
     EXPECT_FALSE(panel->pressed);
     EXPECT_EQ((std::vector<std::string>{"Back/press/0"}), TakePosted());
+}
+
+// A page as the statistics page holds it: a static panel without a picture
+// whose child is its "Ok" button. A click on the button is the button's
+// alone; a click anywhere else is the panel's "press".
+TEST_F(PanelTest, APanelPostsPressOnlyForAClickItsButtonDoesNotTake)
+{
+    auto page = Make("static=\"true\"", "<position x=\"320\" y=\"540\"/>");
+    XmlElement okElement("<Button name=\"Ok\"><position x=\"300\" y=\"540\"/>"
+                         "<rectangle width=\"100\" height=\"40\"/></Button>");
+    std::unique_ptr<Widget> ok(CreateButton(okElement));
+    // Linked as the layer links a child: its offset from its parent.
+    ok->parent = page.get();
+    ok->offset = Point(ok->position.x - page->position.x, ok->position.y - page->position.y);
+    page->children.push_back(ok.get());
+    g_inputWidgets.Clear();
+    g_inputWidgets.Add(page.get());
+    g_inputWidgets.Add(ok.get());
+
+    struct Case {
+        const char* what;
+        Point at;
+        std::vector<std::string> posted;
+    };
+    const Case cases[] = {
+        {"on Ok", Point(350, 80), {"Ok/down/0", "Ok/press/0"}},
+        {"beside it", Point(600, 300), {"Back/press/0"}},
+    };
+    for (const Case& c : cases) {
+        g_inputWidgets.SendMouseMove(c.at);
+        g_inputWidgets.SendMouseDown(c.at);
+        g_inputWidgets.SendMouseUp(c.at);
+        EXPECT_EQ(c.posted, TakePosted()) << c.what;
+    }
+    g_inputWidgets.Clear();
 }
 
 } // namespace

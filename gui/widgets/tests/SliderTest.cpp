@@ -98,14 +98,19 @@ TEST_F(SliderTest, SetPosIsNotKeptOnTheTrackAndReadsJunkAsZero)
         {"-20", -39, "-19"}, // -20 x 0.01 x 200 in single precision, truncated
         {"33", 66, "33"},
         {"loud", 0, "0"},
-        // Held a hundred track lengths out, where the pixel sums still fit.
-        {"2147483647", 20000, "10000"},
-        {"-2147483648", -20000, "-9999"}, // the query's + 0.5 truncates toward zero
+        // Far out, and not held while the place fits an int.
+        {"20000", 40000, "20000"},
+        {"-20000", -40000, "-19999"}, // the query's + 0.5 truncates toward zero
+        // Held at an int's ends only where the place would not fit one.
+        {"2147483647", 2147483647, "1073741824"},
+        {"-2147483648", -2147483647, "-1073741824"},
     };
     for (const Case& c : cases) {
         slider->AcceptMessage(Message("SetPos", c.data));
         EXPECT_EQ(c.value, slider->value) << c.data;
         EXPECT_EQ(c.queried, slider->QueryState(Message("GetPos")).data) << c.data;
+        // A press left of the track tests the manipulator's far place too.
+        EXPECT_FALSE(slider->MouseDown(Point(5, 110))) << c.data;
     }
     EXPECT_TRUE(TakePosted().empty());
 }

@@ -180,6 +180,13 @@ TEST_F(WidgetDrawingTest, SliderFillsTheTrackUpToTheManipulator)
     ExpectAt(190, 110, {255, 0, 0});
     ExpectAt(205, 110, {0, 255, 0}); // manipulator at the value
     ExpectAt(250, 110, {0, 0, 255}); // empty track
+    // Put as far off as an int holds: the fill starts at the track's start
+    // (what it shows past the picture is the picture's edge), and the
+    // manipulator is off the screen.
+    slider->AcceptMessage(Message("SetPos", "2147483647"));
+    slider->Draw();
+    ExpectAt(110, 110, {255, 0, 0});
+    EXPECT_NE(At(205, 110), (Rgb{0, 255, 0}));
 }
 
 TEST_F(WidgetDrawingTest, WaterWithoutChildrenCoversTheMapArea)
