@@ -926,9 +926,10 @@ const BadInputCase kCases[] = {
     {"ShieldGemDamaged", ShieldGemDamaged, kRuns, kMenu, kPlays, Saves::kKept,
      "cannot be used: textures\\Shield\\GoldGem.png does not load", true, nullptr, DeferredPicturesUploaded},
     // Scripts are read as text only; the start's failure names the script at
-    // fault before the call that failed for it.
-    {"ScriptPrecompiledAndDamaged", MenuScriptPrecompiledAndDamaged, Start::kStops, kMenu, kPlays, Saves::kKept,
-     "scripts\\menu.lua is a precompiled chunk", true, "scripts\\menu.lua is a precompiled chunk"},
+    // fault before the call that failed for it, and the game runs on without
+    // a screen.
+    {"ScriptPrecompiledAndDamaged", MenuScriptPrecompiledAndDamaged, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "scripts\\menu.lua is a precompiled chunk", true},
 
     // The save folder: a failed save is told once and the old save stays.
     // The program itself cannot even take its single-instance lock in a
