@@ -64,6 +64,9 @@ void DrawGlowCentred(const Sprite& atlas, int k, int size)
     g_renderDevice.DrawRectUV(Rect(-size / 2, -size / 2, size, size), AtlasGlow(atlas, k));
 }
 
+// A cell's share of the board's cell picture (its padded texture).
+constexpr float kCellShare = 0.078125f;
+
 // The stone's and the musor's cells of the chip atlas.
 constexpr int kStoneCell = 23;
 constexpr int kMusorCell = 16;
@@ -203,7 +206,7 @@ void GameField::DrawTroyWheel()
         g_renderDevice.Translate(Vector3(copy.x, copy.y, 0.0f));
         g_renderDevice.Rotate(kAxisZ, 2.0f * _boardClock);
         // The wheel mirrored, without its outermost columns.
-        const TextureWindow wheel = _troyWheel->Window(4.0f, 0.0f, 248.0f, 256.0f).MirroredX();
+        const TextureWindow wheel = _troyWheel->PaddedWindow(0.984375f, 0.015625f, 0.0f, 1.0f);
         g_renderDevice.DrawRectUV(Rect(-124, -124, 252, 252), wheel);
         g_renderDevice.PopMatrix();
     }
@@ -259,9 +262,10 @@ void GameField::DrawCells()
             SetWhite(alpha);
             const int s = 40 + grow;
             // The board's picture repeats every 11 cells.
-            const float left = static_cast<float>(40 * (x % 11));
-            const float bottom = static_cast<float>(40 * (y % 11));
-            g_renderDevice.DrawRectUV(Rect(-s / 2, -s / 2, s, s), cells->Window(left, bottom, 40.0f, 40.0f));
+            const float left = static_cast<float>(x % 11) * kCellShare;
+            const float bottom = static_cast<float>(y % 11) * kCellShare;
+            g_renderDevice.DrawRectUV(Rect(-s / 2, -s / 2, s, s),
+                                      cells->PaddedWindow(left, left + kCellShare, bottom, bottom + kCellShare));
             g_renderDevice.PopMatrix();
         }
     }
@@ -399,10 +403,12 @@ void GameField::DrawStageDecorations()
             // The two ornaments in the frame picture's right-hand column.
             const Sprite& frame = *_frameTexture;
             if (piece.kind == 1) {
-                g_renderDevice.DrawRectUV(Rect(-18, -57, 39, 70), frame.Window(324.0f, 192.0f, 156.0f, 280.0f));
+                g_renderDevice.DrawRectUV(Rect(-18, -57, 39, 70),
+                                          frame.PaddedWindow(0.6328125f, 0.9375f, 0.375f, 0.921875f));
             } else {
                 g_renderDevice.Translate(Vector3(0.0f, -28.0f * (_sunScale - 1.0f), 0.0f));
-                g_renderDevice.DrawRectUV(Rect(-19, -39, 39, 44), frame.Window(324.0f, 16.0f, 156.0f, 176.0f));
+                g_renderDevice.DrawRectUV(Rect(-19, -39, 39, 44),
+                                          frame.PaddedWindow(0.6328125f, 0.9375f, 0.03125f, 0.375f));
             }
             g_renderDevice.PopMatrix();
         }
@@ -436,7 +442,7 @@ void GameField::DrawBabylonInnerCorners()
             const int high = _originY + 40 * (y + 1) + 4;
             // The corner at the top of the frame picture's right-hand column,
             // flipped as the corner lies.
-            const TextureWindow picture = _frameTexture->Window(320.0f, 352.0f, 160.0f, 160.0f);
+            const TextureWindow picture = _frameTexture->PaddedWindow(0.625f, 0.9375f, 0.6875f, 1.0f);
             const auto corner = [&picture](int px, int py, bool flipX, bool flipY) {
                 const TextureWindow across = flipX ? picture.MirroredX() : picture;
                 g_renderDevice.DrawRectUV(Rect(px, py, 40, 40), flipY ? across.MirroredY() : across);
@@ -471,10 +477,10 @@ void GameField::DrawGreekBranches()
             if (code == 10 || code == 5) {
                 // Three edge branches down the picture's left-hand column.
                 const int r = edgeCounter % 3;
-                const float bottom = static_cast<float>(branches->imageHeight - 80 * (r + 1));
+                const float bottom = 1.0f - 0.3125f * static_cast<float>(r + 1);
                 const int dx = code == 10 ? 16 : 21;
                 g_renderDevice.DrawRectUV(Rect(_originX + 40 * x + dx, _originY + 40 * y, 40, 80),
-                                          branches->Window(0.0f, bottom, 40.0f, 80.0f));
+                                          branches->PaddedWindow(0.0f, 0.15625f, bottom, bottom + 0.3125f));
                 edgeCounter = r + 1;
                 ++y; // the next row is part of this branch
                 continue;
@@ -484,10 +490,9 @@ void GameField::DrawGreekBranches()
                 const int m = hangCounter % 8;
                 if (m < 4) {
                     // Four hanging branches along the picture's top.
-                    const float left = static_cast<float>(40 * (m + 1));
-                    const float bottom = static_cast<float>(branches->imageHeight - 120);
+                    const float left = 0.15625f * static_cast<float>(m + 1);
                     g_renderDevice.DrawRectUV(Rect(_originX + 40 * x, _originY + 40 * y - 78, 40, 120),
-                                              branches->Window(left, bottom, 40.0f, 120.0f));
+                                              branches->PaddedWindow(left, left + 0.15625f, 0.53125f, 1.0f));
                 }
                 hangCounter = m + 3;
             }
@@ -538,7 +543,7 @@ void GameField::DrawTipArrows()
         g_renderDevice.Scale(1.1f + s, 1.0f - 0.9f * s, 1.0f);
         _arrowSmallTexture->Bind();
         g_renderDevice.ResetColor();
-        const TextureWindow arrow = _arrowSmallTexture->Window(0.0f, 24.0f, 40.0f, 40.0f);
+        const TextureWindow arrow = _arrowSmallTexture->PaddedWindow(0.0f, 0.625f, 0.375f, 1.0f);
         g_renderDevice.DrawRectUV(Rect(-20, -4, 40, 40), arrow);
         int a = static_cast<int>(192.0f - std::fabs(192.0f * std::sin(T + 0.7853975f - 0.5f * fi)));
         if (a < 128)
@@ -691,7 +696,7 @@ void GameField::DrawBonusSquare(const Square& square)
     const float beat = 1.0f + 0.0625f * (c - 1.0f) + 0.04f * std::sin(2.0420336f * t);
     g_renderDevice.ScaleUniform(beat);
     // The heart's cell without its outermost pixels.
-    const TextureWindow heart = AtlasCell(atlas, 29, 4.0f);
+    const TextureWindow heart = AtlasCell(atlas, 29, 1.0f / 128.0f);
     for (int blend : {1, 2}) {
         g_renderDevice.SetBlendMode(blend);
         g_renderDevice.DrawRectUV(Rect(-18, -18, 36, 36), heart);
@@ -759,7 +764,7 @@ void GameField::DrawCursorsAndTip()
         g_renderDevice.Translate(Vector3(static_cast<float>(_tipPosition.x),
                                          static_cast<float>(_tipPosition.y) + std::fabs(8.0f * std::sin(T)), 0.0f));
         g_renderDevice.Scale(1.1f + s, 1.0f - 0.9f * s, 1.0f);
-        g_renderDevice.DrawRectUV(Rect(-24, -4, 48, 44), _arrowTexture->Window(0.0f, 24.0f, 48.0f, 40.0f));
+        g_renderDevice.DrawRectUV(Rect(-24, -4, 48, 44), _arrowTexture->PaddedWindow(0.0f, 0.75f, 0.375f, 1.0f));
         g_renderDevice.PopMatrix();
     }
     if (_veilOn) {

@@ -20,12 +20,14 @@ namespace {
 // most level titles wider than that; they shrink to fit.
 constexpr int kTitleWidth = 212;
 
-// Time bar: the fill's length at a full bar and its height, in pixels of
-// the bar's picture; the fill lies on the picture's upper row, its blink on
-// the lower one.
+// Time bar: the fill's length at a full bar (points, and the share of the
+// bar picture's 512-pixel padded texture it covers) and its height; the
+// fill lies on the picture's upper row, its blink on the lower one, each a
+// share of 13 / 32 of the texture's height.
 constexpr float kTimeBarLength = 473.0f;
-constexpr float kTimeBarHeight = 13.0f;
-constexpr float kTimeBarRow = 16.0f;
+constexpr float kTimeBarShare = 473.0f / 512.0f;
+constexpr float kTimeBarRowShare = 13.0f / 32.0f;
+constexpr float kTimeBarUpperRow = 0.5f;
 
 } // namespace
 
@@ -129,13 +131,14 @@ void GameField::DrawTimeBar()
     const float tenth = _boardClock - std::floor(_boardClock);
     const bool blink = f < 0.1f && ActivePlayer().levelNotComp && tenth >= 0.6f;
     const Sprite& bar = *_timerTexture;
-    const float bottom = blink ? 0.0f : kTimeBarRow;
+    const float bottom = blink ? 0.0f : kTimeBarUpperRow;
     const int width = static_cast<int>(kTimeBarLength * f);
     bar.Bind();
     g_renderDevice.ResetColor();
     // The picture is pinned to the bar's right end.
-    g_renderDevice.DrawRectUV(Rect(301, 12, width, 13), bar.U(kTimeBarLength - kTimeBarLength * f),
-                              bar.U(kTimeBarLength), bar.V(bottom), bar.V(bottom + kTimeBarHeight));
+    g_renderDevice.DrawRectUV(Rect(301, 12, width, 13),
+                              bar.PaddedWindow(kTimeBarShare - kTimeBarShare * f, kTimeBarShare, bottom,
+                                               bottom + kTimeBarRowShare));
 }
 
 void GameField::DrawBonusCounters()
