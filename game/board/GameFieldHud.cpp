@@ -14,12 +14,6 @@
 
 namespace {
 
-// The title plate at the head of the side panel, its face x 19..261: a
-// title centred on x 140 stays within 34..246, with room to breathe on both
-// sides. The titles' font is the one of every screen's titles, which makes
-// most level titles wider than that; they shrink to fit.
-constexpr int kTitleWidth = 212;
-
 // Time bar: the fill's length at a full bar (points, and the share of the
 // bar picture's 512-pixel padded texture it covers) and its height; the
 // fill lies on the picture's upper row, its blink on the lower one, each a
@@ -73,10 +67,7 @@ void GameField::DrawScoreTitleAndLives()
     g_renderDevice.DrawString(230, 235, IntToString(_shownScore), 1.0f, 1, true);
     g_renderDevice.SelectFont("Title");
     const std::string title = _isDemo ? _title.substr(0, _title.find(' ')) : _title;
-    // A long title shrinks to stay on the panel.
-    const int width = g_renderDevice.TextWidth(title);
-    const float scale = width > kTitleWidth ? static_cast<float>(kTitleWidth) / static_cast<float>(width) : 1.0f;
-    g_renderDevice.DrawString(140, 559, title, scale, 2, true);
+    g_renderDevice.DrawString(140, 559, title, 1.0f, 2, true);
 
     if (!_livesTexture)
         return;

@@ -14,11 +14,13 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/MathFunctions.h"
 #include "game/board/BoardFrame.h"
+#include "game/board/LevNameMapFile.h"
 #include "game/board/Square.h"
 #include "game/board/SquareKinds.h"
 #include "game/board/effects/FieldEffect.h"
 #include "game/state/ArtefactCatalogue.h"
 #include "game/state/ArtefactFile.h"
+#include "gui/StringTable.h"
 #include "gui/effects/EffectObserver.h"
 #include "gui/effects/ParticleEffect.h"
 #include "gui/effects/ParticleManager.h"
@@ -33,6 +35,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <tinyxml.h>
 
 using namespace testing_support;
 
@@ -835,6 +839,65 @@ TEST_F(BoardDrawTest, TheDemoBannerShowsItsTextInItsOwnFontAndColour)
     EXPECT_GT(red, 100);
     EXPECT_EQ(white, 0);
     EXPECT_EQ(g_renderDevice.CurrentColor(), 0xFFFFFFFFu);
+}
+
+TEST_F(BoardDrawTest, EveryShippedLevelTitleFitsThePanelsPlateAtItsOwnSize)
+{
+    // Every level of LevNameMap.xml, titled as the board titles it from the
+    // game's texts, in the game's "Title" font: centred on x 140 it keeps
+    // within the plate's x 34..246, drawn at scale 1.
+    const std::string data = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
+    ScopedCurrentDir inData(data);
+    g_settings.useJpegPairs = false;
+    auto font = std::make_unique<Font>("Title", 1.0f);
+    ASSERT_TRUE(font->IsLoaded());
+    g_renderDevice.AddFont(std::move(font));
+    TiXmlDocument texts;
+    ASSERT_TRUE(texts.LoadFile("gui/Text.xml"));
+    StringTable strings;
+    for (const TiXmlElement* e = texts.RootElement()->FirstChildElement("string"); e;
+         e = e->NextSiblingElement("string"))
+        if (e->Attribute("id") && e->GetText())
+            strings[e->Attribute("id")] = e->GetText();
+    LevNameMap map = {};
+    ASSERT_TRUE(ReadLevNameMapFile("LevNameMap.xml", map));
+    constexpr int kPlateWidth = 246 - 34;
+    GameField& board = BareBoard({{kHole}});
+    std::string widest;
+    int titles = 0;
+    for (int stage = 1; stage <= kLevNameMapStages; ++stage) {
+        for (int level = 1; level <= kLevNameMapLevels && map[stage - 1][level - 1] != 0; ++level) {
+            const std::string title = strings["Country" + std::to_string(stage)] + " - " + strings["Stage"] + " " +
+                                      std::to_string(level);
+            ASSERT_FALSE(strings["Country" + std::to_string(stage)].empty()) << stage;
+            const int width = g_renderDevice.TextWidthInFont(title, "Title");
+            EXPECT_LE(width, kPlateWidth) << title;
+            if (width > g_renderDevice.TextWidthInFont(widest, "Title"))
+                widest = title;
+            ++titles;
+        }
+    }
+    EXPECT_EQ(titles, 7 * 15);
+    // The widest drawn on the panel: its ink within the plate, as wide as
+    // the font measures it (unscaled).
+    board._title = widest;
+    ClearScreen();
+    board.Draw();
+    g_renderDevice.Gl().Flush();
+    const auto pixels = g_renderDevice.Gl().ReadPixels(0, 530, 280, 60);
+    int left = 280, right = -1;
+    for (int row = 0; row < 60; ++row)
+        for (int column = 0; column < 280; ++column) {
+            const std::size_t i = static_cast<std::size_t>((row * 280 + column) * 4);
+            if (pixels[i] > 150 && pixels[i + 1] > 150) {
+                left = std::min(left, column);
+                right = std::max(right, column);
+            }
+        }
+    ASSERT_GE(right, left) << widest;
+    EXPECT_GE(left, 34) << widest;
+    EXPECT_LE(right, 246) << widest;
+    EXPECT_GT(right - left, g_renderDevice.TextWidthInFont(widest, "Title") - 12) << widest;
 }
 
 TEST_F(BoardDrawTest, TheHourglassBeingSpentStillCountsInThePanelUntilItsTimeIsBack)
