@@ -93,7 +93,6 @@ GameField::GameField(const std::string& widgetName, const TiXmlElement* /*elemen
         _bonusTips[i] = GetMessageText(tips[i]);
     _sunBorder = KeptTexture("#SunBorder");
     _sunBorderSmall = KeptTexture("#SunBorderSmall");
-    _pieceGlowTexture = KeptTexture("#PieceGlow");
     _troyWheel = KeptTexture("#koleso_troy");
     _romeOrnament = KeptTexture("#ShtuchkaRome");
     _timerEmpty = KeptTexture("#timer_empty");

@@ -537,7 +537,6 @@ public:
     Sprite* _scopeTexture1 = nullptr;     // "#scope_tex1"
     Sprite* _sunBorder = nullptr;         // "#SunBorder"
     Sprite* _sunBorderSmall = nullptr;    // "#SunBorderSmall"
-    Sprite* _pieceGlowTexture = nullptr;  // "#PieceGlow": the artefact pieces' glow
     Sprite* _troyWheel = nullptr;         // "#koleso_troy"
     Sprite* _romeOrnament = nullptr;      // "#ShtuchkaRome"
     Sprite* _babylonTorches = nullptr;    // "#BabylonFakely"

@@ -711,20 +711,17 @@ void GameField::DrawArtefactSquare(const Square& square)
         return;
     const int piece = square.kind - kKindArtefact;
     const float glow = _pieceGlow[piece];
-    const std::uint32_t colour = g_renderDevice.CurrentColor();
-    if (glow > 0.0f && Bind(_pieceGlowTexture)) {
-        // The piece's glow, swaying a little, as large as the glow says: its
-        // picture keeps its light to the middle of its square.
+    if (glow > 0.0f) {
+        // The piece's glow is its own picture added to the screen, swaying
+        // a little, as large as the glow says.
         const float t = _effectClock;
         g_renderDevice.PushMatrix();
-        g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), 4.0f * std::sin(t) * std::sin(t / 3.0f + 2.0f));
+        g_renderDevice.Rotate(kAxisZ, 4.0f * std::sin(t) * std::sin(t / 3.0f + 2.0f));
         g_renderDevice.ScaleUniform(glow);
         g_renderDevice.SetBlendMode(2);
-        g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), _pieceGlowTexture->Whole());
+        artefact->DrawElement(piece, -32, -32);
         g_renderDevice.SetBlendMode(1);
         g_renderDevice.PopMatrix();
-        g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
-                                      static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 24)));
     }
     // The piece itself centred on its cell, wherever its place in the
     // whole picture: its picture's clear rim lets it edge its cell only.

@@ -318,7 +318,6 @@ const std::vector<PictureRecipe>& GamePictures()
         {{"data/textures/board/sun18.png"}, 128, 128, Plain([](Canvas& c) { DrawSunLayer(c, 18); })},
         {{"data/textures/board/sun_border.png"}, 128, 128, Plain([](Canvas& c) { DrawSunGlow(c, false); })},
         {{"data/textures/board/sun_border_small.png"}, 128, 128, Plain([](Canvas& c) { DrawSunGlow(c, true); })},
-        {{"data/textures/board/piece_glow.png"}, 64, 64, Plain(DrawArtefactPieceGlow)},
         {{"data/textures/board/timer_empty.png"}, 519, 22, Plain(DrawTimeBarFrame)},
         {{"data/textures/board/timer.png"}, 512, 32, Plain(DrawTimeBarFill)},
         {{"data/textures/board/lives.png"}, 14, 14, Plain(DrawLifeIcon)},

@@ -274,7 +274,6 @@ const Wanted kWanted[] = {
     {"data/textures/board/sun18.png", 128, 128},
     {"data/textures/board/sun_border.png", 128, 128},
     {"data/textures/board/sun_border_small.png", 128, 128},
-    {"data/textures/board/piece_glow.png", 64, 64},
     {"data/textures/board/timer_empty.png", 519, 22},
     {"data/textures/board/timer.png", 512, 32},
     {"data/textures/board/lives.png", 14, 14},

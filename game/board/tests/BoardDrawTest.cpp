@@ -492,7 +492,7 @@ TEST_F(BoardDrawTest, TheHandOversArtefactEndsGrownInTheMiddleOfTheScreen)
     g_artefacts.Clear();
 }
 
-TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsGlowAsLargeAsTheGlowSays)
+TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsOwnPictureGlowingAsLargeAsTheGlowSays)
 {
     // Piece 6 lies at (64, 64) in the whole picture; on the board its 64 x
     // 64 picture is centred on its own cell, where its 44 x 44 square in
@@ -513,30 +513,30 @@ TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsGlowAsLargeAsTheGl
     ActivePlayer().stage = 1;
     GameField& board = BareBoard({{kKindArtefact + 5}});
     board._squaresTexture = &_white;
-    board._pieceGlowTexture = &_red;
     board._effectClock = 0.0f; // the glow stands square
     board.SetOrigin(400, 200);
     const int cx = 420;
     const int cy = 220;
     struct Case {
         float glow;
-        int reach; // half the glow's side: 32 times the glow
+        int reach; // the piece's own picture added, scaled: 22 times the glow
     };
-    for (const Case& c : {Case{0.0f, 0}, Case{1.0f, 32}, Case{2.0f, 64}}) {
+    for (const Case& c : {Case{0.0f, 22}, Case{2.0f, 44}, Case{3.0f, 66}}) {
         SCOPED_TRACE(c.glow);
         board._pieceGlow[5] = c.glow;
         ClearScreen();
         board.Draw();
         const Rgb piece = At(cx + 20, cy - 20);
         EXPECT_GT(piece[1], 200) << "the piece's square reaches 22 points out";
-        EXPECT_LT(At(cx + 24, cy)[1], 120) << "its clear rim shows what lies under it";
-        // The glow: red added to the background out to its reach.
-        for (const int d : {26, 40, 58, 70}) {
+        // The glow: the piece's green added to the background out to its
+        // reach; without it, the clear rim shows what lies under it.
+        for (const int d : {24, 40, 58, 70}) {
             const Rgb beside = At(cx + d, cy);
             if (d < c.reach)
-                EXPECT_GT(beside[0], kBackground[0] + 100) << d;
+                EXPECT_GT(beside[1], kBackground[1] + 100) << d;
             else
                 EXPECT_EQ(beside, kBackground) << d;
+            EXPECT_EQ(beside[0], kBackground[0]) << d << ": the piece's own colour, nothing else";
         }
     }
     g_artefacts.Clear();
