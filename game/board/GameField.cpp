@@ -144,7 +144,7 @@ void GameField::LoadPictures()
     _fieldBg3 = KeptTexture("#FieldBG_3");
     _energyTexture = KeptTexture("#Energy");
     _scopeTexture1 = KeptTexture("#scope_tex1");
-    _cursorSprite = LoadedSprite("textures\\cur_normal.tga");
+    _cursorSprite = LoadedSprite("textures\\board_pointer.tga");
 }
 
 void GameField::SetUpSwingPieces()

@@ -544,7 +544,10 @@ public:
     Sprite* _flashTexture = nullptr;      // "#flash"
     OwnedSprite _lightSprite;   // ".\Textures\Particles\light.jpg"
     OwnedSprite _fireflySprite; // "textures\Fields\firefly.tga"
-    OwnedSprite _cursorSprite;  // "textures\cur_normal.tga"
+    // "textures\board_pointer.tga": the help board's and the demo's pointer,
+    // the game's cursor grown to 45 x 45 in a 64 x 64 picture's lower-left
+    // corner (the game's own cursor keeps its size).
+    OwnedSprite _cursorSprite;
 
     // ---------------------------------------------- the charged sun's shine
     // GameFieldSunWonder.cpp. One frame of the shine: ten points circling

@@ -747,12 +747,10 @@ void GameField::DrawCursorsAndTip()
     g_renderDevice.ResetColor();
     if (_isHelpMode && Bind(_cursorSprite.get())) {
         g_renderDevice.DrawRectUV(Rect(_originX + _helpCursor.x, _originY + _helpCursor.y - 64, 64, 64),
-                                  _cursorSprite->Whole());
+                                  _cursorSprite->PaddedWindow(0.0f, 1.0f, 0.0f, 1.0f));
     } else if (_isDemo && Bind(_cursorSprite.get())) {
-        // The whole pointer picture (a window of a fixed share of it showed
-        // only its lower part, without the tip, for a picture smaller than
-        // 45 pixels).
-        g_renderDevice.DrawRectUV(Rect(_demoCursor.x, _demoCursor.y - 45, 45, 45), _cursorSprite->Whole());
+        g_renderDevice.DrawRectUV(Rect(_demoCursor.x, _demoCursor.y - 45, 45, 45),
+                                  _cursorSprite->PaddedWindow(0.0f, 0.703125f, 0.0f, 0.703125f));
     }
     if (!_isHelpMode && _tipShown && !_tipWithPointer && Bind(_arrowTexture)) {
         const float T = 7.5f * _effectClock;

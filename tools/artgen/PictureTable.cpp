@@ -112,6 +112,7 @@ const std::vector<PictureRecipe>& GamePictures()
         {{"data/textures/cur_normal.tga", "data/textures/cur_normal.png"}, 32, 32, Plain([](Canvas& c) { DrawCursor(c, WidgetState::Normal); })},
         {{"data/textures/cur_active.tga", "data/textures/cur_active.png"}, 32, 32, Plain([](Canvas& c) { DrawCursor(c, WidgetState::Active); })},
         {{"data/textures/cur_press.tga", "data/textures/cur_press.png"}, 32, 32, Plain([](Canvas& c) { DrawCursor(c, WidgetState::Pressed); })},
+        {{"data/textures/board_pointer.tga", "data/textures/board_pointer.png"}, 64, 64, Plain(DrawBoardPointer)},
 
         {{"data/textures/menu_back.png"}, 800, 600, Plain([](Canvas& c) { DrawCoast(c, CoastLight::Day); })},
         {{"data/textures/options_back.png"}, 800, 600,

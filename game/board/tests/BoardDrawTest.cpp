@@ -337,6 +337,48 @@ TEST_F(BoardDrawTest, AHiddenHelpBoardDrawsNothing)
     ExpectAt(420, 220, kRed);
 }
 
+TEST_F(BoardDrawTest, TheHelpBoardsAndTheDemosPointersStand45PointsTall)
+{
+    // A 64 x 64 pointer picture whose pointer fills its lower-left 45 x 45.
+    std::vector<std::uint32_t> pixels(64 * 64, 0u);
+    for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 45; ++x)
+            pixels[static_cast<std::size_t>(y * 64 + x)] = 0xFF00FF00u;
+    struct Case {
+        bool help;
+        Point pointer;   // where the board holds the pointer
+        Point corner;    // the lower-left corner of the pointer drawn
+    };
+    // The help board's quad is 64 points tall from the point down, the
+    // demo's 45: the help board's pointer stands 19 points lower.
+    for (const Case& c : {Case{true, Point(100, 300), Point(500, 436)}, Case{false, Point(300, 400), Point(300, 355)}}) {
+        SCOPED_TRACE(c.help);
+        GameField& board = BareBoard({{kHole}});
+        board.SetOrigin(400, 200);
+        auto* pointer = new Sprite;
+        UploadTexture(*pointer, 64, 64, pixels);
+        pointer->textureWidth = pointer->textureHeight = pointer->imageWidth = pointer->imageHeight = 64;
+        board._cursorSprite.reset(pointer);
+        if (c.help) {
+            board._isHelpMode = true;
+            board._helpBoardVisible = true;
+            board._helpCursor = c.pointer;
+        } else {
+            board._isDemo = true;
+            board._bannerAlpha = 0.0f;
+            board._demoCursor = c.pointer;
+        }
+        ClearScreen();
+        board.Draw();
+        const int x = c.corner.x;
+        const int y = c.corner.y;
+        for (const Point& inside : {Point(x + 1, y + 1), Point(x + 43, y + 43), Point(x + 1, y + 43)})
+            ExpectAt(inside.x, inside.y, kGreen);
+        for (const Point& outside : {Point(x + 1, y + 47), Point(x + 47, y + 1), Point(x - 2, y + 20), Point(x + 20, y - 2)})
+            ExpectAt(outside.x, outside.y, kBackground);
+    }
+}
+
 TEST_F(BoardDrawTest, EffectsDrawByPassOneTwoThreeNeverFour)
 {
     GameField& board = BareBoard({{kEmpty}});
@@ -549,7 +591,7 @@ TEST_F(BoardDrawTest, TheBoardsOwnPicturesGoWithTheBoard)
     const fs::path folder = fs::path(DataHome()) / "board pictures";
     const std::vector<std::uint8_t> bgra(4 * 4 * 4, 0xFF);
     const std::string tga = fixtures::MakeTga(4, 4, 2, 32, bgra);
-    for (const char* file : {"textures/Fields/firefly.tga", "textures/cur_normal.tga"}) {
+    for (const char* file : {"textures/Fields/firefly.tga", "textures/board_pointer.tga"}) {
         fs::create_directories((folder / file).parent_path());
         std::ofstream(folder / file, std::ios::binary) << tga;
     }
