@@ -562,28 +562,14 @@ void GameField::DrawSquares(int pass)
     if (!_squaresTexture)
         return;
     const bool help = _isHelpMode;
-    // A square not yet down in its column (falling in from above) shows only
-    // below the column's top edge, so that it comes out of the board rather
-    // than down over its frame and the screen above it.
-    int columnTop[LevelGrid::kSide] = {};
-    for (int x = 0; x < _width && x < LevelGrid::kSide; ++x)
-        for (int y = 0; y < LevelGrid::kSide; ++y)
-            if (_levelGrid.At(x, y) != 0)
-                columnTop[x] = (y + 1) * _cellSize;
-    bool clipped = false;
+    // Every square is drawn where it is: chips falling in at a level's start
+    // and at every refill are seen coming down from above the board.
     for (const std::unique_ptr<Square>& owned : _squares) {
         Square& square = *owned;
         const int kind = square.kind;
         const bool firstPass = kind < 0x40 || kind > 0x9F;
         if (firstPass != (pass == 1))
             continue;
-        const int top = square.x >= 0 && square.x < _width ? columnTop[square.x] : _height * _cellSize;
-        const bool above = !help && square.position.y + static_cast<float>(_cellSize) > static_cast<float>(top);
-        if (above)
-            g_renderDevice.ClipTo(Rect(0, 0, 800, _originY + top));
-        else if (clipped)
-            g_renderDevice.ClipOff();
-        clipped = above;
         if (!help && !_reshuffleRunning)
             SetWhite(static_cast<int>(square.alpha));
         else if (help)
@@ -606,8 +592,6 @@ void GameField::DrawSquares(int pass)
         }
         g_renderDevice.PopMatrix();
     }
-    if (clipped)
-        g_renderDevice.ClipOff();
     g_renderDevice.SetBlendMode(1);
     g_renderDevice.ResetColor();
 }

@@ -401,10 +401,11 @@ TEST_F(BoardDrawTest, DrawingEndsInOpaqueWhite)
 
 } // namespace
 
-TEST_F(BoardDrawTest, SquaresFallingInShowOnlyBelowTheirColumnsTopEdge)
+TEST_F(BoardDrawTest, SquaresFallingInAreDrawnWholeAboveTheBoard)
 {
     // Column 0 is one cell high, column 1 two. A stone halfway into each
-    // column from above and one at rest in column 1's top cell.
+    // column from above and one at rest in column 1's top cell: each is
+    // drawn where it is, over the board's top edge and the screen above it.
     GameField& board = BareBoard({{kHole, kEmpty}, {kEmpty, kEmpty}});
     board._squaresTexture = &_green;
     board.SetOrigin(400, 200);
@@ -421,16 +422,12 @@ TEST_F(BoardDrawTest, SquaresFallingInShowOnlyBelowTheirColumnsTopEdge)
     ClearScreen();
     board.Draw();
     ExpectAt(420, 230, kGreen);      // column 0 inside the board
-    ExpectAt(420, 250, kBackground); // above its one cell
+    ExpectAt(420, 250, kGreen);      // and above its one cell
+    ExpectAt(420, 262, kBackground); // up to the stone's top edge
     ExpectAt(460, 270, kGreen);      // column 1: the top cell's stone
-    ExpectAt(460, 290, kBackground); // the stone falling in is cut at the top edge
-    // Drawing beyond the squares is not cut.
-    g_renderDevice.EnableTexture(false);
-    g_renderDevice.SetColor(Color(255, 0, 0, 255));
-    g_renderDevice.DrawRect(420, 500, 10, 10);
-    g_renderDevice.ResetColor();
-    g_renderDevice.EnableTexture(true);
-    ExpectAt(425, 505, kRed);
+    ExpectAt(460, 290, kGreen);      // the stone falling in, whole
+    ExpectAt(460, 298, kGreen);
+    ExpectAt(460, 302, kBackground);
 }
 
 TEST_F(BoardDrawTest, TheCollectedPiecesInThePanelMakeUpTheWholeArtefactInTheNichesMiddle)
