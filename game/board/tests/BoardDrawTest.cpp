@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimation.h"
 #include "engine/render/tests/ImageFixtures.h"
+#include "engine/resources/ResourceFile.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/MathFunctions.h"
 #include "game/board/BoardFrame.h"
@@ -883,13 +884,20 @@ TEST_F(BoardDrawTest, TheDemoBannerShowsItsTextInItsOwnFontAndColour)
 TEST_F(BoardDrawTest, EveryShippedLevelTitleFitsThePanelsPlateAtItsOwnSize)
 {
     // Every level of LevNameMap.xml, titled as the board titles it from the
-    // game's texts, in the game's "Title" font: centred on x 140 it keeps
-    // within the plate's x 34..246, drawn at scale 1.
+    // game's texts, in the game's "Title" font as resources.xml declares it:
+    // centred on x 140 it keeps within the plate's x 34..246, drawn at
+    // scale 1.
     const std::string data = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
     ScopedCurrentDir inData(data);
     g_settings.useJpegPairs = false;
-    auto font = std::make_unique<Font>("Title", 1.0f);
+    ResourceFile resources;
+    ASSERT_TRUE(resources.Load("resources.xml"));
+    const auto declared = std::find_if(resources.fonts.begin(), resources.fonts.end(),
+                                       [](const FontDeclaration& f) { return f.name == "Title"; });
+    ASSERT_NE(declared, resources.fonts.end());
+    auto font = std::make_unique<Font>("Title", declared->scale);
     ASSERT_TRUE(font->IsLoaded());
+    font->track = declared->track;
     g_renderDevice.AddFont(std::move(font));
     TiXmlDocument texts;
     ASSERT_TRUE(texts.LoadFile("gui/Text.xml"));
