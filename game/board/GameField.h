@@ -466,6 +466,9 @@ public:
     bool _reshuffleRunning = false;
     bool _checkMovesPending = false;
     bool _isVanishing = false;
+    // Set when a vanish has run out, until the next appearance: the board
+    // then shows no squares.
+    bool _hasVanished = false;
     bool _babylonFireShown = false;
     // The stage's own particle effects (Babylon's fires), drawn with the
     // stage's decorations under the chips.

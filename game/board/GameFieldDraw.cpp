@@ -559,7 +559,9 @@ void GameField::DrawTipArrows()
 
 void GameField::DrawSquares(int pass)
 {
-    if (!_squaresTexture)
+    // A board that has vanished stays empty: its squares would otherwise
+    // stand on the bare backdrop until the level's end page.
+    if (!_squaresTexture || _hasVanished)
         return;
     const bool help = _isHelpMode;
     // Every square is drawn where it is: chips falling in at a level's start

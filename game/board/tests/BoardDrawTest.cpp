@@ -18,6 +18,7 @@
 #include "game/board/LevNameMapFile.h"
 #include "game/board/Square.h"
 #include "game/board/SquareKinds.h"
+#include "game/board/effects/FieldAppearance.h"
 #include "game/board/effects/FieldEffect.h"
 #include "game/state/ArtefactCatalogue.h"
 #include "game/state/ArtefactFile.h"
@@ -783,6 +784,62 @@ TEST_F(BoardDrawTest, AChipTurnsEdgeOnThroughTheReshuffle)
     ClearScreen();
     board.Draw();
     ExpectAt(520, 320, kRed, 8); // at rest on its own frame again
+}
+
+TEST_F(BoardDrawTest, AVanishedBoardStaysEmptyUntilItAppearsAgain)
+{
+    // A chip, a stone and a bonus square; the board vanishes to its end as
+    // the level's end makes it, and nothing of it comes back on the
+    // backdrop. A vanish cut short and the next appearance show it again.
+    GameField& board = BareBoard({{0, kKindStone, kKindBonus}});
+    board.SetOrigin(400, 300);
+    board._squaresTexture = &_green;
+    Sprite sheet;
+    UploadTexture(sheet, 64, 64, std::vector<std::uint32_t>(64 * 64, 0xFFFF0000u));
+    sheet.textureWidth = sheet.textureHeight = sheet.imageWidth = sheet.imageHeight = 64;
+    Square& chip = *board._squares.front();
+    chip.anim = SpriteAnimation();
+    chip.anim.SetSheet(&sheet);
+    chip.anim.frameWidth = chip.anim.frameHeight = 40;
+    chip.anim.frameCount = 1;
+    chip.anim.ComputeFrameSize();
+    chip.anim.SetFrame(0);
+    for (const auto& square : board._squares)
+        square->alpha = 255.0f;
+    const auto squaresShown = [&board]() {
+        ClearScreen();
+        board.Draw();
+        int shown = 0;
+        for (int column = 0; column < 3; ++column)
+            shown += At(420 + 40 * column, 320) != kBackground ? 1 : 0;
+        return shown;
+    };
+    ASSERT_EQ(squaresShown(), 3);
+    struct Case {
+        float run; // seconds of the vanish before it is deleted
+        int shown; // squares drawn afterwards
+    };
+    for (const Case& c : {Case{1.0f / 0.38f + 0.1f, 0}, Case{0.5f, 3}}) {
+        SCOPED_TRACE(c.run);
+        auto* vanish = new FieldAppearance(0.38f, FieldAppearance::kFromCentre, &board, 1);
+        for (float t = 0.0f; t < c.run && !vanish->IsFinished(); t += 0.05f)
+            vanish->Update(0.05f);
+        delete vanish;
+        if (c.shown > 0) // cut short: the cells are face-on again
+            for (auto& column : board._cellFade)
+                for (int& v : column)
+                    v = 255;
+        EXPECT_EQ(squaresShown(), c.shown);
+    }
+    auto* vanish = new FieldAppearance(0.38f, FieldAppearance::kFromCentre, &board, 1);
+    while (!vanish->IsFinished())
+        vanish->Update(0.05f);
+    delete vanish;
+    ASSERT_EQ(squaresShown(), 0);
+    FieldAppearance appearing(0.5f, FieldAppearance::kFromCentre, &board);
+    while (!appearing.IsFinished())
+        appearing.Update(0.05f);
+    EXPECT_EQ(squaresShown(), 3);
 }
 
 namespace {
