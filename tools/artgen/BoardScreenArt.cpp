@@ -240,46 +240,47 @@ namespace {
 // their columns with the frame's straight and inner-corner pieces (x 324 to
 // 480): the wall ornament from rows 40-320, the small one from rows
 // 320-496, each hanging from a point 13 and 5 points below its window's
-// top. So each is painted only where the pieces show nothing of it: above
-// row 192, clear of every piece, or on a piece's side under the board's
-// cells (rows 352-424), and the small one takes the straight piece's band
-// (rows 424-460) as its bar.
+// top. So each is painted only where the pieces show nothing of it: the
+// wall ornament above row 192, clear of every piece; the small one takes
+// the straight piece's band (rows 424-460) as its bar, with a boss on it
+// that every straight piece shows as a rivet, and hangs by a thin cord on
+// the piece's inner side, which the board's cells cover.
 void DrawCarthageOrnaments(Canvas& canvas, const Colour& metal)
 {
     const Colour dark = Shade(metal, 0.45f);
-    const Paint teal = LinearGradient({372.0f, 0.0f}, Shade(metal, 1.4f), {420.0f, 0.0f}, dark);
-    const Paint gold = RadialGradient({392.0f, 0.0f}, 40.0f, {{0.0f, palette::kGoldLight}, {1.0f, palette::kGoldDark}});
+    const Paint teal = LinearGradient({346.0f, 0.0f}, Shade(metal, 1.4f), {446.0f, 0.0f}, dark);
+    const Paint gold = RadialGradient({392.0f, 0.0f}, 60.0f, {{0.0f, palette::kGoldLight}, {1.0f, palette::kGoldDark}});
     const Colour ink = WithAlpha(Shade(metal, 0.3f), 0.9f);
 
     // The wall ornament: a ring at its point (396, 92), a short chain and
     // the sign of the goddess, a disc over arms over a triangle.
-    const Vec2 top{396.0f, 92.0f};
-    canvas.Stroke(*Circle(top + Vec2{0.0f, 6.0f}, 6.0f), 3.0f, gold);
-    for (float y = 106.0f; y < 122.0f; y += 8.0f)
-        canvas.Stroke(*Ellipse({top.x, y + 4.0f}, 2.5f, 4.5f), 2.0f, gold);
-    const ShapePtr head = Circle({top.x, 134.0f}, 11.0f);
-    const ShapePtr arms = Unite(RoundedRect({372.0f, 148.0f, 420.0f, 155.0f}, 3.0f),
-                                Unite(RoundedRect({370.0f, 138.0f, 377.0f, 155.0f}, 3.0f),
-                                      RoundedRect({415.0f, 138.0f, 422.0f, 155.0f}, 3.0f)));
-    const ShapePtr body = Polygon({{top.x, 150.0f}, {top.x + 22.0f, 190.0f}, {top.x - 22.0f, 190.0f}});
+    const float x = 396.0f;
+    canvas.Stroke(*Circle({x, 99.0f}, 7.0f), 3.5f, gold);
+    for (float y : {112.0f, 120.0f})
+        canvas.Stroke(*Ellipse({x, y}, 2.5f, 4.5f), 2.0f, gold);
+    const ShapePtr head = Circle({x, 142.0f}, 17.0f);
+    const ShapePtr arms = Unite(RoundedRect({348.0f, 156.0f, 444.0f, 166.0f}, 4.0f),
+                                Unite(RoundedRect({346.0f, 140.0f, 356.0f, 166.0f}, 4.0f),
+                                      RoundedRect({436.0f, 140.0f, 446.0f, 166.0f}, 4.0f)));
+    const ShapePtr body = Polygon({{x, 158.0f}, {x + 36.0f, 190.0f}, {x - 36.0f, 190.0f}});
     const ShapePtr sign = Unite(head, Unite(arms, body));
-    canvas.Shadow(*sign, {2.0f, 3.0f}, 3.0f, Rgb(0x000000, 0.45f));
+    canvas.Shadow(*sign, {1.5f, 1.5f}, 1.5f, Rgb(0x000000, 0.45f));
     canvas.Fill(*sign, teal);
-    canvas.Bevel(*sign, 4.0f, 0.8f);
-    canvas.Stroke(*sign, 1.5f, Solid(ink));
-    DrawRosette(canvas, {top.x, 134.0f}, 5.0f, palette::kGold);
+    canvas.Bevel(*sign, 5.0f, 0.8f);
+    canvas.Stroke(*sign, 2.0f, Solid(ink));
+    DrawRosette(canvas, {x, 142.0f}, 8.0f, palette::kGold);
 
-    // The small ornament: a ring, a cord and a rosette holding the frame's
-    // bar; kept left of the straight piece's middle, where two cells meet.
-    const Vec2 hang{400.0f, 352.0f};
-    canvas.Stroke(*Circle(hang + Vec2{0.0f, 7.0f}, 5.0f), 2.5f, gold);
-    canvas.Fill(*Polyline({hang + Vec2{0.0f, 12.0f}, {hang.x, 398.0f}}, 3.0f), gold);
-    const ShapePtr boss = Circle({hang.x, 410.0f}, 11.0f);
+    // The small ornament: a ring, a cord and a boss on the frame's bar, in
+    // the window's middle and left of the straight piece's middle, where two
+    // cells meet.
+    const float h = 400.0f;
+    canvas.Stroke(*Circle({h, 360.0f}, 6.0f), 3.0f, gold);
+    canvas.Fill(*Polyline({{h, 366.0f}, {h, 432.0f}}, 3.0f), gold);
+    const ShapePtr boss = Circle({h, 442.0f}, 13.0f);
     canvas.Fill(*boss, gold);
     canvas.Bevel(*boss, 3.0f, 0.7f);
-    canvas.Stroke(*boss, 1.2f, Solid(ink));
-    DrawRosette(canvas, {hang.x, 410.0f}, 6.0f, metal);
-    canvas.Fill(*RoundedRect({hang.x - 4.0f, 418.0f, hang.x + 4.0f, 428.0f}, 2.0f), gold);
+    canvas.Stroke(*boss, 1.5f, Solid(ink));
+    DrawRosette(canvas, {h, 442.0f}, 7.0f, metal);
 }
 
 } // namespace

@@ -129,11 +129,12 @@ TEST(GeneratedLevelScreens, CarthagesOrnamentsHangWholeInTheirWindowsWithoutStra
     // point, its sign below, nothing of it (or of a shadow bar) low in the
     // window.
     EXPECT_EQ(Opaque(frame, 324, 40, 480, 84), 0);
-    EXPECT_GT(Opaque(frame, 390, 92, 402, 104, 200), 0) << "the ring";
-    EXPECT_GT(Opaque(frame, 376, 150, 416, 190, 200), 800) << "the sign";
+    EXPECT_GT(Opaque(frame, 388, 92, 404, 106, 200), 0) << "the ring";
+    EXPECT_GT(Opaque(frame, 356, 125, 436, 190, 200), 2500) << "the sign";
     EXPECT_EQ(Opaque(frame, 324, 200, 480, 352), 0);
     // The small ornament: nothing above its ring, a cord from the ring down
-    // to the bar in every row, and under the bar only the bar's soft shade.
+    // to the bar in every row, a boss on the bar, and under the bar only the
+    // bar's soft shade.
     EXPECT_EQ(Opaque(frame, 324, 320, 480, 352), 0);
     for (int y = 354; y < 424; ++y)
         EXPECT_GT(Opaque(frame, 388, y, 412, y + 1, 200), 0) << y;
