@@ -8,6 +8,13 @@ bool g_padPictures = false;
 bool g_padAtNextStart = false;
 } // namespace
 
+TextureWindow Sprite::PaddedWindow(float u0, float u1, float v0, float v1) const
+{
+    const float w = static_cast<float>(PaddedImageSize(imageWidth));
+    const float h = static_cast<float>(PaddedImageSize(imageHeight));
+    return {U(u0 * w), U(u1 * w), V(v0 * h), V(v1 * h)};
+}
+
 void SetPicturesPaddedToPowerOfTwo(bool padded)
 {
     g_padPictures = padded;

@@ -45,6 +45,10 @@ public:
     TextureWindow Window(float x, float y, float w, float h) const { return {U(x), U(x + w), V(y), V(y + h)}; }
     // The window over the whole picture.
     TextureWindow Whole() const { return {0.0f, RightU(), 0.0f, TopV()}; }
+    // The window of the texture coordinates u0..u1, v0..v1 of the
+    // power-of-two texture the picture is padded into (at its bottom-left),
+    // whether or not it is padded now: the same pixels either way.
+    TextureWindow PaddedWindow(float u0, float u1, float v0, float v1) const;
 
     int textureWidth = 0;
     int textureHeight = 0;

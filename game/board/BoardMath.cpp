@@ -5,30 +5,31 @@
 #include <cmath>
 
 namespace {
+// Shares of the power-of-two textures the pictures are padded into.
 constexpr int kAtlasColumns = 6;
-constexpr float kAtlasGlowPixels = 128.0f;
-constexpr float kFrameCellPixels = 160.0f;
+constexpr float kAtlasCell = 0.15625f;
+constexpr float kAtlasGlow = 0.25f;
+constexpr float kFrameCell = 0.3125f;
 } // namespace
 
 TextureWindow AtlasCell(const Sprite& atlas, int index, float inset)
 {
-    const float side = static_cast<float>(kAtlasCellPixels);
-    const float left = static_cast<float>(index % kAtlasColumns) * side;
-    const float bottom = static_cast<float>(atlas.imageHeight) - static_cast<float>(index / kAtlasColumns + 1) * side;
-    return atlas.Window(left + inset, bottom + inset, side - 2.0f * inset, side - 2.0f * inset);
+    const float left = static_cast<float>(index % kAtlasColumns) * kAtlasCell;
+    const float bottom = 1.0f - static_cast<float>(index / kAtlasColumns + 1) * kAtlasCell;
+    return atlas.PaddedWindow(left + inset, left + kAtlasCell - inset, bottom + inset, bottom + kAtlasCell - inset);
 }
 
 TextureWindow AtlasGlow(const Sprite& atlas, int k)
 {
-    const float top = static_cast<float>(atlas.imageHeight);
-    return atlas.Window(kAtlasGlowPixels * static_cast<float>(k), top - kAtlasGlowPixels, kAtlasGlowPixels,
-                        kAtlasGlowPixels);
+    const float left = kAtlasGlow * static_cast<float>(k);
+    return atlas.PaddedWindow(left, left + kAtlasGlow, 1.0f - kAtlasGlow, 1.0f);
 }
 
 TextureWindow FrameCell(const Sprite& frame, int type, bool shadow)
 {
-    const float left = static_cast<float>(frame.imageWidth) - static_cast<float>(type + 1) * kFrameCellPixels;
-    return frame.Window(left, shadow ? kFrameCellPixels : 0.0f, kFrameCellPixels, kFrameCellPixels);
+    const float left = 1.0f - static_cast<float>(type + 1) * kFrameCell;
+    const float bottom = shadow ? kFrameCell : 0.0f;
+    return frame.PaddedWindow(left, left + kFrameCell, bottom, bottom + kFrameCell);
 }
 
 Point RotateCell(int x, int y, int quarter)

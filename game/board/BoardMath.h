@@ -8,19 +8,19 @@
 
 class Sprite;
 
-// The chip atlas ("#squares_texture") is cut into square cells of this many
-// of its pixels, six a row from its top-left corner.
-constexpr int kAtlasCellPixels = 80;
+// Windows in shares of the power-of-two texture a picture is padded into
+// (Sprite::PaddedWindow), the same pixels whether it is padded or not.
 
-// The window of cell `index` of the atlas, shrunk by `inset` pixels on every
-// side.
+// The chip atlas ("#squares_texture") is cut into square cells of 0.15625,
+// six a row from its top-left corner. The window of cell `index`, shrunk by
+// the share `inset` on every side.
 TextureWindow AtlasCell(const Sprite& atlas, int index, float inset = 0.0f);
-// The window of glow k of the atlas's top row (each 128 pixels square).
+// The window of glow k of the atlas's top row (each 0.25 square).
 TextureWindow AtlasGlow(const Sprite& atlas, int k);
 
-// The board frame's picture: a square cell of 160 of its pixels for each
-// piece type, counted from its right edge, the frame in the bottom row and
-// its shadow in the row above.
+// The board frame's picture: a square cell of 0.3125 for each piece type,
+// counted from its right edge, the frame in the bottom row and its shadow
+// in the row above.
 TextureWindow FrameCell(const Sprite& frame, int type, bool shadow);
 
 // The cell turned by `quarter` quarter turns: 0 (x, y), 1 (y, -1 - x),

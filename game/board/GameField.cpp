@@ -93,7 +93,6 @@ GameField::GameField(const std::string& widgetName, const TiXmlElement* /*elemen
         _bonusTips[i] = GetMessageText(tips[i]);
     _sunBorder = KeptTexture("#SunBorder");
     _sunBorderSmall = KeptTexture("#SunBorderSmall");
-    _pieceGlowTexture = KeptTexture("#PieceGlow");
     _troyWheel = KeptTexture("#koleso_troy");
     _romeOrnament = KeptTexture("#ShtuchkaRome");
     _timerEmpty = KeptTexture("#timer_empty");
@@ -145,7 +144,7 @@ void GameField::LoadPictures()
     _fieldBg3 = KeptTexture("#FieldBG_3");
     _energyTexture = KeptTexture("#Energy");
     _scopeTexture1 = KeptTexture("#scope_tex1");
-    _cursorSprite = LoadedSprite("textures\\cur_normal.tga");
+    _cursorSprite = LoadedSprite("textures\\board_pointer.tga");
 }
 
 void GameField::SetUpSwingPieces()

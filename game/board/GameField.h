@@ -468,6 +468,9 @@ public:
     bool _reshuffleRunning = false;
     bool _checkMovesPending = false;
     bool _isVanishing = false;
+    // Set when a vanish has run out, until the next appearance: the board
+    // then shows no squares.
+    bool _hasVanished = false;
     bool _babylonFireShown = false;
     // The stage's own particle effects (Babylon's fires), drawn with the
     // stage's decorations under the chips.
@@ -539,7 +542,6 @@ public:
     Sprite* _scopeTexture1 = nullptr;     // "#scope_tex1"
     Sprite* _sunBorder = nullptr;         // "#SunBorder"
     Sprite* _sunBorderSmall = nullptr;    // "#SunBorderSmall"
-    Sprite* _pieceGlowTexture = nullptr;  // "#PieceGlow": the artefact pieces' glow
     Sprite* _troyWheel = nullptr;         // "#koleso_troy"
     Sprite* _romeOrnament = nullptr;      // "#ShtuchkaRome"
     Sprite* _babylonTorches = nullptr;    // "#BabylonFakely"
@@ -547,7 +549,10 @@ public:
     Sprite* _flashTexture = nullptr;      // "#flash"
     OwnedSprite _lightSprite;   // ".\Textures\Particles\light.jpg"
     OwnedSprite _fireflySprite; // "textures\Fields\firefly.tga"
-    OwnedSprite _cursorSprite;  // "textures\cur_normal.tga"
+    // "textures\board_pointer.tga": the help board's and the demo's pointer,
+    // the game's cursor grown to 45 x 45 in a 64 x 64 picture's lower-left
+    // corner (the game's own cursor keeps its size).
+    OwnedSprite _cursorSprite;
 
     // ---------------------------------------------- the charged sun's shine
     // GameFieldSunWonder.cpp. One frame of the shine: ten points circling

@@ -64,6 +64,9 @@ void DrawGlowCentred(const Sprite& atlas, int k, int size)
     g_renderDevice.DrawRectUV(Rect(-size / 2, -size / 2, size, size), AtlasGlow(atlas, k));
 }
 
+// A cell's share of the board's cell picture (its padded texture).
+constexpr float kCellShare = 0.078125f;
+
 // The stone's and the musor's cells of the chip atlas.
 constexpr int kStoneCell = 23;
 constexpr int kMusorCell = 16;
@@ -203,7 +206,7 @@ void GameField::DrawTroyWheel()
         g_renderDevice.Translate(Vector3(copy.x, copy.y, 0.0f));
         g_renderDevice.Rotate(kAxisZ, 2.0f * _boardClock);
         // The wheel mirrored, without its outermost columns.
-        const TextureWindow wheel = _troyWheel->Window(4.0f, 0.0f, 248.0f, 256.0f).MirroredX();
+        const TextureWindow wheel = _troyWheel->PaddedWindow(0.984375f, 0.015625f, 0.0f, 1.0f);
         g_renderDevice.DrawRectUV(Rect(-124, -124, 252, 252), wheel);
         g_renderDevice.PopMatrix();
     }
@@ -259,9 +262,10 @@ void GameField::DrawCells()
             SetWhite(alpha);
             const int s = 40 + grow;
             // The board's picture repeats every 11 cells.
-            const float left = static_cast<float>(40 * (x % 11));
-            const float bottom = static_cast<float>(40 * (y % 11));
-            g_renderDevice.DrawRectUV(Rect(-s / 2, -s / 2, s, s), cells->Window(left, bottom, 40.0f, 40.0f));
+            const float left = static_cast<float>(x % 11) * kCellShare;
+            const float bottom = static_cast<float>(y % 11) * kCellShare;
+            g_renderDevice.DrawRectUV(Rect(-s / 2, -s / 2, s, s),
+                                      cells->PaddedWindow(left, left + kCellShare, bottom, bottom + kCellShare));
             g_renderDevice.PopMatrix();
         }
     }
@@ -399,10 +403,12 @@ void GameField::DrawStageDecorations()
             // The two ornaments in the frame picture's right-hand column.
             const Sprite& frame = *_frameTexture;
             if (piece.kind == 1) {
-                g_renderDevice.DrawRectUV(Rect(-18, -57, 39, 70), frame.Window(324.0f, 192.0f, 156.0f, 280.0f));
+                g_renderDevice.DrawRectUV(Rect(-18, -57, 39, 70),
+                                          frame.PaddedWindow(0.6328125f, 0.9375f, 0.375f, 0.921875f));
             } else {
                 g_renderDevice.Translate(Vector3(0.0f, -28.0f * (_sunScale - 1.0f), 0.0f));
-                g_renderDevice.DrawRectUV(Rect(-19, -39, 39, 44), frame.Window(324.0f, 16.0f, 156.0f, 176.0f));
+                g_renderDevice.DrawRectUV(Rect(-19, -39, 39, 44),
+                                          frame.PaddedWindow(0.6328125f, 0.9375f, 0.03125f, 0.375f));
             }
             g_renderDevice.PopMatrix();
         }
@@ -436,7 +442,7 @@ void GameField::DrawBabylonInnerCorners()
             const int high = _originY + 40 * (y + 1) + 4;
             // The corner at the top of the frame picture's right-hand column,
             // flipped as the corner lies.
-            const TextureWindow picture = _frameTexture->Window(320.0f, 352.0f, 160.0f, 160.0f);
+            const TextureWindow picture = _frameTexture->PaddedWindow(0.625f, 0.9375f, 0.6875f, 1.0f);
             const auto corner = [&picture](int px, int py, bool flipX, bool flipY) {
                 const TextureWindow across = flipX ? picture.MirroredX() : picture;
                 g_renderDevice.DrawRectUV(Rect(px, py, 40, 40), flipY ? across.MirroredY() : across);
@@ -471,10 +477,10 @@ void GameField::DrawGreekBranches()
             if (code == 10 || code == 5) {
                 // Three edge branches down the picture's left-hand column.
                 const int r = edgeCounter % 3;
-                const float bottom = static_cast<float>(branches->imageHeight - 80 * (r + 1));
+                const float bottom = 1.0f - 0.3125f * static_cast<float>(r + 1);
                 const int dx = code == 10 ? 16 : 21;
                 g_renderDevice.DrawRectUV(Rect(_originX + 40 * x + dx, _originY + 40 * y, 40, 80),
-                                          branches->Window(0.0f, bottom, 40.0f, 80.0f));
+                                          branches->PaddedWindow(0.0f, 0.15625f, bottom, bottom + 0.3125f));
                 edgeCounter = r + 1;
                 ++y; // the next row is part of this branch
                 continue;
@@ -484,10 +490,9 @@ void GameField::DrawGreekBranches()
                 const int m = hangCounter % 8;
                 if (m < 4) {
                     // Four hanging branches along the picture's top.
-                    const float left = static_cast<float>(40 * (m + 1));
-                    const float bottom = static_cast<float>(branches->imageHeight - 120);
+                    const float left = 0.15625f * static_cast<float>(m + 1);
                     g_renderDevice.DrawRectUV(Rect(_originX + 40 * x, _originY + 40 * y - 78, 40, 120),
-                                              branches->Window(left, bottom, 40.0f, 120.0f));
+                                              branches->PaddedWindow(left, left + 0.15625f, 0.53125f, 1.0f));
                 }
                 hangCounter = m + 3;
             }
@@ -538,7 +543,7 @@ void GameField::DrawTipArrows()
         g_renderDevice.Scale(1.1f + s, 1.0f - 0.9f * s, 1.0f);
         _arrowSmallTexture->Bind();
         g_renderDevice.ResetColor();
-        const TextureWindow arrow = _arrowSmallTexture->Window(0.0f, 24.0f, 40.0f, 40.0f);
+        const TextureWindow arrow = _arrowSmallTexture->PaddedWindow(0.0f, 0.625f, 0.375f, 1.0f);
         g_renderDevice.DrawRectUV(Rect(-20, -4, 40, 40), arrow);
         int a = static_cast<int>(192.0f - std::fabs(192.0f * std::sin(T + 0.7853975f - 0.5f * fi)));
         if (a < 128)
@@ -554,31 +559,19 @@ void GameField::DrawTipArrows()
 
 void GameField::DrawSquares(int pass)
 {
-    if (!_squaresTexture)
+    // A board that has vanished stays empty: its squares would otherwise
+    // stand on the bare backdrop until the level's end page.
+    if (!_squaresTexture || _hasVanished)
         return;
     const bool help = _isHelpMode;
-    // A square not yet down in its column (falling in from above) shows only
-    // below the column's top edge, so that it comes out of the board rather
-    // than down over its frame and the screen above it.
-    int columnTop[LevelGrid::kSide] = {};
-    for (int x = 0; x < _width && x < LevelGrid::kSide; ++x)
-        for (int y = 0; y < LevelGrid::kSide; ++y)
-            if (_levelGrid.At(x, y) != 0)
-                columnTop[x] = (y + 1) * _cellSize;
-    bool clipped = false;
+    // Every square is drawn where it is: chips falling in at a level's start
+    // and at every refill are seen coming down from above the board.
     for (const std::unique_ptr<Square>& owned : _squares) {
         Square& square = *owned;
         const int kind = square.kind;
         const bool firstPass = kind < 0x40 || kind > 0x9F;
         if (firstPass != (pass == 1))
             continue;
-        const int top = square.x >= 0 && square.x < _width ? columnTop[square.x] : _height * _cellSize;
-        const bool above = !help && square.position.y + static_cast<float>(_cellSize) > static_cast<float>(top);
-        if (above)
-            g_renderDevice.ClipTo(Rect(0, 0, 800, _originY + top));
-        else if (clipped)
-            g_renderDevice.ClipOff();
-        clipped = above;
         if (!help && !_reshuffleRunning)
             SetWhite(static_cast<int>(square.alpha));
         else if (help)
@@ -601,8 +594,6 @@ void GameField::DrawSquares(int pass)
         }
         g_renderDevice.PopMatrix();
     }
-    if (clipped)
-        g_renderDevice.ClipOff();
     g_renderDevice.SetBlendMode(1);
     g_renderDevice.ResetColor();
 }
@@ -691,7 +682,7 @@ void GameField::DrawBonusSquare(const Square& square)
     const float beat = 1.0f + 0.0625f * (c - 1.0f) + 0.04f * std::sin(2.0420336f * t);
     g_renderDevice.ScaleUniform(beat);
     // The heart's cell without its outermost pixels.
-    const TextureWindow heart = AtlasCell(atlas, 29, 4.0f);
+    const TextureWindow heart = AtlasCell(atlas, 29, 1.0f / 128.0f);
     for (int blend : {1, 2}) {
         g_renderDevice.SetBlendMode(blend);
         g_renderDevice.DrawRectUV(Rect(-18, -18, 36, 36), heart);
@@ -706,20 +697,17 @@ void GameField::DrawArtefactSquare(const Square& square)
         return;
     const int piece = square.kind - kKindArtefact;
     const float glow = _pieceGlow[piece];
-    const std::uint32_t colour = g_renderDevice.CurrentColor();
-    if (glow > 0.0f && Bind(_pieceGlowTexture)) {
-        // The piece's glow, swaying a little, as large as the glow says: its
-        // picture keeps its light to the middle of its square.
+    if (glow > 0.0f) {
+        // The piece's glow is its own picture added to the screen, swaying
+        // a little, as large as the glow says.
         const float t = _effectClock;
         g_renderDevice.PushMatrix();
-        g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), 4.0f * std::sin(t) * std::sin(t / 3.0f + 2.0f));
+        g_renderDevice.Rotate(kAxisZ, 4.0f * std::sin(t) * std::sin(t / 3.0f + 2.0f));
         g_renderDevice.ScaleUniform(glow);
         g_renderDevice.SetBlendMode(2);
-        g_renderDevice.DrawRectUV(Rect(-32, -32, 64, 64), _pieceGlowTexture->Whole());
+        artefact->DrawElement(piece, -32, -32);
         g_renderDevice.SetBlendMode(1);
         g_renderDevice.PopMatrix();
-        g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
-                                      static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 24)));
     }
     // The piece itself centred on its cell, wherever its place in the
     // whole picture: its picture's clear rim lets it edge its cell only.
@@ -745,12 +733,10 @@ void GameField::DrawCursorsAndTip()
     g_renderDevice.ResetColor();
     if (_isHelpMode && Bind(_cursorSprite.get())) {
         g_renderDevice.DrawRectUV(Rect(_originX + _helpCursor.x, _originY + _helpCursor.y - 64, 64, 64),
-                                  _cursorSprite->Whole());
+                                  _cursorSprite->PaddedWindow(0.0f, 1.0f, 0.0f, 1.0f));
     } else if (_isDemo && Bind(_cursorSprite.get())) {
-        // The whole pointer picture (a window of a fixed share of it showed
-        // only its lower part, without the tip, for a picture smaller than
-        // 45 pixels).
-        g_renderDevice.DrawRectUV(Rect(_demoCursor.x, _demoCursor.y - 45, 45, 45), _cursorSprite->Whole());
+        g_renderDevice.DrawRectUV(Rect(_demoCursor.x, _demoCursor.y - 45, 45, 45),
+                                  _cursorSprite->PaddedWindow(0.0f, 0.703125f, 0.0f, 0.703125f));
     }
     if (!_isHelpMode && _tipShown && !_tipWithPointer && Bind(_arrowTexture)) {
         const float T = 7.5f * _effectClock;
@@ -759,7 +745,7 @@ void GameField::DrawCursorsAndTip()
         g_renderDevice.Translate(Vector3(static_cast<float>(_tipPosition.x),
                                          static_cast<float>(_tipPosition.y) + std::fabs(8.0f * std::sin(T)), 0.0f));
         g_renderDevice.Scale(1.1f + s, 1.0f - 0.9f * s, 1.0f);
-        g_renderDevice.DrawRectUV(Rect(-24, -4, 48, 44), _arrowTexture->Window(0.0f, 24.0f, 48.0f, 40.0f));
+        g_renderDevice.DrawRectUV(Rect(-24, -4, 48, 44), _arrowTexture->PaddedWindow(0.0f, 0.75f, 0.375f, 1.0f));
         g_renderDevice.PopMatrix();
     }
     if (_veilOn) {

@@ -14,18 +14,14 @@
 
 namespace {
 
-// The title plate at the head of the side panel, its face x 19..261: a
-// title centred on x 140 stays within 34..246, with room to breathe on both
-// sides. The titles' font is the one of every screen's titles, which makes
-// most level titles wider than that; they shrink to fit.
-constexpr int kTitleWidth = 212;
-
-// Time bar: the fill's length at a full bar and its height, in pixels of
-// the bar's picture; the fill lies on the picture's upper row, its blink on
-// the lower one.
+// Time bar: the fill's length at a full bar (points, and the share of the
+// bar picture's 512-pixel padded texture it covers) and its height; the
+// fill lies on the picture's upper row, its blink on the lower one, each a
+// share of 13 / 32 of the texture's height.
 constexpr float kTimeBarLength = 473.0f;
-constexpr float kTimeBarHeight = 13.0f;
-constexpr float kTimeBarRow = 16.0f;
+constexpr float kTimeBarShare = 473.0f / 512.0f;
+constexpr float kTimeBarRowShare = 13.0f / 32.0f;
+constexpr float kTimeBarUpperRow = 0.5f;
 
 } // namespace
 
@@ -71,10 +67,7 @@ void GameField::DrawScoreTitleAndLives()
     g_renderDevice.DrawString(230, 235, IntToString(_shownScore), 1.0f, 1, true);
     g_renderDevice.SelectFont("Title");
     const std::string title = _isDemo ? _title.substr(0, _title.find(' ')) : _title;
-    // A long title shrinks to stay on the panel.
-    const int width = g_renderDevice.TextWidth(title);
-    const float scale = width > kTitleWidth ? static_cast<float>(kTitleWidth) / static_cast<float>(width) : 1.0f;
-    g_renderDevice.DrawString(140, 559, title, scale, 2, true);
+    g_renderDevice.DrawString(140, 559, title, 1.0f, 2, true);
 
     if (!_livesTexture)
         return;
@@ -129,13 +122,14 @@ void GameField::DrawTimeBar()
     const float tenth = _boardClock - std::floor(_boardClock);
     const bool blink = f < 0.1f && ActivePlayer().levelNotComp && tenth >= 0.6f;
     const Sprite& bar = *_timerTexture;
-    const float bottom = blink ? 0.0f : kTimeBarRow;
+    const float bottom = blink ? 0.0f : kTimeBarUpperRow;
     const int width = static_cast<int>(kTimeBarLength * f);
     bar.Bind();
     g_renderDevice.ResetColor();
     // The picture is pinned to the bar's right end.
-    g_renderDevice.DrawRectUV(Rect(301, 12, width, 13), bar.U(kTimeBarLength - kTimeBarLength * f),
-                              bar.U(kTimeBarLength), bar.V(bottom), bar.V(bottom + kTimeBarHeight));
+    g_renderDevice.DrawRectUV(Rect(301, 12, width, 13),
+                              bar.PaddedWindow(kTimeBarShare - kTimeBarShare * f, kTimeBarShare, bottom,
+                                               bottom + kTimeBarRowShare));
 }
 
 void GameField::DrawBonusCounters()

@@ -1,5 +1,6 @@
 #include "gui/widgets/Credits.h"
 
+#include "engine/render/ImageLoader.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/util/XmlAttributes.h"
@@ -181,13 +182,17 @@ void Credits::DrawArcs()
     Color arc = drift->_arc1._color;
     arc.a = static_cast<std::uint8_t>(static_cast<int>(drift->_arc1._level));
     device.SetColor(arc);
-    device.DrawRect(400, 0, mask->textureWidth, mask->textureHeight);
+    // The mask's whole power-of-two texture, padded or not: the arch at its
+    // own size from (400, 0).
+    const int width = PaddedImageSize(mask->imageWidth);
+    const int height = PaddedImageSize(mask->imageHeight);
+    const TextureWindow whole = mask->PaddedWindow(0.0f, 1.0f, 0.0f, 1.0f);
+    device.DrawRectUV(Rect(400, 0, width, height), whole);
     arc = drift->_arc2._color;
     arc.a = static_cast<std::uint8_t>(static_cast<int>(drift->_arc2._level));
     device.SetColor(arc);
-    // The same arch mirrored to the left.
-    device.DrawRectInset(392.0f, 0.0f, -static_cast<float>(mask->textureWidth), static_cast<float>(mask->textureHeight),
-                         0.0f);
+    // The same arch mirrored to the left, from x = 392 leftward.
+    device.DrawRectUV(Rect(392 - width, 0, width, height), whole.MirroredX());
     // Normal blending again: each rainbow system sets its own, but with no
     // system to draw the rest of the layer would be drawn additively.
     device.SetBlendMode(1);

@@ -9,13 +9,12 @@
 
 namespace {
 
-// The frame's picture: a 3 x 3 grid of 12-pixel cells in its lower-left
-// corner (corners, edges and the fill), and above the grid's 36 rows the
-// two ornaments side by side, each 32 x 28.
-const float kCell = 12.0f;
-const float kGrid = 36.0f;
-const float kOrnamentWidth = 32.0f;
-const float kOrnamentHeight = 28.0f;
+// The frame's picture, in shares of the power-of-two texture it is padded
+// into: a 3 x 3 grid of cells of 0.1875 in its lower-left corner (corners,
+// edges and the fill), and above the grid the two ornaments side by side,
+// each half the width and the rest of the height.
+const float kCell = 0.1875f;
+const float kGrid = 3.0f * kCell;
 
 Sprite* LookUpOnce(Sprite*& kept, const char* id)
 {
@@ -31,8 +30,9 @@ Sprite* LookUpOnce(Sprite*& kept, const char* id)
 // row j (counted from its bottom).
 void Cell(const Sprite& frame, int x, int y, int w, int h, int i, int j)
 {
-    g_renderDevice.DrawRectUV(Rect(x, y, w, h),
-                              frame.Window(kCell * static_cast<float>(i), kCell * static_cast<float>(j), kCell, kCell));
+    const float u = kCell * static_cast<float>(i);
+    const float v = kCell * static_cast<float>(j);
+    g_renderDevice.DrawRectUV(Rect(x, y, w, h), frame.PaddedWindow(u, u + kCell, v, v + kCell));
 }
 
 } // namespace
@@ -53,9 +53,8 @@ void DrawTooltipFrame(int x, int y, int w, int h)
     Cell(picture, x, y + 12, 12, h - 24, 0, 1);
     Cell(picture, x + w - 12, y + 12, 12, h - 24, 2, 1);
     Cell(picture, x + 12, y + 12, w - 24, h - 24, 1, 1);
-    g_renderDevice.DrawRectUV(Rect(x, y, 32, 28), picture.Window(0.0f, kGrid, kOrnamentWidth, kOrnamentHeight));
-    g_renderDevice.DrawRectUV(Rect(x + w - 32, y + h - 28, 32, 28),
-                              picture.Window(kOrnamentWidth, kGrid, kOrnamentWidth, kOrnamentHeight));
+    g_renderDevice.DrawRectUV(Rect(x, y, 32, 28), picture.PaddedWindow(0.0f, 0.5f, kGrid, 1.0f));
+    g_renderDevice.DrawRectUV(Rect(x + w - 32, y + h - 28, 32, 28), picture.PaddedWindow(0.5f, 1.0f, kGrid, 1.0f));
 }
 
 Rect TooltipFrameAround(int cx, int cy, int w, int h, int textWidth)
@@ -82,8 +81,8 @@ void DrawTooltipArrow(const Point& p, float t, int angle)
     const float degrees = static_cast<float>(angle);
     const Rect quad(-32, -6, 64, 64);
     // The arrow's picture: its shadow and the arrow side by side.
-    const TextureWindow rightHalf = arrow->Window(64.0f, 0.0f, 64.0f, 64.0f);
-    const TextureWindow leftHalf = arrow->Window(0.0f, 0.0f, 64.0f, 64.0f);
+    const TextureWindow rightHalf = arrow->PaddedWindow(0.5f, 1.0f, 0.0f, 1.0f);
+    const TextureWindow leftHalf = arrow->PaddedWindow(0.0f, 0.5f, 0.0f, 1.0f);
 
     g_renderDevice.PushMatrix();
     g_renderDevice.Translate(Vector3(static_cast<float>(p.x + 5), static_cast<float>(p.y - 5), 0.0f));

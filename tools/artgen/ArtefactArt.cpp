@@ -232,18 +232,3 @@ void DrawArtefactPiece(Canvas& canvas, int artefact, int piece)
             canvas.Set(x, y, full.At(place.x + x, top + y));
 }
 
-void DrawArtefactPieceGlow(Canvas& canvas)
-{
-    // A rounded square of soft light: even in the middle, fading from 8 to
-    // 20 pixels out from the centre (twice that on the board at rest, where the
-    // piece's own square reaches 22).
-    const float half = static_cast<float>(canvas.Width()) * 0.5f;
-    canvas.Transform([half](Colour, int x, int y) {
-        const float dx = std::fabs(static_cast<float>(x) + 0.5f - half);
-        const float dy = std::fabs(static_cast<float>(y) + 0.5f - half);
-        // A squircle's radius: square-ish, with rounded corners.
-        const float d = std::pow(std::pow(dx, 4.0f) + std::pow(dy, 4.0f), 0.25f);
-        const float light = 1.0f - SmoothStep(8.0f, 20.0f, d);
-        return Colour{1.0f, 0.84f, 0.51f, 0.5f * light};
-    });
-}

@@ -51,8 +51,3 @@ void DrawArtefactAt(Canvas& canvas, int artefact, Vec2 centre);
 // Piece 0 to 15 of the artefact on a 64 x 64 canvas: its square of the
 // artefact's picture in the middle, clear around it.
 void DrawArtefactPiece(Canvas& canvas, int artefact, int piece);
-// The warm glow behind a piece on the board, on a 64 x 64 canvas. The board
-// draws it over the piece's 64 x 64 square scaled by the piece's glow (2 at
-// rest, up to 7 while the piece flashes), so its light keeps to the middle:
-// at rest it edges the piece by a soft band of about 14 pixels.
-void DrawArtefactPieceGlow(Canvas& canvas);

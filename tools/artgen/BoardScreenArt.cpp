@@ -234,14 +234,71 @@ void DrawChipTurnSheet(Canvas& canvas, int chip)
     }
 }
 
+namespace {
+
+// Carthage's hanging ornaments. The board cuts them from windows that share
+// their columns with the frame's straight and inner-corner pieces (x 324 to
+// 480): the wall ornament from rows 40-320, the small one from rows
+// 320-496, each hanging from a point 13 and 5 points below its window's
+// top. So each is painted only where the pieces show nothing of it: the
+// wall ornament above row 192, clear of every piece; the small one takes
+// the straight piece's band (rows 424-460) as its bar, with a boss on it
+// that every straight piece shows as a rivet, and hangs by a thin cord on
+// the piece's inner side, which the board's cells cover.
+void DrawCarthageOrnaments(Canvas& canvas, const Colour& metal)
+{
+    const Colour dark = Shade(metal, 0.45f);
+    const Paint teal = LinearGradient({346.0f, 0.0f}, Shade(metal, 1.4f), {446.0f, 0.0f}, dark);
+    const Paint gold = RadialGradient({392.0f, 0.0f}, 60.0f, {{0.0f, palette::kGoldLight}, {1.0f, palette::kGoldDark}});
+    const Colour ink = WithAlpha(Shade(metal, 0.3f), 0.9f);
+
+    // The wall ornament: a ring at its point (396, 92), a short chain and
+    // the sign of the goddess, a disc over arms over a triangle.
+    const float x = 396.0f;
+    canvas.Stroke(*Circle({x, 99.0f}, 7.0f), 3.5f, gold);
+    for (float y : {112.0f, 120.0f})
+        canvas.Stroke(*Ellipse({x, y}, 2.5f, 4.5f), 2.0f, gold);
+    const ShapePtr head = Circle({x, 142.0f}, 17.0f);
+    const ShapePtr arms = Unite(RoundedRect({348.0f, 156.0f, 444.0f, 166.0f}, 4.0f),
+                                Unite(RoundedRect({346.0f, 140.0f, 356.0f, 166.0f}, 4.0f),
+                                      RoundedRect({436.0f, 140.0f, 446.0f, 166.0f}, 4.0f)));
+    const ShapePtr body = Polygon({{x, 158.0f}, {x + 36.0f, 190.0f}, {x - 36.0f, 190.0f}});
+    const ShapePtr sign = Unite(head, Unite(arms, body));
+    canvas.Shadow(*sign, {1.5f, 1.5f}, 1.5f, Rgb(0x000000, 0.45f));
+    canvas.Fill(*sign, teal);
+    canvas.Bevel(*sign, 5.0f, 0.8f);
+    canvas.Stroke(*sign, 2.0f, Solid(ink));
+    DrawRosette(canvas, {x, 142.0f}, 8.0f, palette::kGold);
+
+    // The small ornament: a ring, a cord and a boss on the frame's bar, in
+    // the window's middle and left of the straight piece's middle, where two
+    // cells meet.
+    const float h = 400.0f;
+    canvas.Stroke(*Circle({h, 360.0f}, 6.0f), 3.0f, gold);
+    canvas.Fill(*Polyline({{h, 366.0f}, {h, 432.0f}}, 3.0f), gold);
+    const ShapePtr boss = Circle({h, 442.0f}, 13.0f);
+    canvas.Fill(*boss, gold);
+    canvas.Bevel(*boss, 3.0f, 0.7f);
+    canvas.Stroke(*boss, 1.5f, Solid(ink));
+    DrawRosette(canvas, {h, 442.0f}, 7.0f, metal);
+}
+
+} // namespace
+
 void DrawStageFrame(Canvas& canvas, int stage)
 {
     const Colour metal = Shade(StageColour(stage), 1.2f);
     const Colour dark = Shade(metal, 0.45f);
+    // Carthage's ornaments share their columns with the pieces' shadow row
+    // (see DrawCarthageOrnaments): its pieces carry a soft shade of their
+    // own round the band instead, and its shadow row stays empty.
+    const bool ownShade = stage == 4;
     // Piece type t in columns from 512 - 160 (t + 1); the frame in rows
     // 352..512, the shadow in rows 192..352. In a piece the board's corner
     // is the centre (80, 80); rotation 0 has the board above it.
     for (int row = 0; row < 2; ++row) {
+        if (row == 1 && ownShade)
+            continue;
         const float top = row == 0 ? 352.0f : 192.0f;
         for (int t = 0; t < 3; ++t) {
             const float left = 512.0f - 160.0f * static_cast<float>(t + 1);
@@ -258,11 +315,15 @@ void DrawStageFrame(Canvas& canvas, int stage)
                 band = Subtract(RoundedRect({c.x - in, c.y - in, left + 162.0f, top + 162.0f}, 2.0f),
                                 RoundedRect({c.x + w, c.y + w, left + 170.0f, top + 170.0f}, w));
             }
-            band = Intersect(band, RoundedRect({left, top, left + 160.0f, top + 160.0f}, 0.0f));
+            const ShapePtr cell = RoundedRect({left, top, left + 160.0f, top + 160.0f}, 0.0f);
+            band = Intersect(band, cell);
             if (row == 1) {
                 canvas.Fill(*band, Solid(Rgb(0x000000, 0.5f)));
                 continue;
             }
+            if (ownShade)
+                for (float grow : {6.0f, 4.0f, 2.0f})
+                    canvas.Fill(*Intersect(Inflate(band, grow), cell), Solid(Rgb(0x000000, 0.16f)));
             canvas.Fill(*band, LinearGradient({c.x, c.y - in}, Shade(metal, 1.4f), {c.x, c.y + w}, dark));
             canvas.Bevel(*band, 6.0f, 0.8f);
             canvas.Stroke(*band, 1.5f, Solid(WithAlpha(Shade(metal, 0.3f), 0.9f)));
@@ -279,8 +340,8 @@ void DrawStageFrame(Canvas& canvas, int stage)
         canvas.Stroke(*Circle(rivet, 14.0f), 2.0f, Solid(Shade(metal, 0.3f)));
         return;
     }
-    // The top strip: an inner corner piece and the stage ornaments.
-    canvas.Fill(*Circle({400.0f, 80.0f}, 60.0f), RadialGradient({380.0f, 60.0f}, 80.0f, {{0.0f, Shade(metal, 1.4f)}, {1.0f, dark}}));
+    if (stage == 4)
+        DrawCarthageOrnaments(canvas, metal);
 }
 
 void DrawSunLayer(Canvas& canvas, int k)
@@ -381,7 +442,10 @@ void DrawEnergyStrip(Canvas& canvas)
 
 void DrawTroyWheelPicture(Canvas& canvas)
 {
-    const Vec2 c{124.0f, 128.0f};
+    // The board draws the columns 4..252 mirrored over a quad of 252 points
+    // that turns about its point 124 points from its left and lower edges:
+    // that point shows the picture's pixel (130, 130), the wheel's hub.
+    const Vec2 c{130.0f, 130.0f};
     canvas.Stroke(*Circle(c, 110.0f), 14.0f, Solid(Rgb(0x8A6A3A)));
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * kPi / 4.0f;
@@ -430,9 +494,21 @@ void DrawRomeFoot(Canvas& canvas)
 
 void DrawGreekBranches(Canvas& canvas)
 {
-    for (int i = 0; i < 6; ++i) {
+    // Column 0: three climbing branches of 40 x 80, one under another from
+    // the top, for the board's left and right edges. Columns 1 to 4: the
+    // hanging branches, 120 rows each from the top.
+    for (int i = 0; i < 3; ++i) {
+        const float top = 80.0f * static_cast<float>(i);
+        const float x = 20.0f + (i == 1 ? 3.0f : -2.0f);
+        canvas.Fill(*Polyline({{x, top + 3.0f}, {x + (i == 1 ? -4.0f : 4.0f), top + 77.0f}}, 3.0f), Solid(Rgb(0x4A6A2A)));
+        for (int l = 0; l < 4; ++l)
+            canvas.Fill(*Ellipse({x + ((l + i) % 2 ? 8.0f : -6.0f), top + 12.0f + 18.0f * static_cast<float>(l)}, 8.0f,
+                                 4.0f, 0.5f),
+                        Solid(Rgb(0x6A9A3A)));
+    }
+    for (int i = 1; i < 5; ++i) {
         const float x = 40.0f * static_cast<float>(i) + 20.0f;
-        canvas.Fill(*Polyline({{x, 0}, {x + 4, 120}}, 3.0f), Solid(Rgb(0x4A6A2A)));
+        canvas.Fill(*Polyline({{x, 0}, {x + 4, 117}}, 3.0f), Solid(Rgb(0x4A6A2A)));
         for (int l = 0; l < 6; ++l)
             canvas.Fill(*Ellipse({x + ((l % 2) ? 8.0f : -6.0f), 12.0f + 18.0f * static_cast<float>(l)}, 8.0f, 4.0f, 0.5f),
                         Solid(Rgb(0x6A9A3A)));

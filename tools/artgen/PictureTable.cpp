@@ -121,6 +121,7 @@ const std::vector<PictureRecipe>& GamePictures()
         {{"data/textures/cur_normal.tga", "data/textures/cur_normal.png"}, 32, 32, Plain([](Canvas& c) { DrawCursor(c, WidgetState::Normal); })},
         {{"data/textures/cur_active.tga", "data/textures/cur_active.png"}, 32, 32, Plain([](Canvas& c) { DrawCursor(c, WidgetState::Active); })},
         {{"data/textures/cur_press.tga", "data/textures/cur_press.png"}, 32, 32, Plain([](Canvas& c) { DrawCursor(c, WidgetState::Pressed); })},
+        {{"data/textures/board_pointer.tga", "data/textures/board_pointer.png"}, 64, 64, Plain(DrawBoardPointer)},
 
         {{"data/textures/menu_back.png"}, 800, 600, Plain([](Canvas& c) { DrawCoast(c, CoastLight::Day); })},
         {{"data/textures/options_back.png"}, 800, 600,
@@ -328,7 +329,6 @@ const std::vector<PictureRecipe>& GamePictures()
         {{"data/textures/board/sun18.png"}, 128, 128, Plain([](Canvas& c) { DrawSunLayer(c, 18); })},
         {{"data/textures/board/sun_border.png"}, 128, 128, Plain([](Canvas& c) { DrawSunGlow(c, false); })},
         {{"data/textures/board/sun_border_small.png"}, 128, 128, Plain([](Canvas& c) { DrawSunGlow(c, true); })},
-        {{"data/textures/board/piece_glow.png"}, 64, 64, Plain(DrawArtefactPieceGlow)},
         {{"data/textures/board/timer_empty.png"}, 519, 22, Plain(DrawTimeBarFrame)},
         {{"data/textures/board/timer.png"}, 512, 32, Plain(DrawTimeBarFill)},
         {{"data/textures/board/lives.png"}, 14, 14, Plain(DrawLifeIcon)},

@@ -242,12 +242,14 @@ void DrawTooltipPiece(Canvas& canvas, TipPiece piece)
     }
 }
 
-void DrawCursor(Canvas& canvas, WidgetState state)
+void DrawCursor(Canvas& canvas, WidgetState state, float scale, Vec2 at)
 {
     const Vec2 shift = state == WidgetState::Pressed ? Vec2{1.0f, 1.0f} : Vec2{0.0f, 0.0f};
-    const ShapePtr arrow = Translate(Polygon({{1.5f, 1.5f}, {1.5f, 21.5f}, {6.0f, 17.0f}, {9.5f, 25.0f}, {13.0f, 23.5f},
-                                              {9.5f, 16.0f}, {15.5f, 16.0f}}),
-                                     shift);
+    std::vector<Vec2> outline = {{1.5f, 1.5f}, {1.5f, 21.5f}, {6.0f, 17.0f}, {9.5f, 25.0f},
+                                 {13.0f, 23.5f}, {9.5f, 16.0f}, {15.5f, 16.0f}};
+    for (Vec2& p : outline)
+        p = at + (p + shift) * scale;
+    const ShapePtr arrow = Polygon(outline);
     Colour light = palette::kGoldLight, dark = palette::kBronze;
     if (state == WidgetState::Active) {
         light = Rgb(0xFFFFE0);
@@ -257,12 +259,23 @@ void DrawCursor(Canvas& canvas, WidgetState state)
         dark = palette::kBronzeDark;
     }
     if (state == WidgetState::Active)
-        canvas.Glow(*arrow, 3.5f, WithAlpha(palette::kGoldLight, 0.7f));
+        canvas.Glow(*arrow, 3.5f * scale, WithAlpha(palette::kGoldLight, 0.7f));
     else
-        canvas.Shadow(*arrow, {1.5f, 1.5f}, 1.2f, Rgb(0x000000, 0.5f));
-    canvas.Fill(*arrow, LinearGradient({0, 2}, light, {14, 26}, dark));
-    canvas.Bevel(*arrow, 2.0f, 0.35f);
-    canvas.Stroke(*arrow, 1.2f, Solid(palette::kInk));
+        canvas.Shadow(*arrow, Vec2{1.5f, 1.5f} * scale, 1.2f * scale, Rgb(0x000000, 0.5f));
+    canvas.Fill(*arrow, LinearGradient(at + Vec2{0, 2} * scale, light, at + Vec2{14, 26} * scale, dark));
+    canvas.Bevel(*arrow, 2.0f * scale, 0.35f);
+    canvas.Stroke(*arrow, 1.2f * scale, Solid(palette::kInk));
+}
+
+void DrawBoardPointer(Canvas& canvas)
+{
+    // The pointer of the help board and the demo: the cursor grown from its
+    // 32 pixels to 45, in the lower-left 45 x 45 of the picture (the help
+    // board draws the whole picture 64 points tall, the demo only that
+    // corner at 45 points).
+    constexpr float kSide = 45.0f;
+    const float height = static_cast<float>(canvas.Height());
+    DrawCursor(canvas, WidgetState::Normal, kSide / 32.0f, Vec2{0.0f, height - kSide});
 }
 
 void DrawLogo(Canvas& canvas, TitleLetterer& serifBold)

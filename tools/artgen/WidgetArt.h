@@ -32,6 +32,10 @@ void DrawTooltipArrow(Canvas& canvas);
 enum class TipPiece { Corner, Edge, Fill, Arrow };
 void DrawTooltipPiece(Canvas& canvas, TipPiece piece);
 
-// An arrow cursor with its tip at the top-left pixel.
-void DrawCursor(Canvas& canvas, WidgetState state);
+// An arrow cursor with its tip at the top-left pixel, grown by scale, its
+// 32 x 32 square's corner at `at`.
+void DrawCursor(Canvas& canvas, WidgetState state, float scale = 1.0f, Vec2 at = Vec2{0.0f, 0.0f});
+// The board's pointer picture, 64 x 64: the normal cursor grown to 45 x 45
+// in its lower-left corner.
+void DrawBoardPointer(Canvas& canvas);
 void DrawLogo(Canvas& canvas, TitleLetterer& serifBold);

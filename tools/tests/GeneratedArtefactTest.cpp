@@ -113,26 +113,4 @@ TEST(GeneratedArtefacts, EachMedallionDrawnAtItsAnchorStandsOnThePanelsSeat)
     }
 }
 
-TEST(GeneratedArtefacts, ThePiecesGlowKeepsItsLightToItsMiddle)
-{
-    PngPicture glow;
-    ASSERT_TRUE(ReadPng(DataDir() + "textures/board/piece_glow.png", glow));
-    ASSERT_EQ(glow.width, 64);
-    ASSERT_EQ(glow.height, 64);
-    // Scaled by 2 at rest, the light must not pass 40 points from the
-    // piece's centre (its square's edge lies at 22): nothing beyond 20
-    // pixels of the picture's centre. In the middle it is bright.
-    int outside = 0;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - 32.0f;
-            const float dy = static_cast<float>(y) + 0.5f - 32.0f;
-            if (std::max(std::abs(dx), std::abs(dy)) > 20.0f && glow.At(x, y)[3] > 0)
-                ++outside;
-        }
-    EXPECT_EQ(outside, 0);
-    EXPECT_GT(glow.At(32, 32)[3], 100);
-    EXPECT_GT(glow.At(32, 32)[0], glow.At(32, 32)[2]) << "a warm light";
-}
-
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -103,6 +104,85 @@ TEST(GeneratedLevelScreens, BabylonsBraziersLeaveTheTimeBarsEndsFree)
     // Under the flames' points (31 and 484 across, 10 down) stand the bowls.
     for (int x : {31, 484})
         EXPECT_EQ(torches.At(x, 16)[3], 255) << x;
+}
+
+// Opaque pixels of a region, rows counted from the top.
+int Opaque(const PngPicture& p, int left, int top, int right, int bottom, int above = 8)
+{
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            n += p.At(x, y)[3] > above ? 1 : 0;
+    return n;
+}
+
+TEST(GeneratedLevelScreens, CarthagesOrnamentsHangWholeInTheirWindowsWithoutStrayBars)
+{
+    // The board cuts the wall ornament from x 324-480, rows 40-320, hung
+    // from (396, 92), and the small one from rows 320-496, hung from
+    // (400, 340); both windows share their columns with the frame's pieces,
+    // whose shadow row (192-352) and outer half (460-512) show on every
+    // board.
+    const PngPicture frame = LoadPicture("data/textures/board/scope4.png");
+    ASSERT_EQ(frame.width, 512);
+    // The wall ornament: nothing cut at its window's top, its ring at the
+    // point, its sign below, nothing of it (or of a shadow bar) low in the
+    // window.
+    EXPECT_EQ(Opaque(frame, 324, 40, 480, 84), 0);
+    EXPECT_GT(Opaque(frame, 388, 92, 404, 106, 200), 0) << "the ring";
+    EXPECT_GT(Opaque(frame, 356, 125, 436, 190, 200), 2500) << "the sign";
+    EXPECT_EQ(Opaque(frame, 324, 200, 480, 352), 0);
+    // The small ornament: nothing above its ring, a cord from the ring down
+    // to the bar in every row, a boss on the bar, and under the bar only the
+    // bar's soft shade.
+    EXPECT_EQ(Opaque(frame, 324, 320, 480, 352), 0);
+    for (int y = 354; y < 424; ++y)
+        EXPECT_GT(Opaque(frame, 388, y, 412, y + 1, 200), 0) << y;
+    EXPECT_GT(Opaque(frame, 324, 430, 480, 454, 250), 150 * 20) << "the bar";
+    EXPECT_EQ(Opaque(frame, 324, 470, 480, 496, 96), 0);
+}
+
+TEST(GeneratedLevelScreens, GreecesBranchesFillEachWindowTheBoardCuts)
+{
+    // Column 0 (x 0-40): three climbing branches, rows 0-80, 80-160 and
+    // 160-240; columns 1-4: the hanging branches, rows 0-120.
+    const PngPicture branches = LoadPicture("data/textures/board/greece_branches.png");
+    ASSERT_EQ(branches.width, 256);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_GT(Opaque(branches, 0, 80 * r, 40, 80 * r + 20), 40) << "the branch's top";
+        EXPECT_GT(Opaque(branches, 0, 80 * r + 60, 40, 80 * r + 80), 40) << "and its foot";
+    }
+    for (int m = 0; m < 4; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_GT(Opaque(branches, 40 * (m + 1), 0, 40 * (m + 2), 20), 40);
+        EXPECT_GT(Opaque(branches, 40 * (m + 1), 100, 40 * (m + 2), 120), 10);
+        EXPECT_EQ(Opaque(branches, 40 * (m + 1), 120, 40 * (m + 2), 256), 0);
+    }
+}
+
+TEST(GeneratedLevelScreens, TroysWheelTurnsAboutItsHub)
+{
+    // The board draws columns 4-252 mirrored over 252 points, turning about
+    // the point 124 points from the quad's left and lower edges: the
+    // picture's pixel (130, 130) from its top left. The wheel's rim is
+    // round about it.
+    const PngPicture wheel = LoadPicture("data/textures/board/koleso_troy.png");
+    ASSERT_EQ(wheel.width, 256);
+    int left = 256, right = -1, top = 256, bottom = -1;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            if (wheel.At(x, y)[3] > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_NEAR((left + right) / 2.0, 130.0, 1.0);
+    EXPECT_NEAR((top + bottom) / 2.0, 130.0, 1.0);
+    EXPECT_GE(left, 4);
+    EXPECT_LE(right, 251);
+    EXPECT_EQ(wheel.At(130, 130)[3], 255) << "the hub";
 }
 
 } // namespace

@@ -110,6 +110,7 @@ const Wanted kWanted[] = {
     {"data/textures/cur_press.png", 32, 32},
     {"fsdata/logo.png", 128, 64},              {"data/textures/cur_normal.tga", 32, 32},
     {"data/textures/cur_active.tga", 32, 32},  {"data/textures/cur_press.tga", 32, 32},
+    {"data/textures/board_pointer.tga", 64, 64}, {"data/textures/board_pointer.png", 64, 64},
     {"data/textures/menu_back.png", 800, 600}, {"data/textures/options_back.png", 800, 600},
     {"data/textures/profile_back.png", 800, 600}, {"data/textures/map_back.png", 800, 600},
     {"data/textures/black.png", 8, 8},         {"data/textures/water.png", 256, 256},
@@ -275,7 +276,6 @@ const Wanted kWanted[] = {
     {"data/textures/board/sun18.png", 128, 128},
     {"data/textures/board/sun_border.png", 128, 128},
     {"data/textures/board/sun_border_small.png", 128, 128},
-    {"data/textures/board/piece_glow.png", 64, 64},
     {"data/textures/board/timer_empty.png", 519, 22},
     {"data/textures/board/timer.png", 512, 32},
     {"data/textures/board/lives.png", 14, 14},
@@ -501,6 +501,22 @@ TEST(GeneratedPictures, SpritesHaveClearSurroundings)
     // The cursor's tip is its top-left corner.
     const PngPicture cursor = Load("data/textures/cur_normal.tga");
     EXPECT_GT(cursor.At(1, 1)[3], 128);
+    // The board's pointer is the cursor grown to 45 x 45 in the picture's
+    // lower-left corner: its tip at that square's top-left, nothing beyond.
+    const PngPicture pointer = Load("data/textures/board_pointer.tga");
+    EXPECT_GT(pointer.At(2, 64 - 45 + 2)[3], 128);
+    int lowest = 0, rightmost = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (pointer.At(x, y)[3] == 0)
+                continue;
+            EXPECT_GE(y, 64 - 45) << x << ", " << y;
+            EXPECT_LT(x, 45) << x << ", " << y;
+            lowest = std::max(lowest, y);
+            rightmost = std::max(rightmost, x);
+        }
+    EXPECT_GT(lowest, 64 - 45 + 33) << "the cursor's 25 of 32 rows, grown";
+    EXPECT_GT(rightmost, 20);
     // Particles are white so effects can tint them.
     const PngPicture particle = Load("data/textures/particle.png");
     EXPECT_EQ(particle.At(16, 16)[0] + particle.At(16, 16)[1] + particle.At(16, 16)[2], 3 * 255);

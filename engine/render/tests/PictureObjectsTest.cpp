@@ -101,6 +101,13 @@ TEST_F(PictureObjectsTest, SpriteKnowsPictureAndTextureSize)
         EXPECT_FLOAT_EQ(whole.MirroredX().uLeft, sprite.RightU());
         EXPECT_FLOAT_EQ(whole.MirroredX().uRight, 0.0f);
         EXPECT_FLOAT_EQ(whole.MirroredY().vBottom, sprite.TopV());
+        // Fractions of the padded texture (128 x 64) name the same pixels
+        // whether the picture is padded or not.
+        const TextureWindow fraction = sprite.PaddedWindow(0.25f, 0.75f, 0.5f, 1.0f);
+        EXPECT_FLOAT_EQ(fraction.uLeft * static_cast<float>(c.textureWidth), 32.0f) << c.padded;
+        EXPECT_FLOAT_EQ(fraction.uRight * static_cast<float>(c.textureWidth), 96.0f) << c.padded;
+        EXPECT_FLOAT_EQ(fraction.vBottom * static_cast<float>(c.textureHeight), 32.0f) << c.padded;
+        EXPECT_FLOAT_EQ(fraction.vTop * static_cast<float>(c.textureHeight), 64.0f) << c.padded;
 
         Sprite info;
         info.LoadInfo("pic.tga");

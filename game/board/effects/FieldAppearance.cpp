@@ -51,6 +51,7 @@ FieldAppearance::FieldAppearance(float speed, int sweepMode, GameField* field, i
     _field->SetBlocked(true, "FieldAppearance::FieldAppearance", ".\\Effect");
     if (_vanish == 1)
         _field->_isVanishing = true;
+    _field->_hasVanished = false;
     for (const FramePiece& piece : _field->_framePieces) {
         const Vector3 point(piece.x, piece.y, piece.z);
         _pieces.push_back(PieceMove{point, point});
@@ -59,8 +60,14 @@ FieldAppearance::FieldAppearance(float speed, int sweepMode, GameField* field, i
 
 FieldAppearance::~FieldAppearance()
 {
-    if (_field && _vanish == 1)
+    if (_field && _vanish == 1) {
         _field->_isVanishing = false;
+        // A vanish that ran out leaves the board empty until the next
+        // appearance: shown face-on again, its squares would come back at
+        // full opacity on the bare backdrop, with no cells or frame under
+        // them, until the level's end page.
+        _field->_hasVanished = _done;
+    }
 }
 
 void FieldAppearance::Update(float dt)

@@ -16,7 +16,8 @@ public:
     enum Sweep { kDiagonal = 1, kFromLeft = 2, kFromRight = 3, kFromCentre = 4 };
 
     FieldAppearance(float speed, int sweepMode, GameField* field, int vanish = 0, float startDelay = 0.0f);
-    // A vanishing board is shown again.
+    // A vanish cut short shows the board again; one that ran out leaves it
+    // empty until the next appearance.
     ~FieldAppearance() override;
 
     // Nothing happens until the start delay has run out.

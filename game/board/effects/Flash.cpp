@@ -56,12 +56,15 @@ float Flash::AngleDegrees() const
 
 void Flash::DrawBolt()
 {
+    // Without its picture the bolt is not drawn (with whatever texture is
+    // bound it would show a stranger's picture).
+    if (!_bolt)
+        return;
     g_renderDevice.SetBlendMode(2);
     g_renderDevice.PushMatrix();
     g_renderDevice.Translate(Vector3(static_cast<float>(_x0), static_cast<float>(_y0), 0.0f));
     g_renderDevice.Rotate(Vector3(0.0f, 0.0f, 1.0f), AngleDegrees());
-    if (_bolt)
-        _bolt->Bind();
+    _bolt->Bind();
     const float r = static_cast<float>(RandomInt() % 100) * 0.01f;
     const Color white(255, 255, 255, 255);
     float x = 0.0f;

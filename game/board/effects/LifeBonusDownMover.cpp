@@ -82,7 +82,7 @@ void LifeBonusDownMover::Draw()
         return;
     const Rect quad(-19, -19, 38, 38);
     // The life bonus's cell without its outermost pixels.
-    const TextureWindow life = AtlasCell(*atlas, kLifeFrame, 2.0f);
+    const TextureWindow life = AtlasCell(*atlas, kLifeFrame, 1.0f / 256.0f);
 
     // The shadow.
     atlas->BindAlphaOnly();
@@ -108,7 +108,7 @@ void LifeBonusDownMover::Draw()
     const int side = _field->_cellSize - 4;
     const int corner = 2 - _field->_cellSize / 2;
     const Rect heart(corner, corner, side, side);
-    const TextureWindow heartCell = AtlasCell(*atlas, kHeartFrame, 4.0f);
+    const TextureWindow heartCell = AtlasCell(*atlas, kHeartFrame, 1.0f / 128.0f);
     g_renderDevice.DrawRectUV(heart, heartCell);
     g_renderDevice.SetBlendMode(2);
     g_renderDevice.SetColor(Color(static_cast<std::uint8_t>(static_cast<int>(64.0f * beat))));

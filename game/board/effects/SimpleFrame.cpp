@@ -65,7 +65,9 @@ int SimpleFrame::PieceCount() const
 
 void SimpleFrame::Draw()
 {
-    if (_fade <= 0.0f || _rect.w <= 0 || _rect.h <= 0)
+    // Without its picture the frame draws nothing (with whatever texture is
+    // bound it would show a stranger's picture).
+    if (!_piece || _fade <= 0.0f || _rect.w <= 0 || _rect.h <= 0)
         return;
     const float alpha = std::clamp(255.0f * _fade, 0.0f, 255.0f);
     const Color colour(Tint(kYellow.r, _colour.r), Tint(kYellow.g, _colour.g), Tint(kYellow.b, _colour.b),
@@ -81,7 +83,7 @@ void SimpleFrame::Draw()
     const float n = static_cast<float>(kCycle);
     int k = 0;
     // The whole picture of a piece, upside down.
-    const TextureWindow piece = _piece ? _piece->Whole().MirroredY() : TextureWindow{};
+    const TextureWindow piece = _piece->Whole().MirroredY();
     auto addPiece = [&](float px, float py) {
         const float place = std::fmod(static_cast<float>(k) + 8.0f * phase, n);
         const float half = std::max(0.0f, 3.5f * std::sin(kPi * place / n));
@@ -111,8 +113,7 @@ void SimpleFrame::Draw()
     for (int i = 0; i < up; ++i)
         addPiece(left, top - step * static_cast<float>(i));
 
-    if (_piece)
-        _piece->Bind();
+    _piece->Bind();
     g_renderDevice.DrawTriangleList(vertices);
     RestoreDrawState();
 }

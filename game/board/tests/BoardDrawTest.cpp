@@ -11,14 +11,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimation.h"
 #include "engine/render/tests/ImageFixtures.h"
+#include "engine/resources/ResourceFile.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/MathFunctions.h"
 #include "game/board/BoardFrame.h"
+#include "game/board/LevNameMapFile.h"
 #include "game/board/Square.h"
 #include "game/board/SquareKinds.h"
+#include "game/board/effects/FieldAppearance.h"
 #include "game/board/effects/FieldEffect.h"
 #include "game/state/ArtefactCatalogue.h"
 #include "game/state/ArtefactFile.h"
+#include "gui/StringTable.h"
 #include "gui/effects/EffectObserver.h"
 #include "gui/effects/ParticleEffect.h"
 #include "gui/effects/ParticleManager.h"
@@ -33,6 +37,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <tinyxml.h>
 
 using namespace testing_support;
 
@@ -333,6 +339,48 @@ TEST_F(BoardDrawTest, AHiddenHelpBoardDrawsNothing)
     ExpectAt(420, 220, kRed);
 }
 
+TEST_F(BoardDrawTest, TheHelpBoardsAndTheDemosPointersStand45PointsTall)
+{
+    // A 64 x 64 pointer picture whose pointer fills its lower-left 45 x 45.
+    std::vector<std::uint32_t> pixels(64 * 64, 0u);
+    for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 45; ++x)
+            pixels[static_cast<std::size_t>(y * 64 + x)] = 0xFF00FF00u;
+    struct Case {
+        bool help;
+        Point pointer;   // where the board holds the pointer
+        Point corner;    // the lower-left corner of the pointer drawn
+    };
+    // The help board's quad is 64 points tall from the point down, the
+    // demo's 45: the help board's pointer stands 19 points lower.
+    for (const Case& c : {Case{true, Point(100, 300), Point(500, 436)}, Case{false, Point(300, 400), Point(300, 355)}}) {
+        SCOPED_TRACE(c.help);
+        GameField& board = BareBoard({{kHole}});
+        board.SetOrigin(400, 200);
+        auto* pointer = new Sprite;
+        UploadTexture(*pointer, 64, 64, pixels);
+        pointer->textureWidth = pointer->textureHeight = pointer->imageWidth = pointer->imageHeight = 64;
+        board._cursorSprite.reset(pointer);
+        if (c.help) {
+            board._isHelpMode = true;
+            board._helpBoardVisible = true;
+            board._helpCursor = c.pointer;
+        } else {
+            board._isDemo = true;
+            board._bannerAlpha = 0.0f;
+            board._demoCursor = c.pointer;
+        }
+        ClearScreen();
+        board.Draw();
+        const int x = c.corner.x;
+        const int y = c.corner.y;
+        for (const Point& inside : {Point(x + 1, y + 1), Point(x + 43, y + 43), Point(x + 1, y + 43)})
+            ExpectAt(inside.x, inside.y, kGreen);
+        for (const Point& outside : {Point(x + 1, y + 47), Point(x + 47, y + 1), Point(x - 2, y + 20), Point(x + 20, y - 2)})
+            ExpectAt(outside.x, outside.y, kBackground);
+    }
+}
+
 TEST_F(BoardDrawTest, EffectsDrawByPassOneTwoThreeNeverFour)
 {
     GameField& board = BareBoard({{kEmpty}});
@@ -355,10 +403,11 @@ TEST_F(BoardDrawTest, DrawingEndsInOpaqueWhite)
 
 } // namespace
 
-TEST_F(BoardDrawTest, SquaresFallingInShowOnlyBelowTheirColumnsTopEdge)
+TEST_F(BoardDrawTest, SquaresFallingInAreDrawnWholeAboveTheBoard)
 {
     // Column 0 is one cell high, column 1 two. A stone halfway into each
-    // column from above and one at rest in column 1's top cell.
+    // column from above and one at rest in column 1's top cell: each is
+    // drawn where it is, over the board's top edge and the screen above it.
     GameField& board = BareBoard({{kHole, kEmpty}, {kEmpty, kEmpty}});
     board._squaresTexture = &_green;
     board.SetOrigin(400, 200);
@@ -375,16 +424,12 @@ TEST_F(BoardDrawTest, SquaresFallingInShowOnlyBelowTheirColumnsTopEdge)
     ClearScreen();
     board.Draw();
     ExpectAt(420, 230, kGreen);      // column 0 inside the board
-    ExpectAt(420, 250, kBackground); // above its one cell
+    ExpectAt(420, 250, kGreen);      // and above its one cell
+    ExpectAt(420, 262, kBackground); // up to the stone's top edge
     ExpectAt(460, 270, kGreen);      // column 1: the top cell's stone
-    ExpectAt(460, 290, kBackground); // the stone falling in is cut at the top edge
-    // Drawing beyond the squares is not cut.
-    g_renderDevice.EnableTexture(false);
-    g_renderDevice.SetColor(Color(255, 0, 0, 255));
-    g_renderDevice.DrawRect(420, 500, 10, 10);
-    g_renderDevice.ResetColor();
-    g_renderDevice.EnableTexture(true);
-    ExpectAt(425, 505, kRed);
+    ExpectAt(460, 290, kGreen);      // the stone falling in, whole
+    ExpectAt(460, 298, kGreen);
+    ExpectAt(460, 302, kBackground);
 }
 
 TEST_F(BoardDrawTest, TheCollectedPiecesInThePanelMakeUpTheWholeArtefactInTheNichesMiddle)
@@ -488,7 +533,7 @@ TEST_F(BoardDrawTest, TheHandOversArtefactEndsGrownInTheMiddleOfTheScreen)
     g_artefacts.Clear();
 }
 
-TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsGlowAsLargeAsTheGlowSays)
+TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsOwnPictureGlowingAsLargeAsTheGlowSays)
 {
     // Piece 6 lies at (64, 64) in the whole picture; on the board its 64 x
     // 64 picture is centred on its own cell, where its 44 x 44 square in
@@ -509,30 +554,30 @@ TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsGlowAsLargeAsTheGl
     ActivePlayer().stage = 1;
     GameField& board = BareBoard({{kKindArtefact + 5}});
     board._squaresTexture = &_white;
-    board._pieceGlowTexture = &_red;
     board._effectClock = 0.0f; // the glow stands square
     board.SetOrigin(400, 200);
     const int cx = 420;
     const int cy = 220;
     struct Case {
         float glow;
-        int reach; // half the glow's side: 32 times the glow
+        int reach; // the piece's own picture added, scaled: 22 times the glow
     };
-    for (const Case& c : {Case{0.0f, 0}, Case{1.0f, 32}, Case{2.0f, 64}}) {
+    for (const Case& c : {Case{0.0f, 22}, Case{2.0f, 44}, Case{3.0f, 66}}) {
         SCOPED_TRACE(c.glow);
         board._pieceGlow[5] = c.glow;
         ClearScreen();
         board.Draw();
         const Rgb piece = At(cx + 20, cy - 20);
         EXPECT_GT(piece[1], 200) << "the piece's square reaches 22 points out";
-        EXPECT_LT(At(cx + 24, cy)[1], 120) << "its clear rim shows what lies under it";
-        // The glow: red added to the background out to its reach.
-        for (const int d : {26, 40, 58, 70}) {
+        // The glow: the piece's green added to the background out to its
+        // reach; without it, the clear rim shows what lies under it.
+        for (const int d : {24, 40, 58, 70}) {
             const Rgb beside = At(cx + d, cy);
             if (d < c.reach)
-                EXPECT_GT(beside[0], kBackground[0] + 100) << d;
+                EXPECT_GT(beside[1], kBackground[1] + 100) << d;
             else
                 EXPECT_EQ(beside, kBackground) << d;
+            EXPECT_EQ(beside[0], kBackground[0]) << d << ": the piece's own colour, nothing else";
         }
     }
     g_artefacts.Clear();
@@ -545,7 +590,7 @@ TEST_F(BoardDrawTest, TheBoardsOwnPicturesGoWithTheBoard)
     const fs::path folder = fs::path(DataHome()) / "board pictures";
     const std::vector<std::uint8_t> bgra(4 * 4 * 4, 0xFF);
     const std::string tga = fixtures::MakeTga(4, 4, 2, 32, bgra);
-    for (const char* file : {"textures/Fields/firefly.tga", "textures/cur_normal.tga"}) {
+    for (const char* file : {"textures/Fields/firefly.tga", "textures/board_pointer.tga"}) {
         fs::create_directories((folder / file).parent_path());
         std::ofstream(folder / file, std::ios::binary) << tga;
     }
@@ -741,6 +786,62 @@ TEST_F(BoardDrawTest, AChipTurnsEdgeOnThroughTheReshuffle)
     ExpectAt(520, 320, kRed, 8); // at rest on its own frame again
 }
 
+TEST_F(BoardDrawTest, AVanishedBoardStaysEmptyUntilItAppearsAgain)
+{
+    // A chip, a stone and a bonus square; the board vanishes to its end as
+    // the level's end makes it, and nothing of it comes back on the
+    // backdrop. A vanish cut short and the next appearance show it again.
+    GameField& board = BareBoard({{0, kKindStone, kKindBonus}});
+    board.SetOrigin(400, 300);
+    board._squaresTexture = &_green;
+    Sprite sheet;
+    UploadTexture(sheet, 64, 64, std::vector<std::uint32_t>(64 * 64, 0xFFFF0000u));
+    sheet.textureWidth = sheet.textureHeight = sheet.imageWidth = sheet.imageHeight = 64;
+    Square& chip = *board._squares.front();
+    chip.anim = SpriteAnimation();
+    chip.anim.SetSheet(&sheet);
+    chip.anim.frameWidth = chip.anim.frameHeight = 40;
+    chip.anim.frameCount = 1;
+    chip.anim.ComputeFrameSize();
+    chip.anim.SetFrame(0);
+    for (const auto& square : board._squares)
+        square->alpha = 255.0f;
+    const auto squaresShown = [&board]() {
+        ClearScreen();
+        board.Draw();
+        int shown = 0;
+        for (int column = 0; column < 3; ++column)
+            shown += At(420 + 40 * column, 320) != kBackground ? 1 : 0;
+        return shown;
+    };
+    ASSERT_EQ(squaresShown(), 3);
+    struct Case {
+        float run; // seconds of the vanish before it is deleted
+        int shown; // squares drawn afterwards
+    };
+    for (const Case& c : {Case{1.0f / 0.38f + 0.1f, 0}, Case{0.5f, 3}}) {
+        SCOPED_TRACE(c.run);
+        auto* vanish = new FieldAppearance(0.38f, FieldAppearance::kFromCentre, &board, 1);
+        for (float t = 0.0f; t < c.run && !vanish->IsFinished(); t += 0.05f)
+            vanish->Update(0.05f);
+        delete vanish;
+        if (c.shown > 0) // cut short: the cells are face-on again
+            for (auto& column : board._cellFade)
+                for (int& v : column)
+                    v = 255;
+        EXPECT_EQ(squaresShown(), c.shown);
+    }
+    auto* vanish = new FieldAppearance(0.38f, FieldAppearance::kFromCentre, &board, 1);
+    while (!vanish->IsFinished())
+        vanish->Update(0.05f);
+    delete vanish;
+    ASSERT_EQ(squaresShown(), 0);
+    FieldAppearance appearing(0.5f, FieldAppearance::kFromCentre, &board);
+    while (!appearing.IsFinished())
+        appearing.Update(0.05f);
+    EXPECT_EQ(squaresShown(), 3);
+}
+
 namespace {
 
 // A library effect of two additive particles, red 100, 10 x 10, that live
@@ -835,6 +936,72 @@ TEST_F(BoardDrawTest, TheDemoBannerShowsItsTextInItsOwnFontAndColour)
     EXPECT_GT(red, 100);
     EXPECT_EQ(white, 0);
     EXPECT_EQ(g_renderDevice.CurrentColor(), 0xFFFFFFFFu);
+}
+
+TEST_F(BoardDrawTest, EveryShippedLevelTitleFitsThePanelsPlateAtItsOwnSize)
+{
+    // Every level of LevNameMap.xml, titled as the board titles it from the
+    // game's texts, in the game's "Title" font as resources.xml declares it:
+    // centred on x 140 it keeps within the plate's x 34..246, drawn at
+    // scale 1.
+    const std::string data = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
+    ScopedCurrentDir inData(data);
+    g_settings.useJpegPairs = false;
+    ResourceFile resources;
+    ASSERT_TRUE(resources.Load("resources.xml"));
+    const auto declared = std::find_if(resources.fonts.begin(), resources.fonts.end(),
+                                       [](const FontDeclaration& f) { return f.name == "Title"; });
+    ASSERT_NE(declared, resources.fonts.end());
+    auto font = std::make_unique<Font>("Title", declared->scale);
+    ASSERT_TRUE(font->IsLoaded());
+    font->track = declared->track;
+    g_renderDevice.AddFont(std::move(font));
+    TiXmlDocument texts;
+    ASSERT_TRUE(texts.LoadFile("gui/Text.xml"));
+    StringTable strings;
+    for (const TiXmlElement* e = texts.RootElement()->FirstChildElement("string"); e;
+         e = e->NextSiblingElement("string"))
+        if (e->Attribute("id") && e->GetText())
+            strings[e->Attribute("id")] = e->GetText();
+    LevNameMap map = {};
+    ASSERT_TRUE(ReadLevNameMapFile("LevNameMap.xml", map));
+    constexpr int kPlateWidth = 246 - 34;
+    GameField& board = BareBoard({{kHole}});
+    std::string widest;
+    int titles = 0;
+    for (int stage = 1; stage <= kLevNameMapStages; ++stage) {
+        for (int level = 1; level <= kLevNameMapLevels && map[stage - 1][level - 1] != 0; ++level) {
+            const std::string title = strings["Country" + std::to_string(stage)] + " - " + strings["Stage"] + " " +
+                                      std::to_string(level);
+            ASSERT_FALSE(strings["Country" + std::to_string(stage)].empty()) << stage;
+            const int width = g_renderDevice.TextWidthInFont(title, "Title");
+            EXPECT_LE(width, kPlateWidth) << title;
+            if (width > g_renderDevice.TextWidthInFont(widest, "Title"))
+                widest = title;
+            ++titles;
+        }
+    }
+    EXPECT_EQ(titles, 7 * 15);
+    // The widest drawn on the panel: its ink within the plate, as wide as
+    // the font measures it (unscaled).
+    board._title = widest;
+    ClearScreen();
+    board.Draw();
+    g_renderDevice.Gl().Flush();
+    const auto pixels = g_renderDevice.Gl().ReadPixels(0, 530, 280, 60);
+    int left = 280, right = -1;
+    for (int row = 0; row < 60; ++row)
+        for (int column = 0; column < 280; ++column) {
+            const std::size_t i = static_cast<std::size_t>((row * 280 + column) * 4);
+            if (pixels[i] > 150 && pixels[i + 1] > 150) {
+                left = std::min(left, column);
+                right = std::max(right, column);
+            }
+        }
+    ASSERT_GE(right, left) << widest;
+    EXPECT_GE(left, 34) << widest;
+    EXPECT_LE(right, 246) << widest;
+    EXPECT_GT(right - left, g_renderDevice.TextWidthInFont(widest, "Title") - 12) << widest;
 }
 
 TEST_F(BoardDrawTest, TheHourglassBeingSpentStillCountsInThePanelUntilItsTimeIsBack)

@@ -7,8 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "game/board/effects/ArtefactMover.h"
 #include "game/board/effects/BonusMover.h"
+#include "game/board/effects/Flash.h"
 #include "game/board/effects/LifeBonusDownMover.h"
 #include "game/board/effects/MusorDestroyer.h"
+#include "game/board/effects/SimpleFrame.h"
 #include "game/board/effects/SquareDestroyerShatter.h"
 #include "game/board/effects/SquareDestroyerThrow.h"
 #include "game/board/effects/SwapBonusSquareMover.h"
@@ -123,6 +125,37 @@ TEST_F(BoardEffectsDrawTest, MoversShowAtTheStartOfTheirPaths)
     SwapBonusSquareMover swap(board.FindSquare(0, 0), 1, 1, &board, 1.0f);
     swap.Draw();
     ExpectDrawStateRestored("swap");
+}
+
+TEST_F(BoardEffectsDrawTest, ABoltAndATipFrameWithoutTheirPicturesDrawNothing)
+{
+    // The board's red picture is bound before each draw: a picture missing
+    // must not be drawn with it. With their pictures they show.
+    GameField& board = MakeDrawnBoard({{0}});
+    struct Case {
+        bool pictured;
+    };
+    for (const Case& c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.pictured);
+        Flash bolt(200, 300, 400, 300, 1.0f, &board);
+        bolt._bolt = bolt._ball = c.pictured ? &_red : nullptr;
+        bolt._ballSize1 = 20;
+        _red.Bind();
+        bolt.Draw();
+        EXPECT_EQ(At(300, 300)[0] > 150, c.pictured) << "the bolt";
+        EXPECT_EQ(At(194, 300)[0] > 150, c.pictured) << "its first end's ball";
+        ExpectDrawStateRestored("bolt");
+
+        SimpleFrame frame(500, 400, 80, 60, Color(255, 255, 255, 255), &board, 1.0f);
+        frame._piece = c.pictured ? &_red : nullptr;
+        _red.Bind();
+        frame.Draw();
+        int lit = 0;
+        for (int x = 500; x < 580; ++x)
+            lit += At(x, 400)[0] > 150 ? 1 : 0;
+        EXPECT_EQ(lit > 0, c.pictured) << "the frame's lower edge";
+        ExpectDrawStateRestored("frame");
+    }
 }
 
 TEST_F(BoardEffectsDrawTest, APictureTextShowsCentredOnItsStartPointOnlyWhileItRuns)

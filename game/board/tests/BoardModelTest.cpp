@@ -83,39 +83,46 @@ TEST_F(PointToCellTest, BorderLinesAreOutsideAndTheLastColumnInside)
     }
 }
 
-TEST(BoardMath, AtlasCellsRunSixARowFromThePicturesTop)
+TEST(BoardMath, AtlasCellsRunSixARowFromTheTexturesTop)
 {
-    // The atlas at its own size, and a smaller one padded into the same
-    // texture: the cells lie at the same pixels of the picture either way.
+    // The cells are shares of the power-of-two texture the atlas is padded
+    // into: the atlas at 512, a smaller one padded into 512, and the same
+    // one at its own size all give the same pixels of that texture (for
+    // the smaller one, counted from the picture's lower-left corner).
     struct Picture {
         int imageSide, textureSide;
     };
     struct Case {
         int index;
-        float left, bottom; // pixels of the picture, y up
+        float left, bottom; // pixels of the 512-pixel texture, y up
     };
-    for (const Picture& p : {Picture{512, 512}, Picture{480, 512}}) {
+    for (const Picture& p : {Picture{512, 512}, Picture{480, 512}, Picture{480, 480}}) {
+        SCOPED_TRACE(p.textureSide);
         Sprite atlas;
         atlas.imageWidth = atlas.imageHeight = p.imageSide;
         atlas.textureWidth = atlas.textureHeight = p.textureSide;
-        const float side = static_cast<float>(p.imageSide);
         const float texture = static_cast<float>(p.textureSide);
-        for (const Case& c : {Case{0, 0.0f, side - 80.0f}, Case{5, 400.0f, side - 80.0f}, Case{7, 80.0f, side - 160.0f},
-                              Case{12, 0.0f, side - 240.0f}, Case{35, 400.0f, side - 480.0f}}) {
+        for (const Case& c : {Case{0, 0.0f, 432.0f}, Case{5, 400.0f, 432.0f}, Case{7, 80.0f, 352.0f},
+                              Case{12, 0.0f, 272.0f}, Case{35, 400.0f, 32.0f}}) {
             const TextureWindow cell = AtlasCell(atlas, c.index);
             EXPECT_FLOAT_EQ(cell.uLeft, c.left / texture) << c.index;
             EXPECT_FLOAT_EQ(cell.uRight, (c.left + 80.0f) / texture) << c.index;
             EXPECT_FLOAT_EQ(cell.vBottom, c.bottom / texture) << c.index;
             EXPECT_FLOAT_EQ(cell.vTop, (c.bottom + 80.0f) / texture) << c.index;
-            const TextureWindow inset = AtlasCell(atlas, c.index, 4.0f);
+            const TextureWindow inset = AtlasCell(atlas, c.index, 1.0f / 128.0f);
             EXPECT_FLOAT_EQ(inset.uLeft, (c.left + 4.0f) / texture) << c.index;
             EXPECT_FLOAT_EQ(inset.vTop, (c.bottom + 76.0f) / texture) << c.index;
         }
         const TextureWindow glow = AtlasGlow(atlas, 2);
         EXPECT_FLOAT_EQ(glow.uLeft, 256.0f / texture);
         EXPECT_FLOAT_EQ(glow.uRight, 384.0f / texture);
-        EXPECT_FLOAT_EQ(glow.vBottom, (side - 128.0f) / texture);
-        EXPECT_FLOAT_EQ(glow.vTop, side / texture);
+        EXPECT_FLOAT_EQ(glow.vBottom, 384.0f / texture);
+        EXPECT_FLOAT_EQ(glow.vTop, 512.0f / texture);
+        const TextureWindow frame = FrameCell(atlas, 1, true);
+        EXPECT_FLOAT_EQ(frame.uLeft, 192.0f / texture);
+        EXPECT_FLOAT_EQ(frame.uRight, 352.0f / texture);
+        EXPECT_FLOAT_EQ(frame.vBottom, 160.0f / texture);
+        EXPECT_FLOAT_EQ(frame.vTop, 320.0f / texture);
     }
     // The numbers the board was drawn with for the 512-pixel atlas.
     Sprite atlas;
@@ -123,7 +130,7 @@ TEST(BoardMath, AtlasCellsRunSixARowFromThePicturesTop)
     EXPECT_EQ(AtlasCell(atlas, 7).uLeft, 0.15625f);
     EXPECT_EQ(AtlasCell(atlas, 7).vBottom, 0.6875f);
     EXPECT_EQ(AtlasCell(atlas, 35).vBottom, 0.0625f);
-    EXPECT_EQ(AtlasCell(atlas, 29, 4.0f).uRight, 0.9375f - 1.0f / 128.0f);
+    EXPECT_EQ(AtlasCell(atlas, 29, 1.0f / 128.0f).uRight, 0.9375f - 1.0f / 128.0f);
     EXPECT_EQ(AtlasGlow(atlas, 3).uLeft, 0.75f);
 }
 

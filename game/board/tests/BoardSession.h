@@ -60,7 +60,7 @@ inline void WriteBoardScreenFiles(EndToEndGame& game)
     picture.colorType = 6; // RGBA
     picture.rows.assign(8 * 8 * 4, 255);
     for (const char* name : {"textures/cur_normal.png", "textures/cur_active.png", "textures/cur_press.png",
-                             "textures/Fields/firefly.png", "Textures/Particles/light.png"})
+                             "textures/board_pointer.png", "textures/Fields/firefly.png", "Textures/Particles/light.png"})
         WriteTextFile(game.File(name), fixtures::MakePng(picture));
     WriteTextFile(game.File("Board.xml"), "<Layers>\n"
                                           "  <include>board.lua</include>\n"

@@ -7,12 +7,11 @@
 #include "engine/platform/InputState.h"
 #include "game/board/EndLevelManager.h"
 #include "game/board/effects/DecLives.h"
+#include "game/board/effects/FieldAppearance.h"
 #include "game/board/effects/LetterText.h"
 #include "game/board/effects/LifeBonus.h"
-#include "game/board/effects/ScoreLevitation.h"
 #include "gui/GUIManager.h"
 #include "gui/Layer.h"
-#include "gui/StringTable.h"
 #include "gui/ScreenImpl.h"
 
 #include <tinyxml.h>
@@ -346,6 +345,33 @@ TEST_F(EndLevelTest, ALostLevelTakesALifeAndShowsHowManyAreLeft)
     EXPECT_NE(LogText().find("Lifes: 2"), std::string::npos);
 }
 
+TEST_F(EndLevelTest, TheVanishedBoardStaysEmptyUntilTheEndPageWonOrLost)
+{
+    // The board sweeps away in about 2.6 seconds; from then on until the
+    // manager ends (the statistics or lost-life page) it shows no squares,
+    // though they are still listed. The next level's appearance shows the
+    // board again.
+    for (const int lost : {0, 1}) {
+        SCOPED_TRACE(lost);
+        MakePages();
+        ActivePlayer().lives = 3;
+        GameField& board = EndingBoard(500);
+        board.StartEndLevelManager(lost);
+        Frames(kFrameStep);
+        EXPECT_TRUE(board._isVanishing);
+        Frames(1.0f / 0.38f + 0.1f);
+        ASSERT_TRUE(Controllers(board, "FieldAppearance").empty()) << "the sweep is over";
+        EXPECT_FALSE(Controllers(board, "EndLevelManager").empty()) << "the page is not up yet";
+        EXPECT_FALSE(board._squares.empty());
+        EXPECT_TRUE(board._hasVanished);
+        RunToEnd(board);
+        EXPECT_TRUE(board._squares.empty());
+        board.AddController(new FieldAppearance(0.5f, FieldAppearance::kFromCentre, &board));
+        EXPECT_FALSE(board._hasVanished);
+        Drain();
+    }
+}
+
 TEST_F(EndLevelTest, ALostAttemptGivesBackItsBonusSquaresButKeepsTheLifeBonusesTaken)
 {
     Player& player = ActivePlayer();
@@ -535,19 +561,6 @@ TEST_F(EndLevelTest, AnAddedLifeCountsAtOnceAndBeatsAfterASecond)
     EXPECT_NEAR(LifeBonus::Beat(1.0f / 6.0f), 1.1f, 1e-4f);
     Frames(2.0f);
     EXPECT_TRUE(Controllers(board, "AddLife").empty()) << "a second's wait and two seconds of beats";
-}
-
-TEST_F(EndLevelTest, AnAddedLifeSaysSoBesideTheLives)
-{
-    const StringTable texts = {{"ExtraLife", "An extra life!"}};
-    g_stringTable = &texts;
-    GameField& board = EndingBoard(0);
-    board.AddLifeEffect();
-    const std::vector<ScoreLevitation*> words = EffectsOf<ScoreLevitation>(board);
-    ASSERT_EQ(words.size(), 1u);
-    EXPECT_EQ(words[0]->_text, "An extra life!");
-    EXPECT_LT(words[0]->_point.x, 274) << "in the panel, by the lives";
-    g_stringTable = nullptr;
 }
 
 } // namespace
