@@ -60,8 +60,6 @@ bool FontMetricsFile::Parse(const std::vector<std::string>& lines, FontMetrics& 
         return false;
     }
     const std::size_t glyphLines = lines.size() - 6;
-    metrics.missingGlyphLines =
-        glyphLines < static_cast<std::size_t>(count) ? static_cast<int>(static_cast<std::size_t>(count) - glyphLines) : 0;
     metrics.ascent = static_cast<int>(values[0]);
     metrics.descent = static_cast<int>(values[1]);
     metrics.height = static_cast<int>(values[2]);

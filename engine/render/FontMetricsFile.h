@@ -28,8 +28,6 @@ struct FontMetrics {
     int xOffset = 0;
     int yOffset = 0;
     std::vector<Glyph> glyphs;
-    // Glyph lines the count asks for beyond the end of the file.
-    int missingGlyphLines = 0;
 };
 
 class FontMetricsFile {
@@ -41,6 +39,6 @@ public:
     // its pattern, a negative glyph count or one above 65536, or a number
     // beyond 32768 pixels either way make the file garbled. A glyph line that
     // does not match, or is missing at the end of the file, leaves that glyph
-    // zeroed (missingGlyphLines counts the missing ones).
+    // zeroed.
     static bool Parse(const std::vector<std::string>& lines, FontMetrics& metrics, std::string& error);
 };

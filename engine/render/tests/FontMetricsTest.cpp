@@ -119,7 +119,6 @@ TEST(FontMetrics, GlyphLinesMissingAtTheEndLeaveTheirGlyphsZeroed)
             << error;
         EXPECT_EQ(metrics.height, 30);
         ASSERT_EQ(metrics.glyphs.size(), static_cast<std::size_t>(c.count));
-        EXPECT_EQ(metrics.missingGlyphLines, c.missing);
         if (c.count - c.missing > 0) {
             EXPECT_EQ(metrics.glyphs[0].code, 65);
             EXPECT_EQ(metrics.glyphs[0].B, 10);
