@@ -302,11 +302,6 @@ public:
     // covers and the bonus and artefact pieces stay, the colours are drawn
     // anew.
     void PlanReshuffle();
-    // The open tip box lies over the board, as the board's child: it is
-    // offered the board's presses and moves first (a closing one takes
-    // none). True when it took the press.
-    bool TipBoxTakesPress(const Point& p);
-    void TipBoxFollowsPointer(const Point& p);
     // The tips asked for that Messages.xml has no text for (logged once).
     std::set<std::string> _tipsWithoutText;
 

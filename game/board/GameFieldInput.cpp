@@ -56,10 +56,6 @@ bool IsOver(const HoverRect& button, const Point& p)
 
 bool GameField::MouseDown(const Point& p)
 {
-    // A press the open tip box takes is its own: its check box must not
-    // close the tip before its button reads it.
-    if (TipBoxTakesPress(p))
-        return true;
     WriteTrace("MouseDown in GameField " + name);
     // The demo board plays with the mouse it takes for its own steps; the
     // player's press (or key, see StepDemo) must end the demo instead, and
@@ -288,7 +284,6 @@ void GameField::MouseMove(const Point& p)
     SwingOrnaments(p);
     UpdateHover(p);
     DragChip(p);
-    TipBoxFollowsPointer(p);
 }
 
 void GameField::HoverButtonsAndSun(const Point& p)

@@ -310,18 +310,6 @@ bool GameField::ShowTipWindow(const std::string& tipName, const Point& at, bool 
     return true;
 }
 
-bool GameField::TipBoxTakesPress(const Point& p)
-{
-    MessageBox* box = _closeTip ? nullptr : OpenTipBox();
-    return box && box->MouseDown(p);
-}
-
-void GameField::TipBoxFollowsPointer(const Point& p)
-{
-    if (MessageBox* box = _closeTip ? nullptr : OpenTipBox())
-        box->MouseMove(p);
-}
-
 // ------------------------------------------------------------------ hint
 
 void GameField::ShowHint()
