@@ -1,5 +1,6 @@
 // Runs the real program in a scratch game folder, headless.
 #include "engine/render/tests/ImageFixtures.h"
+#include "tests/support/LockHolder.h"
 #include "tests/support/ProcessEnded.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -261,31 +262,14 @@ TEST_F(ProgramRunTest, ALockFileHeldByAnotherProgramIsToldAndThatProgramIsLeftAl
     const std::string lockFile = appData + "/instance.lock";
     // Another program locks the file as the game does; it has no handling
     // of the game's request to come to the front, which would end it.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t other = fork();
-    if (other == 0) {
-        const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        const char answer = fd >= 0 && fcntl(fd, F_SETLK, &whole) == 0 ? 'y' : 'n';
-        if (write(ready[1], &answer, 1) != 1)
-            _exit(3);
-        pause();
-        _exit(0);
-    }
-    char answer = 0;
-    ASSERT_EQ(read(ready[0], &answer, 1), 1);
-    close(ready[0]);
-    close(ready[1]);
-    ASSERT_EQ(answer, 'y');
+    const pid_t other = ForkLockHolder([&] { return TakeRecordLock(lockFile); });
+    ASSERT_GT(other, 0);
 
     const std::string errors = game.File("stderr.txt");
     const int status = Wait(Start(errors), std::chrono::seconds(20));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const bool otherLives = waitpid(other, nullptr, WNOHANG) == 0;
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
+    EndLockHolder(other);
     ASSERT_NE(status, -1) << "the game kept running";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << "the game did not start";

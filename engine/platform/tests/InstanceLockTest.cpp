@@ -2,6 +2,7 @@
 // as a player's do.
 #include "engine/backend/Process.h"
 
+#include "tests/support/LockHolder.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -83,39 +84,20 @@ TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
     };
     const Holder holders[] = {{"the game", true, true}, {"another program", false, false}};
     for (const Holder& h : holders) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t holder = fork();
-        if (holder == 0) {
-            bool locked = false;
-            if (h.asTheGame) {
-                locked = backend::AcquireInstanceLock(path, kOwner).state == backend::InstanceLock::State::Taken;
-            } else {
-                // A lock on the file, and the game's own line left as it was.
-                const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
-                struct flock whole {};
-                whole.l_type = F_WRLCK;
-                locked = fd >= 0 && fcntl(fd, F_SETLK, &whole) == 0;
-            }
-            const char answer = locked ? 'y' : 'n';
-            if (write(ready[1], &answer, 1) != 1)
-                _exit(3);
-            pause();
-            _exit(0);
-        }
-        char answer = 0;
-        ASSERT_EQ(read(ready[0], &answer, 1), 1);
-        close(ready[0]);
-        close(ready[1]);
-        ASSERT_EQ(answer, 'y') << h.what;
+        const pid_t holder = ForkLockHolder([&] {
+            // As the game takes it, or a lock on the file with the game's own
+            // line left as it was.
+            return h.asTheGame ? backend::AcquireInstanceLock(path, kOwner).state == backend::InstanceLock::State::Taken
+                               : TakeRecordLock(path);
+        });
+        ASSERT_GT(holder, 0) << h.what;
 
         const backend::InstanceLock second = backend::AcquireInstanceLock(path, kOwner);
         EXPECT_EQ(second.state, backend::InstanceLock::State::HeldElsewhere) << h.what;
         EXPECT_EQ(second.holder, holder) << h.what;
         EXPECT_EQ(second.holderIsOwner, h.isOwner) << h.what;
         EXPECT_EQ(backend::ProcessName(holder), backend::ProcessName(getpid())) << "a forked copy of this program";
-        kill(holder, SIGKILL);
-        waitpid(holder, nullptr, 0);
+        EndLockHolder(holder);
     }
     EXPECT_EQ(backend::ProcessName(0), "");
 }

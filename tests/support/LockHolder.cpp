@@ -1,0 +1,49 @@
+#include "tests/support/LockHolder.h"
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+bool TakeRecordLock(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    return fd >= 0 && fcntl(fd, F_SETLK, &whole) == 0;
+}
+
+pid_t ForkLockHolder(const std::function<bool()>& takeLock)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const char answer = takeLock() ? 'y' : 'n';
+        if (write(ready[1], &answer, 1) != 1)
+            _exit(3);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    const bool told = holder > 0 && read(ready[0], &answer, 1) == 1;
+    close(ready[0]);
+    close(ready[1]);
+    if (told && answer == 'y')
+        return holder;
+    if (holder > 0)
+        EndLockHolder(holder);
+    return -1;
+}
+
+void EndLockHolder(pid_t holder)
+{
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+}
+
+} // namespace testing_support
