@@ -309,13 +309,7 @@ TEST_F(EndLevelFlowTest, TheHandOverShowsTheArtefactOfTheCountryPlayed)
 
     CompleteLevel(*board);
     EXPECT_EQ(player.stage, stage + 1) << "the profile is in the next country";
-    Frames(kFramesPerSecond);
-    Click(300, 300);
-    ASSERT_EQ(TopLayer(), "Statistics");
-    Frames(2 * kFramesPerSecond);
-    Click(400, 300);
-    Frames(kFramesPerSecond);
-    Press("Statistics", "Ok");
+    ASSERT_NO_FATAL_FAILURE(ThroughTheStatisticsPage());
     Frames(2 * kFramesPerSecond);
     EXPECT_EQ(TopLayer(), "StageLayer_" + std::to_string(stage));
     EXPECT_TRUE(board->_veilOn) << "the board played on hands the artefact over";

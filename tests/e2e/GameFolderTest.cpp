@@ -170,6 +170,17 @@ void GameFolderTest::Press(const std::string& layer, const std::string& widget)
     Click(button->rect.x + button->rect.w / 2, 600 - (button->rect.y + button->rect.h / 2));
 }
 
+void GameFolderTest::ThroughTheStatisticsPage()
+{
+    Frames(kFramesPerSecond);
+    Click(300, 300);
+    ASSERT_EQ(TopLayer(), "Statistics");
+    Frames(2 * kFramesPerSecond);
+    Click(400, 300);
+    Frames(kFramesPerSecond);
+    Press("Statistics", "Ok");
+}
+
 void GameFolderTest::Key(SDL_Keycode key)
 {
     SDL_Event event = KeyEvent(SDL_KEYDOWN, key);

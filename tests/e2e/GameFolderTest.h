@@ -59,6 +59,9 @@ protected:
     void Click(int x, int y);
     // Clicks the middle of a layer's widget (a failure when it has none).
     void Press(const std::string& layer, const std::string& widget);
+    // From a won level's end text through the statistics page, shown whole
+    // by a click, to its "Ok".
+    void ThroughTheStatisticsPage();
     void Key(SDL_Keycode key);
     void Type(const std::string& text);
 

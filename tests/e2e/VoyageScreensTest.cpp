@@ -355,13 +355,7 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndTroysLastLevelEndsTheCycle)
     EXPECT_EQ(cyra.cycle, 2);
     EXPECT_TRUE(cyra.win);
     EXPECT_EQ(cyra.stage, 1);
-    Frames(kFramesPerSecond);
-    Click(300, 300);
-    ASSERT_EQ(TopLayer(), "Statistics");
-    Frames(2 * kFramesPerSecond);
-    Click(400, 300);
-    Frames(kFramesPerSecond);
-    Press("Statistics", "Ok");
+    ASSERT_NO_FATAL_FAILURE(ThroughTheStatisticsPage());
 
     // Troy's artefact goes to the shield, which the player leaves for the map.
     for (int frame = 0; frame < 30 * kFramesPerSecond && TopLayer() != "Shield"; ++frame)
