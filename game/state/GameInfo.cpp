@@ -184,7 +184,9 @@ bool GameInfo::LoadGameState()
 
     bool loaded = false;
     TiXmlDocument document;
-    if (LoadXmlFile(GameInfoPath(), document) && CheckGameInfoDocument(document, 1) != SavedGameInfo::Damaged) {
+    XmlLoadStatus status;
+    if (LoadXmlFile(GameInfoPath(), document, &status) &&
+        CheckGameInfoDocument(document, 1) != SavedGameInfo::Damaged) {
         GameInfoContents contents;
         contents.options = _options;
         ReadGameInfoDocument(document, _stages, contents);
@@ -196,11 +198,13 @@ bool GameInfo::LoadGameState()
         _hiScores = std::move(contents.hiScores);
         _saveRefused = false;
         loaded = true;
-    } else if (FileExists(GameInfoPath())) {
+    } else if (status.read.problem == ReadProblem::Missing) {
+        LogError("GameInfo.xml", "No " + GameInfoPath() + "; starting without profiles");
+    } else {
+        // Anything there that did not read, even one that only cannot be
+        // opened now, is never written over.
         _saveRefused = true;
         LogError("GameInfo.xml", "Can't read " + GameInfoPath() + " as a save; it will not be written over");
-    } else {
-        LogError("GameInfo.xml", "No " + GameInfoPath() + "; starting without profiles");
     }
 
     LoadGameplayConstFile("GameplayConst.xml", _gameplay);
@@ -219,15 +223,24 @@ bool GameInfo::SaveGameState()
         return false;
     }
     ScopedTimerPause pause;
+    // The profiles are lent to the writer, not copied: with many of them a
+    // copy cost as much memory as the save.
     GameInfoContents contents;
-    contents.players = _players;
+    contents.players.swap(_players);
+    struct GiveBack {
+        std::map<std::string, Player>& from;
+        std::map<std::string, Player>& to;
+        ~GiveBack() { to.swap(from); }
+    } giveBack{contents.players, _players};
     contents.activePlayer = _activePlayer;
     contents.options = _options;
     contents.hiScores = _hiScores;
-    TiXmlDocument document;
-    WriteGameInfoDocument(contents, g_settings.requiredGameInfoVersion, _stages, document);
-    if (!SaveGameInfoFile(document, GameInfoPath())) {
-        TellSaveFailure(std::strerror(errno));
+    const std::string text = WriteGameInfoText(contents, g_settings.requiredGameInfoVersion, _stages);
+    std::string fileAtFault;
+    if (!SaveGameInfoText(text, contents.players.size(), GameInfoPath(), &fileAtFault)) {
+        const std::string reason = std::strerror(errno);
+        TellSaveFailure(fileAtFault == GameInfoPath() || fileAtFault.empty() ? reason
+                                                                              : fileAtFault + ": " + reason);
         return false;
     }
     return true;
