@@ -128,7 +128,14 @@ void Apply(Settings& settings, int place, const std::string& value)
 Settings ReadSettingsFile(const std::string& name)
 {
     std::vector<std::string> lines;
-    ReadTextLines(name, lines);
+    ReadStatus read;
+    ReadTextLines(name, lines, &read);
+    if (!read.Ok() && read.problem != ReadProblem::Missing) {
+        Settings shipped = ShippedSettings();
+        shipped.unreadable = DescribeReadProblem(read);
+        shipped.notes.push_back(shipped.unreadable + "; the game starts with its shipped settings");
+        return shipped;
+    }
 
     // Each line is known by its key, so that a line deleted or added above
     // does not hand every later value to the wrong setting (the title

@@ -259,10 +259,13 @@ bool ReadWholeFile(const std::string& name, std::string& contents)
     return ReadFileContents(name, contents).Ok();
 }
 
-bool ReadTextLines(const std::string& name, std::vector<std::string>& lines)
+bool ReadTextLines(const std::string& name, std::vector<std::string>& lines, ReadStatus* status)
 {
     std::string contents;
-    if (!ReadWholeFile(name, contents))
+    const ReadStatus read = ReadFileContents(name, contents);
+    if (status)
+        *status = read;
+    if (!read.Ok())
         return false;
     std::string::size_type start = 0;
     while (start < contents.size()) {

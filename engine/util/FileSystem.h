@@ -55,8 +55,9 @@ bool FileExists(const std::string& name);
 // The whole file as bytes; false when it cannot be read.
 bool ReadWholeFile(const std::string& name, std::string& contents);
 
-// The file's lines split at line feeds with a trailing carriage return removed.
-bool ReadTextLines(const std::string& name, std::vector<std::string>& lines);
+// The file's lines split at line feeds with a trailing carriage return
+// removed; false (and why in *status when given) when it cannot be read.
+bool ReadTextLines(const std::string& name, std::vector<std::string>& lines, ReadStatus* status = nullptr);
 
 // Writes the bytes to a fresh temporary file beside the target (name +
 // ".tmp"; whatever a run that ended early or anyone else left under that
