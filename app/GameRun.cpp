@@ -11,6 +11,7 @@
 #include "engine/platform/GameInfoSetup.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/MainWindow.h"
+#include "engine/platform/PlayerMessage.h"
 #include "engine/platform/RendererCheck.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StartUp.h"
@@ -138,6 +139,7 @@ int RunGame()
 
     // 2. Crash handler.
     InstallCrashHandler();
+    ReserveFileHandlesForMessages();
 
     // 3. to 10.
     // A start that fails ends with a failure status, never with success.
