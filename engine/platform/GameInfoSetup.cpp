@@ -293,7 +293,11 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
         // user, a link to a disk that is not there, a process out of file
         // handles) may well be a good one. Taking it for a missing file put
         // the default copy over it, and the next saves over its backup too.
-        const std::string why = DescribeReadProblem(status.read);
+        std::string why = DescribeReadProblem(status.read);
+        std::error_code noLink;
+        const std::filesystem::path target = std::filesystem::read_symlink(ResolvePath(livePath), noLink);
+        if (!noLink)
+            why += ": it is a link to " + target.string();
         LogError("GameInfo.xml", "Can't open " + livePath + ": it " + why + "; it is left as it is");
         TellPlayerOnceShown("Error!", "Your save " + livePath + " " + why +
                                           ". The game starts without its profiles and saves nothing in this run, "

@@ -131,9 +131,9 @@ Settings ReadSettingsFile(const std::string& name)
     ReadStatus read;
     ReadTextLines(name, lines, &read);
     if (!read.Ok() && read.problem != ReadProblem::Missing) {
+        // Told with the damaged files of the game folder, not noted here.
         Settings shipped = ShippedSettings();
         shipped.unreadable = DescribeReadProblem(read);
-        shipped.notes.push_back(shipped.unreadable + "; the game starts with its shipped settings");
         return shipped;
     }
 

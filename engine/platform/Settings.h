@@ -27,7 +27,8 @@ struct Settings {
     // (where the log goes is itself a setting).
     std::vector<std::string> notes;
     // Why the file could not be read though it is there ("is a FIFO, not a
-    // file"); the player is told. Empty when it was read or is missing.
+    // file"); the player is told with the damaged files of the game folder.
+    // Empty when it was read or is missing.
     std::string unreadable;
 };
 
@@ -47,8 +48,9 @@ Settings ShippedSettings();
 // own line does not, and is noted; a line of any other key is noted and
 // ignored. A missing file, one that is there but cannot be read (it is
 // opened without blocking, and only when it is a regular file), or one
-// without a single line of these keys, gives the shipped settings, noted: the
-// built-in defaults do not fit the shipped pictures.
+// without a single line of these keys, gives the shipped settings, noted or
+// kept in `unreadable`: the built-in defaults do not fit the shipped
+// pictures.
 Settings ReadSettingsFile(const std::string& name);
 
 extern Settings g_settings;

@@ -260,7 +260,7 @@ TEST_F(GameInfoSetupTest, ASaveThatCannotBeOpenedIsNeverWrittenOver)
     const Case cases[] = {
         {"a link to nothing",
          [](const std::string& path) { std::filesystem::create_symlink(path + ".elsewhere", path); },
-         "cannot be opened (No such file or directory)"},
+         "cannot be opened (No such file or directory): it is a link to "},
         {"a link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
          "cannot be opened (Too many levels of symbolic links)"},
         {"a file that may not be read",
