@@ -17,6 +17,7 @@
 #include "game/state/LevelMapFile.h"
 #include "game/state/MusicInfoFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <tinyxml.h>
@@ -44,6 +45,32 @@ int UidFromRandom(int r)
     const float scaled = static_cast<float>(r) * k1;
     const float product = scaled * k2;
     return 1 - static_cast<int>(product);
+}
+
+int DrawUid(std::vector<int> used)
+{
+    std::sort(used.begin(), used.end());
+    const auto taken = [&used](int uid) { return std::binary_search(used.begin(), used.end(), uid); };
+    // With every uid a draw can give taken (a save of 32,000 profiles),
+    // drawing again never ended: creating a profile hung the game.
+    bool drawable = false;
+    for (int r = 0; r <= 32767 && !drawable; ++r)
+        drawable = !taken(UidFromRandom(r));
+    if (drawable) {
+        for (;;) {
+            const int uid = UidFromRandom(RandomInt());
+            if (!taken(uid))
+                return uid;
+        }
+    }
+    int uid = 1;
+    for (const int u : used) {
+        if (u > uid)
+            break;
+        if (u == uid)
+            ++uid;
+    }
+    return uid;
 }
 
 GameInfo::GameInfo()
@@ -104,18 +131,13 @@ std::string GameInfo::getPlayerName(int i) const
 
 void GameInfo::setUID()
 {
-    for (;;) {
-        const int uid = UidFromRandom(RandomInt());
-        bool taken = false;
-        for (const auto& entry : _players)
-            taken = taken || entry.second.uid == uid;
-        for (const HiScoresElem& entry : _hiScores)
-            taken = taken || entry.uid == uid;
-        if (!taken) {
-            Active().uid = uid;
-            return;
-        }
-    }
+    std::vector<int> used;
+    used.reserve(_players.size() + _hiScores.size());
+    for (const auto& entry : _players)
+        used.push_back(entry.second.uid);
+    for (const HiScoresElem& entry : _hiScores)
+        used.push_back(entry.uid);
+    Active().uid = DrawUid(std::move(used));
 }
 
 // ---------------------------------------------------------- level start

@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <vector>
 
 class GameInfo {
 public:
@@ -220,5 +221,9 @@ std::string GameInfoPath();
 // The uid that setUID draws for a random value r (0..32767), in single
 // precision: 1 for 0, 31999 for 32767.
 int UidFromRandom(int r);
+
+// A uid none of `used` holds: drawn with UidFromRandom until a draw is free,
+// as long as one a draw can give is free; else the smallest free one.
+int DrawUid(std::vector<int> used);
 
 extern GameInfo gameInfo;
