@@ -19,7 +19,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include <vector>
 
 class GameInfo {
 public:
