@@ -61,6 +61,9 @@ bool PrepareGame(const std::string& appDataFolder)
     // 8. A usable GameInfo.xml, then 9. the game state.
     PrepareLiveGameInfo(GameInfoPath(), "GameInfo.xml", g_settings.requiredGameInfoVersion);
     gameInfo.LoadGameState();
+    // The save's parsed document is gone: a large save's left the process
+    // holding gigabytes of freed pages for the whole run.
+    backend::ReturnFreeMemoryToTheSystem();
 
     // 10. The renderer.
     return CheckRenderer();
@@ -181,6 +184,7 @@ int RunGame()
 
     // 2. Crash handler.
     InstallCrashHandler();
+    ReserveFileHandlesForMessages();
 
     // 3. to 10.
     // A start that fails ends with a failure status, never with success.

@@ -2,6 +2,10 @@
 
 #include <sndfile.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -34,8 +38,19 @@ SoundFileReader& SoundFileReader::operator=(SoundFileReader&& other) noexcept
 bool SoundFileReader::Open(const std::string& path)
 {
     Close();
+    // Opened without blocking, and only a regular file: a FIFO in a sound's
+    // place would hold the game for good.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat entry {};
+    if (::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    // The library closes the descriptor, on failure at once.
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
     if (!file)
         return false;
     if (info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0) {

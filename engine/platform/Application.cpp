@@ -7,6 +7,7 @@
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/MainWindow.h"
 #include "engine/platform/PlayerMessage.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/ImageBuffers.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
@@ -55,6 +56,9 @@ Application::~Application()
 bool Application::Start()
 {
     GatherDamagedGameFiles();
+    if (!g_settings.unreadable.empty())
+        ReportDamagedGameFile("settings.ini", g_settings.unreadable + "; the game starts with its shipped settings",
+                              false);
     SeedRandomFromCounter();
     OpenScriptState();
     if (_parts)
@@ -324,7 +328,7 @@ void Application::LoadKeyMap()
 {
     TiXmlDocument document;
     if (!LoadXmlFile("KeyMap.xml", document) || !document.RootElement()) {
-        LogErrorText("Can't load KeyMap.xml!");
+        LogErrorText("Can't load KeyMap.xml! It " + XmlLoadFailure("KeyMap.xml", document) + ".");
         return;
     }
     for (const TiXmlElement* key = document.RootElement()->FirstChildElement("Key"); key;

@@ -177,7 +177,8 @@ void OnFatalSignal(int signo, siginfo_t* info, void* context)
         const std::int64_t local = static_cast<std::int64_t>(::time(nullptr)) + g_gmtOffset;
         const std::size_t length =
             FormatCrashReport(g_report, sizeof g_report, CodeOfSignal(signo, info), 0, FaultAddress(info, context), local);
-        const int fd = ::open(g_reportPath, O_WRONLY | O_APPEND | O_CREAT, 0644);
+        // Never through a link planted in the log's place, never blocked.
+        const int fd = ::open(g_reportPath, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd >= 0) {
             ssize_t ignored = ::write(fd, g_report, length);
             (void)ignored;

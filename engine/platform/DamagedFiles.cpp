@@ -2,6 +2,7 @@
 
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/PlayerMessage.h"
+#include "engine/util/FileSystem.h"
 
 #include <set>
 #include <vector>
@@ -70,8 +71,15 @@ bool TellOfDamagedGameFiles()
         reports.toldFiles.insert(d.file);
     const std::string stopping = Listed(held, true);
     if (!stopping.empty()) {
-        TellPlayer(kTitle, "The game cannot start: a file of the game folder is damaged or missing: " + stopping +
-                               ". Installing the game again puts it back.");
+        // Files that only cannot be opened now (the game out of file
+        // handles, a file it may not read) need no new copy.
+        bool onlyUnopened = true;
+        for (const Damage& d : held)
+            onlyUnopened = onlyUnopened && (!d.gameCannotRun || d.why.rfind(kCannotBeOpened, 0) == 0);
+        TellPlayer(kTitle, onlyUnopened ? "The game cannot start: it cannot open a file of the game folder: " +
+                                              stopping + "."
+                                        : "The game cannot start: a file of the game folder is damaged or missing: " +
+                                              stopping + ". Installing the game again puts it back.");
         return false;
     }
     const std::string other = Listed(held, false);

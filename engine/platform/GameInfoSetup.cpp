@@ -6,12 +6,14 @@
 #include "engine/util/XmlAttributes.h"
 #include "engine/util/XmlFile.h"
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <tinyxml.h>
 
 namespace {
@@ -42,17 +44,144 @@ int StrictVersionOf(const TiXmlDocument& document)
     return static_cast<int>(value);
 }
 
-// The profiles a file holds; -1 when it does not read as a save at all.
-int ProfilesIn(const std::string& path)
+std::size_t ProfilesOf(const TiXmlDocument& document)
 {
-    TiXmlDocument document;
-    if (!LoadXmlFile(path, document) || CheckGameInfoDocument(document, 1) == SavedGameInfo::Damaged)
-        return -1;
-    int count = 0;
-    const TiXmlElement* profiles = document.RootElement()->FirstChildElement("Profiles");
-    for (const TiXmlElement* p = profiles->FirstChildElement("Player"); p; p = p->NextSiblingElement("Player"))
+    std::size_t count = 0;
+    const TiXmlElement* root = document.RootElement();
+    const TiXmlElement* profiles = root ? root->FirstChildElement("Profiles") : nullptr;
+    for (const TiXmlElement* p = profiles ? profiles->FirstChildElement("Player") : nullptr; p;
+         p = p->NextSiblingElement("Player"))
         ++count;
     return count;
+}
+
+// Why a file did not load as a save, after "it": "does not parse", "is a
+// FIFO, not a file"...
+std::string DamageOf(const XmlLoadStatus& status, bool parsed)
+{
+    if (!status.read.Ok())
+        return DescribeReadProblem(status.read);
+    if (status.tooDeep)
+        return "nests its elements deeper than " + std::to_string(kDeepestXmlNesting) + " levels";
+    if (!parsed)
+        return "does not parse";
+    return "is not a save (its version or its profiles do not read)";
+}
+
+bool CannotBeOpened(const ReadStatus& status)
+{
+    return status.problem == ReadProblem::CannotOpen || status.problem == ReadProblem::CannotRead;
+}
+
+// A save file as it lies on disk.
+struct SaveOnDisk {
+    enum class State {
+        Missing,
+        Unopenable, // there, but it cannot be opened or read now: left alone
+        Damaged,    // there, and not a save: kept aside before anything takes its name
+        Save,
+    };
+    State state = State::Missing;
+    std::size_t profiles = 0;
+    std::string why;
+    int error = 0;
+};
+
+// A file as it lies on disk now; the same identity means the same bytes as
+// when this run last read or wrote them.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    long long modified = 0; // nanoseconds
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size && modified == other.modified;
+    }
+};
+
+bool IdentityOf(const std::string& path, FileIdentity& identity)
+{
+    struct stat info {};
+    if (::stat(ResolvePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.size = info.st_size;
+    identity.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return true;
+}
+
+// The saves this run read or wrote, with their profile counts. Each save
+// looks at the file it replaces and at the backup; a file the run knows is
+// not parsed again (a save of 70,000 profiles took seconds and gigabytes
+// for every parse). The backup, a second name of the file it replaced,
+// keeps that file's identity.
+class KnownSaves {
+public:
+    bool Find(const FileIdentity& identity, std::size_t& profiles) const
+    {
+        for (const Entry& e : _entries)
+            if (e.known && e.identity == identity) {
+                profiles = e.profiles;
+                return true;
+            }
+        return false;
+    }
+    void Remember(const std::string& path, std::size_t profiles)
+    {
+        FileIdentity identity;
+        if (!IdentityOf(path, identity))
+            return;
+        _entries[_next] = Entry{true, identity, profiles};
+        _next = (_next + 1) % _entries.size();
+    }
+
+private:
+    struct Entry {
+        bool known = false;
+        FileIdentity identity;
+        std::size_t profiles = 0;
+    };
+    std::array<Entry, 4> _entries{};
+    std::size_t _next = 0;
+};
+
+KnownSaves& Known()
+{
+    static KnownSaves known;
+    return known;
+}
+
+SaveOnDisk Examine(const std::string& path)
+{
+    SaveOnDisk result;
+    FileIdentity identity;
+    if (IdentityOf(path, identity) && Known().Find(identity, result.profiles)) {
+        result.state = SaveOnDisk::State::Save;
+        return result;
+    }
+    TiXmlDocument document;
+    XmlLoadStatus status;
+    const bool parsed = LoadXmlFile(path, document, &status);
+    if (status.read.problem == ReadProblem::Missing)
+        return result;
+    if (CannotBeOpened(status.read)) {
+        result.state = SaveOnDisk::State::Unopenable;
+        result.why = DescribeReadProblem(status.read);
+        result.error = status.read.error;
+        return result;
+    }
+    if (!parsed || CheckGameInfoDocument(document, 1) == SavedGameInfo::Damaged) {
+        result.state = SaveOnDisk::State::Damaged;
+        result.why = DamageOf(status, parsed);
+        return result;
+    }
+    result.state = SaveOnDisk::State::Save;
+    result.profiles = ProfilesOf(document);
+    Known().Remember(path, result.profiles);
+    return result;
 }
 
 // Parses the default copy and writes it as the live file.
@@ -70,22 +199,52 @@ bool CopyThroughXml(const std::string& from, const std::string& to)
     return true;
 }
 
-// Moves the live copy to its name with the ending, or, where a file of that
+// Moves the file to its name with the ending, or, where a file of that
 // name is already kept, with ".2", ".3"... after it: a save kept aside is
 // never written over. The name it lies under; empty (logged) when it cannot
 // be moved.
-std::string MoveAside(const std::string& livePath, const std::string& ending)
+std::string MoveAside(const std::string& path, const std::string& ending)
 {
-    const std::string from = ResolvePath(livePath);
+    const std::string from = ResolvePath(path);
     std::string to = from + ending;
     for (int n = 2; std::filesystem::symlink_status(to).type() != std::filesystem::file_type::not_found; ++n)
         to = from + ending + "." + std::to_string(n);
     if (std::rename(from.c_str(), to.c_str()) != 0) {
-        LogError("GameInfo.xml", "Can't move " + livePath + " aside as " + to + " (" + std::strerror(errno) +
+        const int reason = errno;
+        LogError("GameInfo.xml", "Can't move " + path + " aside as " + to + " (" + std::strerror(reason) +
                                      "); it is left as it is");
+        errno = reason;
         return std::string();
     }
     return to;
+}
+
+// The backup put in place of the live copy when it reads as a current save.
+// A backup that is there but damaged is moved aside, and where it lies is
+// put in *brokenBackup.
+bool RestoreBackup(const std::string& livePath, int requiredVersion, std::string* brokenBackup)
+{
+    const std::string backup = ResolvePath(livePath) + ".bak";
+    TiXmlDocument saved;
+    XmlLoadStatus status;
+    const bool parsed = LoadXmlFile(backup, saved, &status);
+    if (status.read.problem == ReadProblem::Missing || CannotBeOpened(status.read))
+        return false;
+    const SavedGameInfo state = parsed ? CheckGameInfoDocument(saved, requiredVersion) : SavedGameInfo::Damaged;
+    if (state == SavedGameInfo::Current) {
+        if (!SaveXmlFileAtomically(saved, livePath, false))
+            return false;
+        g_log.Write("GameInfo.xml restored from its backup", "DarkBlue");
+        return true;
+    }
+    if (state == SavedGameInfo::Damaged) {
+        // Kept aside as the live copy is: the first save of the default
+        // copy would otherwise write over it.
+        *brokenBackup = MoveAside(backup, ".broken");
+        LogError("GameInfo.xml", "Can't read " + backup + ": it " + DamageOf(status, parsed) +
+                                     (brokenBackup->empty() ? "" : "; moved aside as " + *brokenBackup));
+    }
+    return false;
 }
 
 } // namespace
@@ -112,15 +271,46 @@ SavedGameInfo CheckGameInfoDocument(const TiXmlDocument& document, int requiredV
 GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::string& defaultPath,
                                         int requiredVersion)
 {
-    if (!FileExists(livePath))
+    TiXmlDocument live;
+    XmlLoadStatus status;
+    const bool parsed = LoadXmlFile(livePath, live, &status);
+
+    if (status.read.problem == ReadProblem::Missing) {
+        // A save deleted with its backup beside it: the backup comes back.
+        std::string brokenBackup;
+        if (RestoreBackup(livePath, requiredVersion, &brokenBackup))
+            return GameInfoSetupResult::RestoredBackup;
+        if (!brokenBackup.empty())
+            TellPlayerOnceShown("Error!", "GameInfo.xml is missing and its backup could not be read: the game "
+                                          "starts without its profiles, and the damaged backup is kept as\n" +
+                                              brokenBackup);
         return CopyThroughXml(defaultPath, livePath) ? GameInfoSetupResult::CopiedDefault
                                                      : GameInfoSetupResult::Failed;
+    }
 
-    TiXmlDocument live;
-    const bool parsed = LoadXmlFile(livePath, live);
+    if (CannotBeOpened(status.read)) {
+        // Left as it is: a save that cannot be opened now (a file of another
+        // user, a link to a disk that is not there, a process out of file
+        // handles) may well be a good one. Taking it for a missing file put
+        // the default copy over it, and the next saves over its backup too.
+        std::string why = DescribeReadProblem(status.read);
+        std::error_code noLink;
+        const std::filesystem::path target = std::filesystem::read_symlink(ResolvePath(livePath), noLink);
+        if (!noLink)
+            why += ": it is a link to " + target.string();
+        LogError("GameInfo.xml", "Can't open " + livePath + ": it " + why + "; it is left as it is");
+        TellPlayerOnceShown("Error!", "Your save " + livePath + " " + why +
+                                          ". The game starts without its profiles and saves nothing in this run, "
+                                          "so that the save is not written over; once it can be opened, the game "
+                                          "reads it again.");
+        return GameInfoSetupResult::LeftUnreadable;
+    }
+
     const SavedGameInfo state = parsed ? CheckGameInfoDocument(live, requiredVersion) : SavedGameInfo::Damaged;
-    if (state == SavedGameInfo::Current)
+    if (state == SavedGameInfo::Current) {
+        Known().Remember(livePath, ProfilesOf(live));
         return GameInfoSetupResult::KeptLive;
+    }
     if (state == SavedGameInfo::Older) {
         // The default copy replaces it. The old save is kept aside under a
         // name of its own that no save writes: as the backup, the second
@@ -146,39 +336,77 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
     }
 
     // The live copy is damaged: keep it aside, never write over it.
-    const std::string why = parsed ? "it is not a save (its version or its profiles do not read)" : "it does not parse";
+    const std::string why = "it " + DamageOf(status, parsed);
     const std::string broken = MoveAside(livePath, ".broken");
     if (broken.empty())
         return GameInfoSetupResult::Failed;
     LogError("GameInfo.xml", "Can't read " + livePath + ": " + why + "; moved aside as " + broken);
 
-    const std::string backup = ResolvePath(livePath) + ".bak";
-    TiXmlDocument saved;
-    if (LoadXmlFile(backup, saved) && CheckGameInfoDocument(saved, requiredVersion) == SavedGameInfo::Current) {
-        if (SaveXmlFileAtomically(saved, livePath, false)) {
-            g_log.Write("GameInfo.xml restored from its backup", "DarkBlue");
-            return GameInfoSetupResult::RestoredBackup;
-        }
-    }
+    std::string brokenBackup;
+    if (RestoreBackup(livePath, requiredVersion, &brokenBackup))
+        return GameInfoSetupResult::RestoredBackup;
     // Nothing of the player's is left in play: the player hears where it is.
     TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why +
                                       "): the game starts without its profiles, and the damaged save is kept as\n" +
-                                      broken);
+                                      broken +
+                                      (brokenBackup.empty() ? std::string()
+                                                            : "\nand its damaged backup as\n" + brokenBackup));
     return CopyThroughXml(defaultPath, livePath) ? GameInfoSetupResult::CopiedDefault
                                                  : GameInfoSetupResult::Failed;
 }
 
-bool SaveGameInfoFile(const TiXmlDocument& document, const std::string& livePath)
+bool SaveGameInfoText(const std::string& text, std::size_t profiles, const std::string& livePath,
+                      std::string* fileAtFault)
+{
+    const SaveOnDisk previous = Examine(livePath);
+    if (previous.state == SaveOnDisk::State::Unopenable) {
+        // It may be a good save that cannot be opened now: never written over.
+        LogError("GameInfo.xml", "Not saved: " + livePath + " " + previous.why + " and is not written over");
+        if (fileAtFault)
+            *fileAtFault = livePath;
+        errno = previous.error != 0 ? previous.error : EIO;
+        return false;
+    }
+    if (text.size() > kLargestSave) {
+        // It would not read back.
+        if (fileAtFault)
+            *fileAtFault = livePath;
+        errno = EFBIG;
+        return false;
+    }
+    if (previous.state == SaveOnDisk::State::Damaged) {
+        const std::string aside = MoveAside(livePath, ".broken");
+        if (aside.empty()) {
+            if (fileAtFault)
+                *fileAtFault = livePath;
+            return false;
+        }
+        LogError("GameInfo.xml", "Can't read " + livePath + ": it " + previous.why + "; moved aside as " + aside);
+    } else if (previous.state == SaveOnDisk::State::Save) {
+        const std::string backup = ResolvePath(livePath) + ".bak";
+        SaveOnDisk kept = Examine(backup);
+        if (kept.state == SaveOnDisk::State::Damaged) {
+            const std::string aside = MoveAside(backup, ".broken");
+            LogError("GameInfo.xml", "Can't read " + backup + ": it " + kept.why +
+                                         (aside.empty() ? std::string() : "; moved aside as " + aside));
+            if (!aside.empty())
+                kept = SaveOnDisk();
+        }
+        const bool keptIsPoorer = kept.state != SaveOnDisk::State::Save || kept.profiles == 0;
+        if (kept.state != SaveOnDisk::State::Unopenable && kept.state != SaveOnDisk::State::Damaged &&
+            (previous.profiles > 0 || keptIsPoorer))
+            KeepCopyAtomically(livePath, backup);
+    }
+    if (!WriteFileAtomically(livePath, text, fileAtFault))
+        return false;
+    Known().Remember(livePath, profiles);
+    return true;
+}
+
+bool SaveGameInfoFile(const TiXmlDocument& document, const std::string& livePath, std::string* fileAtFault)
 {
     TiXmlPrinter printer;
     printer.SetIndent("\t");
     document.Accept(&printer);
-    const std::string backup = ResolvePath(livePath) + ".bak";
-    const int previous = ProfilesIn(livePath);
-    if (previous > 0 || (previous == 0 && ProfilesIn(backup) <= 0)) {
-        std::string text;
-        if (ReadWholeFile(livePath, text))
-            WriteFileAtomically(backup, text);
-    }
-    return WriteFileAtomically(livePath, printer.Str());
+    return SaveGameInfoText(printer.Str(), ProfilesOf(document), livePath, fileAtFault);
 }

@@ -3,27 +3,34 @@
 // Puts a usable GameInfo.xml into the application-data folder before the game
 // state loads it, and writes it with its backup.
 //
-// A live copy that is missing takes the game folder's default copy. A live
-// copy that reads as a save of an older version is moved aside as
-// GameInfo.xml.v<its version>, which no save ever writes, and the default
-// copy takes its place. A damaged live copy (it does not parse, its version
-// does not read as a whole number of 1 or more, or it lacks its "Profiles")
-// is moved aside as GameInfo.xml.broken, and the backup takes its place when
-// the backup reads as a current save; otherwise the default copy does. A
+// A live copy that is missing takes its backup's place when the backup reads
+// as a current save, else the game folder's default copy. A live copy that is
+// there but cannot be opened (a file of another user, a link to nothing, a
+// process out of file handles) is never written over: the player is told,
+// and the run saves nothing. A live copy that reads as a save of an older
+// version is moved aside as GameInfo.xml.v<its version>, which no save ever
+// writes, and the default copy takes its place. A damaged live copy (not a
+// file, larger than any save, nested deeper than any save, it does not parse,
+// its version does not read as a whole number of 1 or more, or it lacks its
+// "Profiles") is moved aside as GameInfo.xml.broken, and the backup takes its
+// place when the backup reads as a current save; a damaged backup is moved
+// aside as GameInfo.xml.bak.broken, and the default copy takes the place. A
 // name kept aside that is taken already gets ".2", ".3"... after it. The
 // player is told where a save was kept when the game starts without its
 // profiles. Nothing is ever written from a default copy that itself fails
 // to parse.
 
+#include <cstddef>
 #include <string>
 
 class TiXmlDocument;
 
 enum class GameInfoSetupResult {
-    KeptLive,         // the live copy is current
-    CopiedDefault,    // the default copy was put in place
-    RestoredBackup,   // a damaged live copy was replaced by its backup
-    Failed            // no usable copy could be put in place
+    KeptLive,       // the live copy is current
+    CopiedDefault,  // the default copy was put in place
+    RestoredBackup, // a damaged or missing live copy was replaced by its backup
+    LeftUnreadable, // the live copy cannot be opened and is left as it is
+    Failed          // no usable copy could be put in place
 };
 
 enum class SavedGameInfo {
@@ -31,6 +38,10 @@ enum class SavedGameInfo {
     Older,   // a readable save of an older version
     Damaged  // anything else
 };
+
+// The largest save written: a third below the most any read of a file takes,
+// so that every save the game writes reads back. Some 90,000 new profiles.
+constexpr std::size_t kLargestSave = std::size_t(256) << 20;
 
 // The "version" attribute of the root element; 0 when missing.
 int ReadGameInfoVersion(const std::string& path);
@@ -41,9 +52,18 @@ SavedGameInfo CheckGameInfoDocument(const TiXmlDocument& document, int requiredV
 GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::string& defaultPath,
                                         int requiredVersion);
 
-// Writes the document over the live copy atomically. The file it replaces
-// becomes the backup when it reads as a save, unless it holds no profile
-// while the backup holds some: a backup never gives way to a poorer save.
-// False (with errno telling why) when the live copy could not be written;
-// it is then left as it was.
-bool SaveGameInfoFile(const TiXmlDocument& document, const std::string& livePath);
+// Writes the save's text, holding `profiles` profiles, over the live copy
+// atomically. The file it replaces becomes the backup when it reads as a
+// save, unless it holds no profile while the backup holds some: a backup
+// never gives way to a poorer save. A live copy or backup there that is
+// damaged is moved aside first, never written over; one that cannot be
+// opened stays: the save is refused for a live copy, and a backup is left
+// as it is. False (with errno telling why, and the file at fault in
+// *fileAtFault when given) when the live copy could not be written; it is
+// then left as it was.
+bool SaveGameInfoText(const std::string& text, std::size_t profiles, const std::string& livePath,
+                      std::string* fileAtFault = nullptr);
+
+// The same for a document.
+bool SaveGameInfoFile(const TiXmlDocument& document, const std::string& livePath,
+                      std::string* fileAtFault = nullptr);

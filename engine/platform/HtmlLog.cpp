@@ -2,7 +2,11 @@
 
 #include "engine/util/StringUtils.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +24,11 @@ std::string CurrentTimeStamp()
     localtime_r(&now, &local);
     return FormatLogTimeStamp(local);
 }
+
+// The log is opened without following a link and without blocking: a link
+// planted in its place would have the game write into a file outside its
+// folder, and a FIFO would hold it.
+constexpr int kLogOpenFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 } // namespace
 
@@ -39,25 +48,41 @@ HtmlLog::~HtmlLog()
 void HtmlLog::Open(const std::string& path, bool truncate)
 {
     _path = path;
+    // A link in the log's place is taken away (never what it points at),
+    // and the log is a file of its own again.
+    struct stat entry {};
+    const bool linked = ::lstat(_path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) && ::unlink(_path.c_str()) == 0;
     if (truncate) {
-        if (FILE* f = std::fopen(_path.c_str(), "w"))
-            std::fclose(f);
+        const int fd = ::open(_path.c_str(), kLogOpenFlags | O_TRUNC, 0644);
+        if (fd >= 0)
+            ::close(fd);
     }
     Append("<Title>Log File</Title>");
     Append("<Html> <Body BgColor = Cornsilk>");
     Append("<B><Font Size = 3 Color = DarkBlue Face = Verdana>Log file</B><BR>");
+    if (linked)
+        WriteError("log.htm", "A link stood in the log's place; it was taken away and the log written here");
 }
 
 void HtmlLog::AppendFragments(std::initializer_list<std::string> fragments)
 {
     if (_path.empty())
         return;
-    FILE* f = std::fopen(_path.c_str(), "a+");
-    if (!f)
+    const int fd = ::open(_path.c_str(), kLogOpenFlags | O_APPEND, 0644);
+    if (fd < 0)
         return; // a log that cannot be written never fails its caller
+    std::string entry;
     for (const std::string& fragment : fragments)
-        std::fwrite(fragment.data(), 1, fragment.size(), f);
-    std::fclose(f);
+        entry += fragment;
+    for (std::size_t written = 0; written < entry.size();) {
+        const ssize_t n = ::write(fd, entry.data() + written, entry.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     _written = true;
 }
 

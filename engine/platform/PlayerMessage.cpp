@@ -4,6 +4,8 @@
 #include "engine/platform/HtmlLog.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,13 +27,50 @@ void LogAndPrint(const std::string& title, const std::string& text)
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
+// File handles kept back from the start, so that a box can still open its
+// own connection to the display when the game has run out of them: without
+// it the player saw a black screen and no word of why.
+constexpr std::size_t kReservedHandles = 4;
+
+std::vector<int>& Reserve()
+{
+    static std::vector<int> reserve;
+    return reserve;
+}
+
+void TakeReserve()
+{
+    while (Reserve().size() < kReservedHandles) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        Reserve().push_back(fd);
+    }
+}
+
+void ShowBox(const std::string& title, const std::string& text)
+{
+    for (const int fd : Reserve())
+        ::close(fd);
+    const bool reserved = !Reserve().empty();
+    Reserve().clear();
+    backend::ShowMessageBox(title, text);
+    if (reserved)
+        TakeReserve();
+}
+
 } // namespace
+
+void ReserveFileHandlesForMessages()
+{
+    TakeReserve();
+}
 
 void TellPlayer(const std::string& title, const std::string& text)
 {
     Shown().push_back({title, text});
     LogAndPrint(title, text);
-    backend::ShowMessageBox(title, text);
+    ShowBox(title, text);
 }
 
 void TellPlayerOnceShown(const std::string& title, const std::string& text)
@@ -46,7 +85,7 @@ void ShowHeldPlayerMessages()
     Held().clear();
     for (const PlayerMessage& m : held) {
         Shown().push_back(m);
-        backend::ShowMessageBox(m.title, m.text);
+        ShowBox(m.title, m.text);
     }
 }
 

@@ -16,6 +16,10 @@ struct PlayerMessage {
 
 void TellPlayer(const std::string& title, const std::string& text);
 
+// Keeps a few file handles back from now on for the boxes: a game that has
+// run out of them can still tell the player so.
+void ReserveFileHandlesForMessages();
+
 // Found before the game's window can show a box (while the save is put in
 // place): logged and written on the standard error stream now, shown by
 // ShowHeldPlayerMessages.

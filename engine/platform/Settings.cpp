@@ -136,7 +136,14 @@ void Apply(Settings& settings, int place, const std::string& value)
 Settings ReadSettingsFile(const std::string& name)
 {
     std::vector<std::string> lines;
-    ReadTextLines(name, lines);
+    ReadStatus read;
+    ReadTextLines(name, lines, &read);
+    if (!read.Ok() && read.problem != ReadProblem::Missing) {
+        // Told with the damaged files of the game folder, not noted here.
+        Settings shipped = ShippedSettings();
+        shipped.unreadable = DescribeReadProblem(read);
+        return shipped;
+    }
 
     // Each line is known by its key, not by its place: a line deleted or
     // added above would hand every later value to the wrong setting (the

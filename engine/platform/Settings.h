@@ -26,6 +26,10 @@ struct Settings {
     // What the reading found wrong, a line each, for the log once it is open
     // (where the log goes is itself a setting).
     std::vector<std::string> notes;
+    // Why the file could not be read though it is there ("is a FIFO, not a
+    // file"); the player is told with the damaged files of the game folder.
+    // Empty when it was read or is missing.
+    std::string unreadable;
 };
 
 // Splits a line into key and value; false when it does not parse.
@@ -42,8 +46,10 @@ Settings ShippedSettings();
 // rest is read. A line whose key belongs to another place (a line was
 // deleted or added above it) sets that place's setting, where that place's
 // own line does not, and is noted; a line of any other key is noted and
-// ignored. A missing file, or one without a single line of these keys, gives
-// the shipped settings, noted: the built-in defaults do not fit the shipped
+// ignored. A missing file, one that is there but cannot be read (it is
+// opened without blocking, and only when it is a regular file), or one
+// without a single line of these keys, gives the shipped settings, noted or
+// kept in `unreadable`: the built-in defaults do not fit the shipped
 // pictures.
 Settings ReadSettingsFile(const std::string& name);
 

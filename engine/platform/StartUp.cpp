@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 bool g_exitActionRequested = false;
@@ -71,8 +72,10 @@ void RunFirstStartStep(const std::string& appDataFolder)
         return;
     if (!backend::RunAndWait(ResolvePath("./resourcer.exe"), {"-u"}))
         return; // try again at the next start
-    if (FILE* f = std::fopen(flag.c_str(), "wb"))
-        std::fclose(f);
+    // Never through a link planted in its place.
+    const int fd = ::open(flag.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void NeedGetScreensaver()

@@ -6,7 +6,6 @@
 #include "engine/render/ImageLoader.h"
 #include "engine/util/FileSystem.h"
 
-#include <cstdio>
 
 const char* const kFontErrorTitle = "Font load error";
 
@@ -15,15 +14,6 @@ namespace {
 int Scaled(int value, float scale)
 {
     return static_cast<int>(static_cast<float>(value) * scale);
-}
-
-bool CanOpenForReading(const std::string& name)
-{
-    std::FILE* file = std::fopen(ResolvePath(name).c_str(), "rb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
 }
 
 } // namespace
@@ -48,8 +38,9 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale, bool deferPi
         LogError(kFontErrorTitle, "Font \"" + fontName + "\" skipped: " + error);
         // Texts in this font would be missing from the screens without a word.
         const std::string description = base + ".txt";
+        const ReadStatus read = CheckReadable(description);
         ReportDamagedGameFile(description,
-                              (CanOpenForReading(description) ? "cannot be used (" + error + ")" : "is missing") +
+                              (read.Ok() ? "cannot be used (" + error + ")" : DescribeReadProblem(read)) +
                                   "; texts in the font \"" + fontName + "\" are not shown",
                               false);
         return false;
@@ -74,7 +65,7 @@ bool Font::LoadBitmapFont(const std::string& fontName, float scale, bool deferPi
     }
 
     std::string picture = PngPictureName(fontName);
-    if (!g_settings.loadPngImages && !CanOpenForReading(picture))
+    if (!g_settings.loadPngImages && !FileExists(picture))
         picture = base + ".tga";
     texture = std::make_unique<Texture>();
     if (deferPicture) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,41 +88,184 @@ std::string ResolvePath(const std::string& name)
     return result;
 }
 
+namespace {
+
+// Opens the file for reading without blocking and checks that it is a
+// regular file. The descriptor (closed by the caller) when it is; -1 with
+// the status telling why when not.
+int OpenRegularFile(const std::string& name, ReadStatus& status, struct stat& info)
+{
+    const std::string path = ResolvePath(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat entry;
+        // Only a name that is not there is missing: a link to nothing, a
+        // file that may not be read or a process out of file handles is
+        // there and must not be taken for a missing file.
+        const bool missing = (error == ENOENT || error == ENOTDIR) && ::lstat(path.c_str(), &entry) != 0;
+        status.problem = missing ? ReadProblem::Missing : ReadProblem::CannotOpen;
+        status.error = error;
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0) {
+        status.problem = ReadProblem::CannotRead;
+        status.error = errno;
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        status.problem = ReadProblem::NotAFile;
+        status.fileType = static_cast<unsigned>(info.st_mode & S_IFMT);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string FileTypeName(unsigned type)
+{
+    switch (type) {
+    case S_IFDIR: return "a folder";
+    case S_IFIFO: return "a FIFO";
+    case S_IFCHR: return "a character device";
+    case S_IFBLK: return "a block device";
+    case S_IFSOCK: return "a socket";
+    default: return "not a regular file";
+    }
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void SyncFolder(const std::string& path)
+{
+    const int dirfd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirfd >= 0) {
+        ::fsync(dirfd);
+        ::close(dirfd);
+    }
+}
+
+// Failure with errno kept (EIO when nothing set it) and the file named.
+bool Failed(const std::string& file, std::string* fileAtFault)
+{
+    const int reason = errno != 0 ? errno : EIO;
+    if (fileAtFault)
+        *fileAtFault = file;
+    errno = reason;
+    return false;
+}
+
+// Removes whatever bears the temporary's name: a file left by a run that
+// ended mid-save, or a link planted there. A folder in its way stays and
+// fails the write.
+bool ClearTemporary(const std::string& temporary, std::string* fileAtFault)
+{
+    if (::unlink(temporary.c_str()) == 0 || errno == ENOENT) {
+        errno = 0;
+        return true;
+    }
+    return Failed(temporary, fileAtFault);
+}
+
+} // namespace
+
+std::string DescribeReadProblem(const ReadStatus& status)
+{
+    switch (status.problem) {
+    case ReadProblem::None: return std::string();
+    case ReadProblem::Missing: return "is missing";
+    case ReadProblem::CannotOpen: return std::string(kCannotBeOpened) + " (" + std::strerror(status.error) + ")";
+    case ReadProblem::NotAFile: return "is " + FileTypeName(status.fileType) + ", not a file";
+    case ReadProblem::TooLarge: return "is larger than " + std::to_string(status.most >> 20) + " MB";
+    case ReadProblem::CannotRead: return std::string("cannot be read (") + std::strerror(status.error) + ")";
+    }
+    return std::string();
+}
+
+ReadStatus CheckReadable(const std::string& name)
+{
+    ReadStatus status;
+    struct stat info {};
+    const int fd = OpenRegularFile(name, status, info);
+    if (fd >= 0)
+        ::close(fd);
+    return status;
+}
+
 bool FileExists(const std::string& name)
 {
-    FILE* f = std::fopen(ResolvePath(name).c_str(), "rb");
-    if (!f)
-        return false;
-    std::fclose(f);
-    return true;
+    return CheckReadable(name).Ok();
+}
+
+ReadStatus ReadFileContents(const std::string& name, std::string& contents, std::size_t most)
+{
+    ReadStatus status;
+    std::string().swap(contents);
+    struct stat info {};
+    const int fd = OpenRegularFile(name, status, info);
+    if (fd < 0)
+        return status;
+    // Read in place at the size the file has now, then on to its end should
+    // it have grown (or should it, as some system files do, give no size),
+    // but never past the bound: a file that never ends is no game file.
+    const auto size = static_cast<unsigned long long>(info.st_size > 0 ? info.st_size : 0);
+    std::size_t have = 0;
+    if (size > most) {
+        status.problem = ReadProblem::TooLarge;
+    } else {
+        contents.resize(static_cast<std::size_t>(size));
+        char buffer[65536];
+        for (;;) {
+            const bool inPlace = have < contents.size();
+            const ssize_t n = inPlace ? ::read(fd, &contents[have], contents.size() - have)
+                                      : ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                status.problem = ReadProblem::CannotRead;
+                status.error = errno;
+                break;
+            }
+            if (n == 0)
+                break;
+            if (!inPlace)
+                contents.append(buffer, static_cast<std::size_t>(n));
+            have += static_cast<std::size_t>(n);
+            if (have > most) {
+                status.problem = ReadProblem::TooLarge;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (status.problem == ReadProblem::TooLarge)
+        status.most = most;
+    if (status.Ok())
+        contents.resize(have);
+    else
+        std::string().swap(contents);
+    return status;
 }
 
 bool ReadWholeFile(const std::string& name, std::string& contents)
 {
-    FILE* f = std::fopen(ResolvePath(name).c_str(), "rb");
-    if (!f)
-        return false;
-    contents.clear();
-    // Read in place at the size the file has now, then on to its end should
-    // it have grown.
-    struct stat info {};
-    if (fstat(fileno(f), &info) == 0 && info.st_size > 0) {
-        contents.resize(static_cast<std::size_t>(info.st_size));
-        contents.resize(std::fread(&contents[0], 1, contents.size(), f));
-    }
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        contents.append(buffer, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    return ReadFileContents(name, contents).Ok();
 }
 
-bool ReadTextLines(const std::string& name, std::vector<std::string>& lines)
+bool ReadTextLines(const std::string& name, std::vector<std::string>& lines, ReadStatus* status)
 {
     std::string contents;
-    if (!ReadWholeFile(name, contents))
+    const ReadStatus read = ReadFileContents(name, contents);
+    if (status)
+        *status = read;
+    if (!read.Ok())
         return false;
     std::string::size_type start = 0;
     while (start < contents.size()) {
@@ -137,14 +281,17 @@ bool ReadTextLines(const std::string& name, std::vector<std::string>& lines)
     return true;
 }
 
-bool WriteFileAtomically(const std::string& name, const std::string& contents)
+bool WriteFileAtomically(const std::string& name, const std::string& contents, std::string* fileAtFault)
 {
     const std::string target = ResolvePath(name);
     const std::string temporary = target + ".tmp";
     errno = 0;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
+    if (!ClearTemporary(temporary, fileAtFault))
         return false;
+    // A fresh file only: never one that is there, never through a link.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Failed(temporary, fileAtFault);
     size_t written = 0;
     while (written < contents.size()) {
         const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
@@ -160,19 +307,44 @@ bool WriteFileAtomically(const std::string& name, const std::string& contents)
     if (!complete || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
         const int reason = errno != 0 ? errno : EIO;
         ::unlink(temporary.c_str());
-        errno = reason; // the caller may say why
-        return false;
+        errno = reason;
+        return Failed(target, fileAtFault);
     }
-    std::string folder = ".";
-    const std::string::size_type slash = target.rfind('/');
-    if (slash != std::string::npos)
-        folder = slash == 0 ? "/" : target.substr(0, slash);
-    const int dirfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirfd >= 0) {
-        ::fsync(dirfd);
-        ::close(dirfd);
-    }
+    SyncFolder(target);
     return true;
+}
+
+bool KeepCopyAtomically(const std::string& name, const std::string& copy, std::string* fileAtFault)
+{
+    const std::string from = ResolvePath(name);
+    const std::string to = ResolvePath(copy);
+    const std::string temporary = to + ".tmp";
+    errno = 0;
+    struct stat info {};
+    // A link is copied by its bytes: a second name of the link would follow
+    // whatever it points at later.
+    if (::lstat(from.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        if (!ClearTemporary(temporary, fileAtFault))
+            return false;
+        if (::link(from.c_str(), temporary.c_str()) == 0) {
+            if (::rename(temporary.c_str(), to.c_str()) != 0) {
+                const int reason = errno;
+                ::unlink(temporary.c_str());
+                errno = reason;
+                return Failed(to, fileAtFault);
+            }
+            SyncFolder(to);
+            return true;
+        }
+    }
+    // No second names here (or not a plain file): the bytes are copied.
+    std::string contents;
+    const ReadStatus read = ReadFileContents(from, contents);
+    if (!read.Ok()) {
+        errno = read.error != 0 ? read.error : EIO;
+        return Failed(from, fileAtFault);
+    }
+    return WriteFileAtomically(to, contents, fileAtFault);
 }
 
 bool CreateFolder(const std::string& path)

@@ -1,18 +1,88 @@
 #include "engine/util/XmlFile.h"
 
-#include "engine/util/FileSystem.h"
-
+#include <cstring>
 #include <string>
 #include <tinyxml.h>
 
-bool LoadXmlFile(const std::string& name, TiXmlDocument& document)
+namespace {
+
+// The text from `at` past the first `end` that follows; the text's end when
+// there is none.
+std::size_t Past(const std::string& text, std::size_t at, const char* end)
 {
-    std::string contents;
-    if (!ReadWholeFile(name, contents))
-        return false;
+    const std::size_t found = text.find(end, at);
+    return found == std::string::npos ? text.size() : found + std::strlen(end);
+}
+
+std::string NestingProblem()
+{
+    return "nests its elements deeper than " + std::to_string(kDeepestXmlNesting) + " levels";
+}
+
+} // namespace
+
+// Every "<" that opens a tag counts, as the parser counts it: comments and
+// character data to their ends, declarations and other "<!" or "<?" tags to
+// their first ">" (the parser never ends them sooner, so nothing it reads as
+// an element is skipped here), quoted attribute values whole.
+int XmlNestingDepth(const std::string& text, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    std::size_t at = 0;
+    while ((at = text.find('<', at)) != std::string::npos) {
+        if (text.compare(at, 4, "<!--") == 0) {
+            at = Past(text, at + 4, "-->");
+        } else if (text.compare(at, 9, "<![CDATA[") == 0) {
+            at = Past(text, at + 9, "]]>");
+        } else if (text.compare(at, 2, "<!") == 0 || text.compare(at, 2, "<?") == 0) {
+            at = Past(text, at + 2, ">");
+        } else if (text.compare(at, 2, "</") == 0) {
+            depth = depth > 0 ? depth - 1 : 0;
+            at = Past(text, at + 2, ">");
+        } else {
+            // A start tag: to its ">" outside quotes; "/>" closes it at once.
+            char quote = 0;
+            std::size_t end = at + 1;
+            for (; end < text.size(); ++end) {
+                const char c = text[end];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            if (depth + 1 > deepest)
+                deepest = depth + 1;
+            if (deepest > limit)
+                return deepest;
+            if (end >= text.size() || text[end - 1] != '/')
+                ++depth;
+            at = end;
+        }
+    }
+    return deepest;
+}
+
+bool LoadXmlFile(const std::string& name, TiXmlDocument& document, XmlLoadStatus* status)
+{
+    XmlLoadStatus local;
+    XmlLoadStatus& result = status ? *status : local;
+    result = XmlLoadStatus();
     document.Clear();
     // As the library's own file loading does, the document carries its name.
     document.SetValue(name);
+    std::string contents;
+    result.read = ReadFileContents(name, contents);
+    if (!result.read.Ok())
+        return false;
+    if (XmlNestingDepth(contents) > kDeepestXmlNesting) {
+        result.tooDeep = true;
+        return false;
+    }
     document.Parse(contents.c_str(), nullptr, TIXML_ENCODING_LEGACY);
     return !document.Error() && document.RootElement() != nullptr;
 }
@@ -20,10 +90,13 @@ bool LoadXmlFile(const std::string& name, TiXmlDocument& document)
 std::string XmlLoadFailure(const std::string& name, const TiXmlDocument& document)
 {
     std::string contents;
-    if (!ReadWholeFile(name, contents))
-        return "is missing";
+    const ReadStatus read = ReadFileContents(name, contents);
+    if (!read.Ok())
+        return DescribeReadProblem(read);
     if (contents.find_first_not_of(" \t\r\n") == std::string::npos)
         return "is empty";
+    if (XmlNestingDepth(contents) > kDeepestXmlNesting)
+        return NestingProblem();
     if (document.Error()) {
         std::string why = "does not parse (";
         if (document.ErrorRow() > 0)
@@ -42,10 +115,9 @@ bool SaveXmlFileAtomically(const TiXmlDocument& document, const std::string& nam
     printer.SetIndent("\t");
     document.Accept(&printer);
     if (keepBackup) {
-        std::string previous;
         TiXmlDocument check;
-        if (ReadWholeFile(name, previous) && LoadXmlFile(name, check))
-            WriteFileAtomically(ResolvePath(name) + ".bak", previous);
+        if (LoadXmlFile(name, check))
+            KeepCopyAtomically(name, ResolvePath(name) + ".bak");
     }
     return WriteFileAtomically(name, printer.Str());
 }

@@ -2,17 +2,39 @@
 
 // Loading and saving whole XML documents through the path resolver.
 
+#include "engine/util/FileSystem.h"
+
+#include <cstddef>
 #include <string>
 
 class TiXmlDocument;
 
+// No file of the game nests its elements half as deep. The parser recurses
+// once for every level and takes time that grows with the square of the
+// depth: a file nested far deeper would take minutes to read or overflow
+// the stack, so it is refused before the parse as the damaged file it is.
+constexpr int kDeepestXmlNesting = 64;
+
+// How deeply the text nests its elements, counted as the parser will meet
+// them; counting stops once it passes `limit`.
+int XmlNestingDepth(const std::string& text, int limit = kDeepestXmlNesting);
+
+// Why a file did not load as XML.
+struct XmlLoadStatus {
+    ReadStatus read;      // the file could not be read
+    bool tooDeep = false; // nested deeper than kDeepestXmlNesting
+    bool Ok() const { return read.Ok() && !tooDeep; }
+};
+
 // Reads the named file (resolved) and parses it. False when the file cannot
-// be read or is not well-formed.
-bool LoadXmlFile(const std::string& name, TiXmlDocument& document);
+// be read, nests too deeply or is not well-formed; *status (when given) says
+// which of the first two.
+bool LoadXmlFile(const std::string& name, TiXmlDocument& document, XmlLoadStatus* status = nullptr);
 
 // Why LoadXmlFile failed on the named file, as a player may read it: "is
-// missing", "is empty", "does not parse (line 12: Error reading end tag.)"
-// or "holds no element".
+// missing", "cannot be opened (Too many open files)", "is a FIFO, not a
+// file", "is empty", "nests its elements deeper than 64 levels", "does not
+// parse (line 12: Error reading end tag.)" or "holds no element".
 std::string XmlLoadFailure(const std::string& name, const TiXmlDocument& document);
 
 // Prints the document and writes it atomically. With keepBackup, the file it

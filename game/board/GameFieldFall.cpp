@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <vector>
@@ -404,14 +403,11 @@ void GameField::PlanRefill(bool wantMatch)
 
 void GameField::LoadBoardState(const std::string& fileName)
 {
-    std::ifstream file(ResolvePath(fileName), std::ios::binary);
+    std::string text;
     std::string reason = "it cannot be read";
     BoardState state;
-    if (file) {
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (ReadBoardState(text, state, reason))
-            reason.clear();
-    }
+    if (ReadWholeFile(fileName, text) && ReadBoardState(text, state, reason))
+        reason.clear();
     if (!reason.empty()) {
         LogError("GameField", "The board state \"" + fileName + "\" is not loaded: " + reason);
         return;

@@ -29,12 +29,8 @@ void TraceLog::WriteAt(const std::tm& when, const std::string& text)
 
 bool TraceLog::SaveTo(const std::string& path) const
 {
-    FILE* file = std::fopen(ResolvePath(path).c_str(), "wb");
-    if (!file)
-        return false;
-    for (const std::string& line : _lines) {
-        std::fwrite(line.data(), 1, line.size(), file);
-        std::fputc('\r', file);
-    }
-    return std::fclose(file) == 0;
+    std::string text;
+    for (const std::string& line : _lines)
+        text += line + '\r';
+    return WriteFileAtomically(path, text);
 }

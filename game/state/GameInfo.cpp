@@ -17,6 +17,7 @@
 #include "game/state/LevelMapFile.h"
 #include "game/state/MusicInfoFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <tinyxml.h>
@@ -44,6 +45,32 @@ int UidFromRandom(int r)
     const float scaled = static_cast<float>(r) * k1;
     const float product = scaled * k2;
     return 1 - static_cast<int>(product);
+}
+
+int DrawUid(std::vector<int> used)
+{
+    std::sort(used.begin(), used.end());
+    const auto taken = [&used](int uid) { return std::binary_search(used.begin(), used.end(), uid); };
+    // With every uid a draw can give taken (a save of 32,000 profiles),
+    // drawing again never ended: creating a profile hung the game.
+    bool drawable = false;
+    for (int r = 0; r <= 32767 && !drawable; ++r)
+        drawable = !taken(UidFromRandom(r));
+    if (drawable) {
+        for (;;) {
+            const int uid = UidFromRandom(RandomInt());
+            if (!taken(uid))
+                return uid;
+        }
+    }
+    int uid = 1;
+    for (const int u : used) {
+        if (u > uid)
+            break;
+        if (u == uid)
+            ++uid;
+    }
+    return uid;
 }
 
 GameInfo::GameInfo()
@@ -104,18 +131,13 @@ std::string GameInfo::getPlayerName(int i) const
 
 void GameInfo::setUID()
 {
-    for (;;) {
-        const int uid = UidFromRandom(RandomInt());
-        bool taken = false;
-        for (const auto& entry : _players)
-            taken = taken || entry.second.uid == uid;
-        for (const HiScoresElem& entry : _hiScores)
-            taken = taken || entry.uid == uid;
-        if (!taken) {
-            Active().uid = uid;
-            return;
-        }
-    }
+    std::vector<int> used;
+    used.reserve(_players.size() + _hiScores.size());
+    for (const auto& entry : _players)
+        used.push_back(entry.second.uid);
+    for (const HiScoresElem& entry : _hiScores)
+        used.push_back(entry.uid);
+    Active().uid = DrawUid(std::move(used));
 }
 
 // ---------------------------------------------------------- level start
@@ -184,7 +206,9 @@ bool GameInfo::LoadGameState()
 
     bool loaded = false;
     TiXmlDocument document;
-    if (LoadXmlFile(GameInfoPath(), document) && CheckGameInfoDocument(document, 1) != SavedGameInfo::Damaged) {
+    XmlLoadStatus status;
+    if (LoadXmlFile(GameInfoPath(), document, &status) &&
+        CheckGameInfoDocument(document, 1) != SavedGameInfo::Damaged) {
         GameInfoContents contents;
         contents.options = _options;
         ReadGameInfoDocument(document, _stages, contents);
@@ -196,11 +220,13 @@ bool GameInfo::LoadGameState()
         _hiScores = std::move(contents.hiScores);
         _saveRefused = false;
         loaded = true;
-    } else if (FileExists(GameInfoPath())) {
+    } else if (status.read.problem == ReadProblem::Missing) {
+        LogError("GameInfo.xml", "No " + GameInfoPath() + "; starting without profiles");
+    } else {
+        // Anything there that did not read, even one that only cannot be
+        // opened now, is never written over.
         _saveRefused = true;
         LogError("GameInfo.xml", "Can't read " + GameInfoPath() + " as a save; it will not be written over");
-    } else {
-        LogError("GameInfo.xml", "No " + GameInfoPath() + "; starting without profiles");
     }
 
     LoadGameplayConstFile("GameplayConst.xml", _gameplay);
@@ -219,15 +245,24 @@ bool GameInfo::SaveGameState()
         return false;
     }
     ScopedTimerPause pause;
+    // The profiles are lent to the writer, not copied: with many of them a
+    // copy cost as much memory as the save.
     GameInfoContents contents;
-    contents.players = _players;
+    contents.players.swap(_players);
+    struct GiveBack {
+        std::map<std::string, Player>& from;
+        std::map<std::string, Player>& to;
+        ~GiveBack() { to.swap(from); }
+    } giveBack{contents.players, _players};
     contents.activePlayer = _activePlayer;
     contents.options = _options;
     contents.hiScores = _hiScores;
-    TiXmlDocument document;
-    WriteGameInfoDocument(contents, g_settings.requiredGameInfoVersion, _stages, document);
-    if (!SaveGameInfoFile(document, GameInfoPath())) {
-        TellSaveFailure(std::strerror(errno));
+    const std::string text = WriteGameInfoText(contents, g_settings.requiredGameInfoVersion, _stages);
+    std::string fileAtFault;
+    if (!SaveGameInfoText(text, contents.players.size(), GameInfoPath(), &fileAtFault)) {
+        const std::string reason = std::strerror(errno);
+        TellSaveFailure(fileAtFault == GameInfoPath() || fileAtFault.empty() ? reason
+                                                                              : fileAtFault + ": " + reason);
         return false;
     }
     return true;

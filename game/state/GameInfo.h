@@ -221,4 +221,8 @@ std::string GameInfoPath();
 // precision: 1 for 0, 31999 for 32767.
 int UidFromRandom(int r);
 
+// A uid none of `used` holds: drawn with UidFromRandom until a draw is free,
+// as long as one a draw can give is free; else the smallest free one.
+int DrawUid(std::vector<int> used);
+
 extern GameInfo gameInfo;

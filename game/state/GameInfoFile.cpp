@@ -69,19 +69,28 @@ const Field PLAYER_FIELDS[] = {
     BoolField("needShowArtefactTip", &Player::needShowArtefactTip),
 };
 
-TiXmlElement BonusElement(int number, int count)
+// A new child element at the end of the parent, built in place: a copy
+// of each element into its parent cost a save of many profiles several
+// copies of the whole document.
+TiXmlElement& AddChild(TiXmlNode& parent, const char* name)
 {
-    TiXmlElement bonus("Bonus");
+    auto* child = new TiXmlElement(name);
+    parent.LinkEndChild(child);
+    return *child;
+}
+
+void AddBonusElement(TiXmlElement& parent, int number, int count)
+{
+    TiXmlElement& bonus = AddChild(parent, "Bonus");
     bonus.SetAttribute("number", number);
     bonus.SetAttribute("count", count);
-    return bonus;
 }
 
 // Seven "Bonus" children, numbers 0 to 6.
 void WriteBonusList(TiXmlElement& parent, const int (&counts)[LEVEL_INFO_SLOTS])
 {
     for (int i = 0; i < LEVEL_INFO_SLOTS; ++i)
-        parent.InsertEndChild(BonusElement(i, counts[i]));
+        AddBonusElement(parent, i, counts[i]);
 }
 
 void WriteLevelRecords(const Player& player, const std::vector<LevelMapStage>& stages, TiXmlElement& parent)
@@ -105,14 +114,9 @@ void WriteLevelRecords(const Player& player, const std::vector<LevelMapStage>& s
             if (fromMap && s == player.maxStage - 1 && l == player.maxLevel - 1)
                 return;
             const LevelInfo info = player.GetLevelInfo(s, l);
-            TiXmlElement level("Level");
-            TiXmlElement taked("TakedBonus");
-            WriteBonusList(taked, info.takedBonus);
-            TiXmlElement used("UsedBonus");
-            WriteBonusList(used, info.usedBonus);
-            level.InsertEndChild(taked);
-            level.InsertEndChild(used);
-            parent.InsertEndChild(level);
+            TiXmlElement& level = AddChild(parent, "Level");
+            WriteBonusList(AddChild(level, "TakedBonus"), info.takedBonus);
+            WriteBonusList(AddChild(level, "UsedBonus"), info.usedBonus);
         }
     }
 }
@@ -388,7 +392,7 @@ Player ReadPlayerElement(const TiXmlElement& element, const std::vector<LevelMap
 
 void WritePlayerElement(const Player& player, const std::vector<LevelMapStage>& stages, TiXmlElement& parent)
 {
-    TiXmlElement element("Player");
+    TiXmlElement& element = AddChild(parent, "Player");
     element.SetAttribute("name", player.name);
     for (const Field& field : PLAYER_FIELDS) {
         switch (field.kind) {
@@ -407,33 +411,21 @@ void WritePlayerElement(const Player& player, const std::vector<LevelMapStage>& 
         }
     }
 
-    TiXmlElement bonuses("Bonuses");
+    TiXmlElement& bonuses = AddChild(element, "Bonuses");
     for (int i = 0; i < BONUS_KINDS; ++i)
-        bonuses.InsertEndChild(BonusElement(i, player.bonusCount[i]));
-    element.InsertEndChild(bonuses);
+        AddBonusElement(bonuses, i, player.bonusCount[i]);
 
-    TiXmlElement hints("Hints");
+    TiXmlElement& hints = AddChild(element, "Hints");
     hints.SetAttribute("isArtefactSwapped", player.isArtefactSwapped ? 1 : 0);
-    for (const std::string& name : player.shownHints) {
-        TiXmlElement hint("Hint");
-        hint.SetAttribute("name", name);
-        hints.InsertEndChild(hint);
-    }
-    element.InsertEndChild(hints);
+    for (const std::string& name : player.shownHints)
+        AddChild(hints, "Hint").SetAttribute("name", name);
 
-    TiXmlElement stageInfo("CompletedStageInfo");
-    for (int s = 0; s < STAGE_COUNT; ++s) {
-        TiXmlElement stage("Stage");
-        WriteBonusList(stage, player.completedStages[s].extra);
-        stageInfo.InsertEndChild(stage);
-    }
-    element.InsertEndChild(stageInfo);
+    TiXmlElement& stageInfo = AddChild(element, "CompletedStageInfo");
+    for (int s = 0; s < STAGE_COUNT; ++s)
+        WriteBonusList(AddChild(stageInfo, "Stage"), player.completedStages[s].extra);
 
-    TiXmlElement levelInfo("CompletedLevelInfo");
-    WriteLevelRecords(player, stages, levelInfo);
-    element.InsertEndChild(levelInfo);
+    WriteLevelRecords(player, stages, AddChild(element, "CompletedLevelInfo"));
 
-    parent.InsertEndChild(element);
 }
 
 void ReadGameInfoDocument(const TiXmlDocument& document, const std::vector<LevelMapStage>& stages,
@@ -488,39 +480,88 @@ void ReadGameInfoDocument(const TiXmlDocument& document, const std::vector<Level
     reader.Report("");
 }
 
-void WriteGameInfoDocument(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages,
-                           TiXmlDocument& document)
+namespace {
+
+// The document as it is saved, without its profiles: the root, an empty
+// "Profiles", "ActivePlayer", "Options" and "HiScores". The "Profiles"
+// element.
+TiXmlElement& WriteSaveFrame(const GameInfoContents& contents, int version, TiXmlDocument& document)
 {
     document.Clear();
-    TiXmlElement root("GameInfo");
+    TiXmlElement& root = AddChild(document, "GameInfo");
     root.SetAttribute("version", version);
 
-    TiXmlElement profiles("Profiles");
-    for (const auto& entry : contents.players)
-        WritePlayerElement(entry.second, stages, profiles);
-    root.InsertEndChild(profiles);
+    TiXmlElement& profiles = AddChild(root, "Profiles");
 
-    TiXmlElement active("ActivePlayer");
-    active.SetAttribute("name", contents.activePlayer);
-    root.InsertEndChild(active);
+    AddChild(root, "ActivePlayer").SetAttribute("name", contents.activePlayer);
 
-    TiXmlElement options("Options");
+    TiXmlElement& options = AddChild(root, "Options");
     options.SetAttribute("fullscreen", contents.options.fullscreen ? "true" : "false");
     options.SetAttribute("sound", contents.options.soundVolume);
     options.SetAttribute("music", contents.options.musicVolume);
     options.SetAttribute("customCursor", contents.options.customCursor ? 1 : 0);
-    root.InsertEndChild(options);
 
-    TiXmlElement hiScores("HiScores");
+    TiXmlElement& hiScores = AddChild(root, "HiScores");
     for (const HiScoresElem& entry : contents.hiScores) {
-        TiXmlElement e("HiScoresElem");
+        TiXmlElement& e = AddChild(hiScores, "HiScoresElem");
         e.SetAttribute("name", entry.name);
         e.SetAttribute("score", entry.score);
         e.SetAttribute("uid", entry.uid);
         e.SetAttribute("cycle", entry.cycle);
-        hiScores.InsertEndChild(e);
     }
-    root.InsertEndChild(hiScores);
+    return profiles;
+}
 
-    document.InsertEndChild(root);
+std::string Printed(const TiXmlNode& node)
+{
+    TiXmlPrinter printer;
+    printer.SetIndent("\t");
+    node.Accept(&printer);
+    return printer.Str();
+}
+
+} // namespace
+
+void WriteGameInfoDocument(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages,
+                           TiXmlDocument& document)
+{
+    TiXmlElement& profiles = WriteSaveFrame(contents, version, document);
+    for (const auto& entry : contents.players)
+        WritePlayerElement(entry.second, stages, profiles);
+}
+
+std::string WriteGameInfoText(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages)
+{
+    TiXmlDocument frame;
+    WriteSaveFrame(contents, version, frame);
+    const std::string framed = Printed(frame);
+    const std::string noProfiles = "\t<Profiles />\n";
+    const std::string::size_type at = framed.find(noProfiles);
+    if (contents.players.empty() || at == std::string::npos)
+        return framed;
+
+    // Each profile is built and printed alone, one level in, and goes: the
+    // save's memory is its text and one profile's elements.
+    std::string text = framed.substr(0, at) + "\t<Profiles>\n";
+    bool reserved = false;
+    for (const auto& entry : contents.players) {
+        TiXmlElement holder("Profiles");
+        WritePlayerElement(entry.second, stages, holder);
+        const std::string player = Printed(*holder.FirstChildElement());
+        if (!reserved) {
+            text.reserve(framed.size() + (player.size() + 256) * 5 / 4 * contents.players.size());
+            reserved = true;
+        }
+        std::string::size_type line = 0;
+        while (line < player.size()) {
+            std::string::size_type end = player.find('\n', line);
+            end = end == std::string::npos ? player.size() : end + 1;
+            text += "\t\t";
+            text.append(player, line, end - line);
+            line = end;
+        }
+    }
+    text += "\t</Profiles>\n";
+    text.append(framed, at + noProfiles.size(), std::string::npos);
+    return text;
 }

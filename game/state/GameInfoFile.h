@@ -36,6 +36,10 @@ void ReadGameInfoDocument(const TiXmlDocument& document, const std::vector<Level
 void WriteGameInfoDocument(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages,
                            TiXmlDocument& document);
 
+// The text of that document as it is saved (printed with tabs), without the
+// whole document in memory at once.
+std::string WriteGameInfoText(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages);
+
 // One profile from its "Player" element, over a default profile.
 Player ReadPlayerElement(const TiXmlElement& element, const std::vector<LevelMapStage>& stages);
 void WritePlayerElement(const Player& player, const std::vector<LevelMapStage>& stages, TiXmlElement& parent);

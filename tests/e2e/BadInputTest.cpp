@@ -239,6 +239,12 @@ enum class Saves {
                     // of new profiles
     kUntouched,     // nothing could be written: the good save is as it was
     kChecked,       // Bo's profile is kept; the case checks Ann's
+    kFromBackup,    // the save was gone: its good backup came back, and live
+                    // file and backup hold its profiles
+    kAsideAsIs,     // what stood in the save's place (no file) lies aside as
+                    // .broken as it was, and the good backup came back
+    kLeftAlone,     // a save that cannot be opened: it and its backup are as
+                    // they were, and nothing was written in their place
 };
 
 class BadInput;
@@ -455,9 +461,37 @@ public:
         return said;
     }
 
+    // What takes a file's place: a FIFO, or a link to `to`.
+    void PlantFifo(const std::string& path)
+    {
+        fs::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        _plantedType = fs::file_type::fifo;
+    }
+    void PlantLink(const std::string& path, const std::string& to)
+    {
+        fs::remove(path);
+        fs::create_symlink(to, path);
+        _plantedType = fs::file_type::symlink;
+    }
+    // A file outside the save folder that a link planted in it points at.
+    std::string Outside() const { return _copy.Path() + "/outside.txt"; }
+    // The text nested that many elements deep.
+    static std::string Nested(const std::string& text, const std::string& before, int depth)
+    {
+        std::string deep;
+        for (int i = 0; i < depth; ++i)
+            deep += "<Deep>";
+        std::string out = text;
+        out.insert(out.find(before), deep);
+        return out;
+    }
+
     std::string _good;
     std::string _damaged;
     std::string _saveFolder;
+    fs::file_type _plantedType = fs::file_type::none;
+    std::string _outside = "never written"; // where a planted link leads
     TempDir _copy;
 
 private:
@@ -492,6 +526,12 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
     } else {
         ASSERT_TRUE(started);
         PastTheSplashToTheMenu();
+        if (TopLayer() == "TitleSplash") {
+            // Without its key map the space bar does nothing: the player
+            // clicks the title away.
+            Click(400, 300);
+            Frames(kFadeFrames);
+        }
         EXPECT_EQ(TopLayer(), "MainMenu");
         if (c.onTheMenu)
             c.onTheMenu(*this);
@@ -557,6 +597,24 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
     case Saves::kChecked:
         EXPECT_EQ(ProgressIn(Live(), "Bo"), "1/1 of 1/1");
         break;
+    case Saves::kFromBackup:
+        EXPECT_EQ(ProgressIn(Live()), kAnnProgress);
+        EXPECT_EQ(ProgressIn(Live() + ".bak"), kAnnProgress);
+        EXPECT_FALSE(PathExists(Live() + ".broken"));
+        break;
+    case Saves::kAsideAsIs:
+        EXPECT_EQ(ProgressIn(Live()), kAnnProgress);
+        EXPECT_EQ(ProgressIn(Live() + ".bak"), kAnnProgress);
+        EXPECT_EQ(fs::symlink_status(Live() + ".broken").type(), _plantedType);
+        break;
+    case Saves::kLeftAlone:
+        EXPECT_EQ(fs::symlink_status(Live()).type(), _plantedType);
+        if (_plantedType == fs::file_type::symlink) {
+            EXPECT_EQ(fs::read_symlink(Live()).string(), _outside);
+        }
+        EXPECT_EQ(ReadBytes(Live() + ".bak"), _good);
+        EXPECT_FALSE(PathExists(_outside));
+        break;
     }
     if (c.check)
         c.check(*this);
@@ -610,6 +668,12 @@ void TwoNewProfilesSaved(BadInput& t)
     EXPECT_TRUE(RunScriptString("gameInfo:AddNewPlayer('Cy') gameInfo:Save()"));
     EXPECT_TRUE(RunScriptString("gameInfo:AddNewPlayer('Di') gameInfo:Save()"));
     EXPECT_EQ(ProgressIn(t.Live(), "Di"), "1/1 of 1/1");
+}
+// Two new profiles, each saved in vain: nothing is written over the save.
+void TwoNewProfilesTried(BadInput&)
+{
+    EXPECT_TRUE(RunScriptString("gameInfo:AddNewPlayer('Cy') gameInfo:Save()"));
+    EXPECT_TRUE(RunScriptString("gameInfo:AddNewPlayer('Di') gameInfo:Save()"));
 }
 void GameInfoTwinNames(BadInput& t)
 {
@@ -820,6 +884,52 @@ void MenuScriptPrecompiledAndDamaged(BadInput& t)
 void SaveFolderReadOnly(BadInput& t) { t.MakeSaveFolderReadOnly(); }
 void SaveFolderFull(BadInput& t) { t.FillSaveFolder(); }
 
+// Files that are no save, or that the game cannot open, in the save's place;
+// a save folder with links planted in it; a FIFO where the game reads a file.
+void GameInfoDeletedWithBackup(BadInput& t) { fs::remove(t.Live()), t.PutGoodBackup(); }
+void GameInfoLinkToNothing(BadInput& t)
+{
+    t._outside = t._copy.Path() + "/unmounted/GameInfo.xml";
+    t.PlantLink(t.Live(), t._outside), t.PutGoodBackup();
+}
+void GameInfoUnreadable(BadInput& t)
+{
+    t.PutGoodBackup();
+    chmod(t.Live().c_str(), 0);
+    t._plantedType = fs::file_type::regular;
+    t._outside = t._copy.Path() + "/never-written";
+    if (access(t.Live().c_str(), R_OK) == 0)
+        GTEST_SKIP() << "this test reads every file";
+}
+void UnreadableKeptAsItWas(BadInput& t)
+{
+    chmod(t.Live().c_str(), 0644);
+    EXPECT_EQ(ReadBytes(t.Live()), t._good);
+}
+void GameInfoAndBackupGarbage(BadInput& t) { t.PutLive(Garbage()), WriteBytes(t.Live() + ".bak", Garbage(999)); }
+void BackupKeptAside(BadInput& t) { EXPECT_EQ(ReadBytes(t.Live() + ".bak.broken"), Garbage(999)); }
+void GameInfoDeeplyNested(BadInput& t) { t.PutLive(BadInput::Nested(t._good, "<HiScores>", 100000)), t.PutGoodBackup(); }
+void GameInfoEndless(BadInput& t) { t.PlantLink(t.Live(), "/dev/zero"), t.PutGoodBackup(); }
+void GameInfoFifo(BadInput& t) { t.PlantFifo(t.Live()), t.PutGoodBackup(); }
+void KeyMapDeeplyNested(BadInput& t) { t.Replace("KeyMap.xml", [](const std::string& text) {
+    return BadInput::Nested(text, "</KeyMap>", 100000);
+}); }
+void SettingsFifo(BadInput& t) { t.PlantFifo(t.Data("settings.ini")); }
+void PictureFifo(BadInput& t) { t.PlantFifo(t.Data("textures/menu/sea.png")); }
+void SaveTemporariesAsLinks(BadInput& t)
+{
+    WriteBytes(t.Outside(), "theirs");
+    t.PlantLink(t.Live() + ".tmp", t.Outside()), t.PlantLink(t.Live() + ".bak.tmp", t.Outside());
+}
+void LogAsLink(BadInput& t) { WriteBytes(t.Outside(), "theirs"), t.PlantLink(t._saveFolder + "/log.htm", t.Outside()); }
+void NothingWrittenOutside(BadInput& t)
+{
+    EXPECT_EQ(ReadBytes(t.Outside()), "theirs");
+    for (const char* name : {"/GameInfo.xml", "/GameInfo.xml.bak", "/log.htm"})
+        EXPECT_FALSE(fs::is_symlink(t._saveFolder + name)) << name;
+}
+void SaveTemporaryAFolder(BadInput& t) { fs::create_directories(t.Live() + ".tmp/x"); }
+
 constexpr Start kRuns = Start::kRuns;
 constexpr Drive kMenu = Drive::kMenu;
 constexpr Drive kLevel = Drive::kLevel;
@@ -937,6 +1047,36 @@ const BadInputCase kCases[] = {
     {"SaveFolderReadOnly", SaveFolderReadOnly, kRuns, kMenu, kPlays, Saves::kUntouched, "could not be saved", true,
      "cannot use its save folder"},
     {"SaveFolderFull", SaveFolderFull, kRuns, kMenu, kPlays, Saves::kUntouched, "could not be saved", true},
+
+    // What is no save goes aside for the good backup; a save that is gone
+    // takes its backup; one that cannot be opened is never written over,
+    // and the player hears which file and why. Nothing is written through
+    // a link planted in the save folder.
+    {"GameInfoDeletedWithBackup", GameInfoDeletedWithBackup, kRuns, kMenu, kPlays, Saves::kFromBackup,
+     "restored from its backup", false, nullptr, TwoNewProfilesSaved},
+    {"GameInfoLinkToNothing", GameInfoLinkToNothing, kRuns, kMenu, kPlays, Saves::kLeftAlone,
+     "cannot be opened (No such file or directory)", true, nullptr, TwoNewProfilesTried},
+    {"GameInfoUnreadable", GameInfoUnreadable, kRuns, kMenu, kPlays, Saves::kLeftAlone,
+     "cannot be opened (Permission denied)", true, nullptr, TwoNewProfilesTried, UnreadableKeptAsItWas},
+    {"GameInfoAndBackupGarbage", GameInfoAndBackupGarbage, kRuns, kMenu, kPlays, Saves::kDefaultBroken,
+     "and its damaged backup as\n", true, nullptr, TwoNewProfilesSaved, BackupKeptAside},
+    {"GameInfoDeeplyNested", GameInfoDeeplyNested, kRuns, kMenu, kPlays, Saves::kRestored,
+     "nests its elements deeper than 64 levels", false},
+    {"GameInfoEndless", GameInfoEndless, kRuns, kMenu, kPlays, Saves::kAsideAsIs, "is a character device, not a file",
+     false},
+    {"GameInfoFifo", GameInfoFifo, kRuns, kMenu, kPlays, Saves::kAsideAsIs, "is a FIFO, not a file", false},
+    {"KeyMapDeeplyNested", KeyMapDeeplyNested, kRuns, kMenu, kPlays, Saves::kKept,
+     "Can't load KeyMap.xml! It nests its elements deeper than 64 levels", false},
+    {"SettingsFifo", SettingsFifo, kRuns, kMenu, kPlays, Saves::kKept, "settings.ini is a FIFO, not a file", true,
+     nullptr, nullptr, TheShippedPicturesAndTitle},
+    {"PictureFifo", PictureFifo, kRuns, kMenu, kPlays, Saves::kKept,
+     "Can't load texture textures\\menu\\sea.png", false},
+    {"SaveTemporariesAsLinks", SaveTemporariesAsLinks, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
+     nullptr, nullptr, NothingWrittenOutside},
+    {"LogAsLink", LogAsLink, kRuns, kMenu, kPlays, Saves::kKept, "A link stood in the log's place", false, nullptr,
+     nullptr, NothingWrittenOutside},
+    {"SaveTemporaryAFolder", SaveTemporaryAFolder, kRuns, kMenu, kPlays, Saves::kUntouched,
+     "GameInfo.xml.tmp: Is a directory", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),

@@ -68,3 +68,24 @@ TEST(CrashHandler, FatalSignalWritesTheReportAndEndsWithTheSignal)
         << text;
     EXPECT_NE(text.find("Exception code : 3221225477"), std::string::npos);
 }
+
+// The report never goes through a link planted in the log's place.
+TEST(CrashHandler, TheReportNeverGoesThroughALink)
+{
+    TempDir dir;
+    WriteTextFile(dir.File("outside/theirs.txt"), "theirs");
+    const std::string log = dir.File("log.htm");
+    ASSERT_EQ(symlink(dir.File("outside/theirs.txt").c_str(), log.c_str()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        InstallCrashHandler();
+        SetCrashReportPath(log.c_str());
+        raise(SIGSEGV);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadTextFile(dir.File("outside/theirs.txt")), "theirs");
+}

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -220,4 +222,159 @@ TEST_F(GameInfoSetupTest, BrokenDefaultCopyWritesNothing)
     EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 2), GameInfoSetupResult::Failed);
     EXPECT_TRUE(Holds(live, "live"));
     EXPECT_NE(logFile.Text().find("Can't load the default copy"), std::string::npos);
+}
+
+TEST_F(GameInfoSetupTest, AMissingSaveTakesItsBackup)
+{
+    WriteTextFile(live + ".bak", Save(1, "backup", 2));
+    WriteTextFile(defaults, Save(1, "default"));
+    EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::RestoredBackup);
+    EXPECT_TRUE(Holds(live, "backup"));
+    EXPECT_NE(logFile.Text().find("restored from its backup"), std::string::npos);
+    EXPECT_EQ(Told(), "");
+
+    // A damaged backup beside a missing save is kept aside, past the saves
+    // of the default copy, and the player hears where.
+    std::filesystem::remove(live);
+    WriteTextFile(live + ".bak", "<GameInfo version=\"1\"><Pro");
+    EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::CopiedDefault);
+    EXPECT_TRUE(Holds(live, "default"));
+    TiXmlDocument fresh;
+    fresh.Parse(Save(1, "saved", 0).c_str());
+    for (int save = 0; save < 2; ++save)
+        ASSERT_TRUE(SaveGameInfoFile(fresh, live));
+    EXPECT_EQ(ReadTextFile(live + ".bak.broken"), "<GameInfo version=\"1\"><Pro");
+    EXPECT_NE(Told().find("the damaged backup is kept as\n" + live + ".bak.broken"), std::string::npos);
+}
+
+// A save that is there but cannot be opened may be a good one that only
+// cannot be opened now: nothing is written over it or over its backup, and
+// the player hears which file and why.
+TEST_F(GameInfoSetupTest, ASaveThatCannotBeOpenedIsNeverWrittenOver)
+{
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& live);
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a link to nothing",
+         [](const std::string& path) { std::filesystem::create_symlink(path + ".elsewhere", path); },
+         "cannot be opened (No such file or directory): it is a link to "},
+        {"a link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+         "cannot be opened (Too many levels of symbolic links)"},
+        {"a file that may not be read",
+         [](const std::string& path) {
+             WriteTextFile(path, Save(1, "theirs", 1));
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         },
+         "cannot be opened (Permission denied)"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir.File("app"));
+        WriteTextFile(dir.File("app/.keep"), "");
+        WriteTextFile(defaults, Save(1, "default"));
+        const std::string backup = Save(1, "backup", 2);
+        WriteTextFile(live + ".bak", backup);
+        c.make(live);
+        if (std::string(c.what) == "a file that may not be read" && access(live.c_str(), R_OK) == 0) {
+            std::filesystem::permissions(live, std::filesystem::perms::owner_all);
+            continue; // read all the same with the rights this test has
+        }
+        const auto before = std::filesystem::symlink_status(live).type();
+
+        EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::LeftUnreadable) << c.what;
+        TiXmlDocument fresh;
+        fresh.Parse(Save(1, "new", 1).c_str());
+        std::string atFault;
+        errno = 0;
+        EXPECT_FALSE(SaveGameInfoFile(fresh, live, &atFault)) << c.what;
+        EXPECT_NE(errno, 0) << c.what;
+        EXPECT_EQ(atFault, live) << c.what;
+
+        EXPECT_EQ(std::filesystem::symlink_status(live).type(), before) << c.what;
+        EXPECT_EQ(ReadTextFile(live + ".bak"), backup) << c.what;
+        const std::string told = Told();
+        EXPECT_NE(told.find(live + " " + c.why), std::string::npos) << c.what << ": " << told;
+        EXPECT_NE(told.find("saves nothing in this run"), std::string::npos) << c.what;
+    }
+}
+
+// Whatever lies in the save's place that is not a save file goes aside, and
+// the good backup takes its place.
+TEST_F(GameInfoSetupTest, WhatIsNotASaveFileGoesAsideForTheBackup)
+{
+    std::string deep = "<GameInfo version=\"1\"><Profiles>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<Player>";
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& live, const std::string& deep);
+        std::filesystem::file_type kept;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path, const std::string&) { mkfifo(path.c_str(), 0644); },
+         std::filesystem::file_type::fifo, "is a FIFO, not a file"},
+        {"a folder", [](const std::string& path, const std::string&) { std::filesystem::create_directory(path); },
+         std::filesystem::file_type::directory, "is a folder, not a file"},
+        {"a link to a file that never ends",
+         [](const std::string& path, const std::string&) { std::filesystem::create_symlink("/dev/zero", path); },
+         std::filesystem::file_type::symlink, "is a character device, not a file"},
+        {"nested 100,000 deep", [](const std::string& path, const std::string& text) { WriteTextFile(path, text); },
+         std::filesystem::file_type::regular, "nests its elements deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir.File("app"));
+        WriteTextFile(dir.File("app/.keep"), "");
+        WriteTextFile(defaults, Save(1, "default"));
+        WriteTextFile(live + ".bak", Save(1, "backup", 2));
+        c.make(live, deep);
+        EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::RestoredBackup) << c.what;
+        EXPECT_TRUE(Holds(live, "backup")) << c.what;
+        EXPECT_EQ(std::filesystem::symlink_status(live + ".broken").type(), c.kept) << c.what;
+        EXPECT_NE(logFile.Text().find(std::string("it ") + c.why + "; moved aside"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(GameInfoSetupTest, ADamagedBackupIsKeptAsideWithTheDamagedSave)
+{
+    WriteTextFile(defaults, Save(1, "default"));
+    WriteTextFile(live, "garbage \x01");
+    WriteTextFile(live + ".bak", "backup garbage \x02");
+    EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::CopiedDefault);
+    TiXmlDocument fresh;
+    fresh.Parse(Save(1, "saved", 1).c_str());
+    for (int save = 0; save < 2; ++save)
+        ASSERT_TRUE(SaveGameInfoFile(fresh, live));
+    EXPECT_EQ(ReadTextFile(live + ".broken"), "garbage \x01");
+    EXPECT_EQ(ReadTextFile(live + ".bak.broken"), "backup garbage \x02");
+    const std::string told = Told();
+    EXPECT_NE(told.find("the damaged save is kept as\n" + live + ".broken\nand its damaged backup as\n" + live +
+                        ".bak.broken"),
+              std::string::npos)
+        << told;
+}
+
+// A save looks again at a file changed since the run read or wrote it: one
+// spoilt in the meantime goes aside and never becomes the backup, and a
+// backup spoilt in the meantime goes aside too.
+TEST_F(GameInfoSetupTest, AFileChangedSinceTheRunSavedItIsLookedAtAgain)
+{
+    WriteTextFile(defaults, Save(1, "default"));
+    WriteTextFile(live, Save(1, "live", 1));
+    ASSERT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::KeptLive);
+    TiXmlDocument fresh;
+    fresh.Parse(Save(1, "saved", 1).c_str());
+    ASSERT_TRUE(SaveGameInfoFile(fresh, live));
+    ASSERT_TRUE(Holds(live + ".bak", "live"));
+
+    WriteTextFile(live, "spoilt <");
+    WriteTextFile(live + ".bak", "spoilt too <");
+    ASSERT_TRUE(SaveGameInfoFile(fresh, live));
+    EXPECT_TRUE(Holds(live, "saved"));
+    EXPECT_EQ(ReadTextFile(live + ".broken"), "spoilt <");
+    ASSERT_TRUE(SaveGameInfoFile(fresh, live));
+    EXPECT_EQ(ReadTextFile(live + ".bak.broken"), "spoilt too <");
+    EXPECT_TRUE(Holds(live + ".bak", "saved"));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 using namespace testing_support;
@@ -117,4 +118,27 @@ TEST(HtmlLog, NeverWrittenGetsNoFooterAndUnwritableIsHarmless)
     log.Open(dir.File("no/such/folder/log.htm"), true);
     log.Write("dropped", "Black"); // must not fail or throw
     SUCCEED();
+}
+
+// A link planted in the log's place never leads the log out of its folder,
+// whether the log is emptied at the start or written on.
+TEST(HtmlLog, NeverWritesThroughALink)
+{
+    for (const bool truncate : {true, false}) {
+        TempDir dir;
+        WriteTextFile(dir.File("outside/theirs.txt"), "theirs");
+        std::filesystem::create_directories(dir.File("save"));
+        std::filesystem::create_symlink(dir.File("outside/theirs.txt"), dir.File("save/log.htm"));
+        {
+            HtmlLog log;
+            log.Open(dir.File("save/log.htm"), truncate);
+            log.Write("Hello", "Blue");
+        }
+        EXPECT_EQ(ReadTextFile(dir.File("outside/theirs.txt")), "theirs") << truncate;
+        EXPECT_FALSE(std::filesystem::is_symlink(dir.File("save/log.htm"))) << truncate;
+        const std::string text = ReadTextFile(dir.File("save/log.htm"));
+        EXPECT_EQ(text.rfind(kHeader, 0), 0u) << truncate;
+        EXPECT_NE(text.find("A link stood in the log's place"), std::string::npos) << text;
+        EXPECT_NE(text.find("Hello"), std::string::npos) << truncate;
+    }
 }

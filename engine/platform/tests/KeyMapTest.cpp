@@ -60,7 +60,16 @@ TEST(KeyMap, KeysBindByTheCodeOfTheirFirstCharacter)
 
 TEST(KeyMap, AMissingOrBrokenFileIsLoggedAndBindsNothing)
 {
-    for (const std::string& keyMap : {std::string(), std::string("<Keys><Key key=\"A\" script=\"a()\">")}) {
+    // Nested deep enough to overflow the parser's stack.
+    std::string deep = "<Keys>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<Key key=\"A\" script=\"a()\">";
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(), "It is missing."},
+        {"<Keys><Key key=\"A\" script=\"a()\">", "It does not parse"},
+        {deep, "It nests its elements deeper than 64 levels."},
+    };
+    for (const auto& [keyMap, why] : cases) {
         KeyMapFixture f(keyMap);
         for (const std::string& script : f.app->keyScripts)
             EXPECT_EQ(script, "");
@@ -68,5 +77,6 @@ TEST(KeyMap, AMissingOrBrokenFileIsLoggedAndBindsNothing)
         EXPECT_NE(log.find("ERROR : </B></Font><Font Size = 1 Color = Black Face = Verdana>Can't load KeyMap.xml!"),
                   std::string::npos)
             << log;
+        EXPECT_NE(log.find(why), std::string::npos) << log;
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,21 @@ TEST(ReadSettingsFile, WithoutASettingTheGameStartsAsShipped)
         EXPECT_FALSE(s.useJpegPairs) << c.what;
         EXPECT_NE(Notes(s).find(c.note), std::string::npos) << c.what << ": " << Notes(s);
     }
+}
+
+// A settings.ini that is there but cannot be read (here a FIFO, which
+// held the game at its start for good) gives the shipped settings, and why
+// is kept for the player.
+TEST(ReadSettingsFile, AFileThatCannotBeReadGivesTheShippedSettingsAndSaysWhy)
+{
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.File("settings.ini").c_str(), 0644), 0);
+    ScopedCurrentDir cwd(dir.Path());
+    const Settings s = ReadSettingsFile("settings.ini");
+    EXPECT_EQ(s.unreadable, "is a FIFO, not a file");
+    EXPECT_EQ(Notes(s), "");
+    EXPECT_EQ(s.loadPngImages, ShippedSettings().loadPngImages);
+    EXPECT_EQ(ReadSettingsFile("missing.ini").unreadable, "");
 }
 
 TEST(ReadSettingsFile, PathLineChangesTheFolderBeforeTheRest)

@@ -9,6 +9,7 @@
 #include <sndfile.h>
 
 #include <vector>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,7 +85,10 @@ TEST(SoundFileReader, MissingEmptyOrForeignFilesDoNotOpen)
     testing_support::TempDir dir;
     WriteCountingWav(dir.File("empty.wav"), 2, 0);
     testing_support::WriteTextFile(dir.File("text.wav"), "not a sound");
-    for (const char* name : {"missing.wav", "empty.wav", "text.wav"}) {
+    // A FIFO in a sound's place: opening it for reading would wait for a
+    // writer for good.
+    ASSERT_EQ(mkfifo(dir.File("fifo.wav").c_str(), 0644), 0);
+    for (const char* name : {"missing.wav", "empty.wav", "text.wav", "fifo.wav"}) {
         backend::SoundFileReader reader;
         EXPECT_FALSE(reader.Open(dir.File(name))) << name;
         EXPECT_FALSE(reader.IsOpen()) << name;

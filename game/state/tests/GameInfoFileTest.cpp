@@ -2,6 +2,7 @@
 #include "game/state/GameInfoFile.h"
 
 #include "engine/platform/GameInfoSetup.h"
+#include "engine/platform/PlayerMessage.h"
 #include "engine/util/Random.h"
 #include "engine/util/XmlFile.h"
 #include "game/state/tests/GameStateFixture.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <tinyxml.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using testing_support::PathExists;
 using testing_support::ReadTextFile;
@@ -464,9 +468,14 @@ TEST_F(SaveFile, FailedSaveIsLoggedAndLeavesTheOldFile)
     WriteTextFile(AppFile("GameInfo.xml.tmp/block"), "");
     info.setScore(1);
     const int errorsBefore = ErrorLines();
+    ForgetPlayerMessages();
     EXPECT_FALSE(info.SaveGameState());
     EXPECT_EQ(ReadTextFile(AppFile("GameInfo.xml")), good);
     EXPECT_EQ(ErrorLines(), errorsBefore + 1);
+    // The file in the way is the one named.
+    ASSERT_EQ(PlayerMessagesShown().size(), 1u);
+    EXPECT_NE(PlayerMessagesShown()[0].text.find("GameInfo.xml.tmp: Is a directory"), std::string::npos)
+        << PlayerMessagesShown()[0].text;
 }
 
 TEST_F(SaveFile, NeverWritesOverAFileThatFailedToLoad)
@@ -491,6 +500,64 @@ TEST_F(SaveFile, NeverWritesOverAFileThatFailedToLoad)
     EXPECT_FALSE(fresh.LoadGameState());
     fresh.AddNewPlayer("Bob");
     EXPECT_TRUE(fresh.SaveGameState());
+}
+
+// The save is printed one profile at a time; its text is the whole
+// document's, byte for byte.
+TEST_F(SaveFile, TheSavedTextIsTheWholeDocumentPrinted)
+{
+    const std::vector<LevelMapStage> stages = [] {
+        std::vector<LevelMapStage> s(3);
+        for (LevelMapStage& stage : s)
+            stage.levels.resize(4);
+        return s;
+    }();
+    GameInfoContents contents;
+    contents.activePlayer = "Ann & \"Bo\" <3>";
+    contents.options.fullscreen = true;
+    contents.hiScores = {{"Hanno", 100, 1, 0}, {"A<b>", 50, 2, 3}};
+    auto printed = [&stages](const GameInfoContents& c) {
+        TiXmlDocument document;
+        WriteGameInfoDocument(c, 3, stages, document);
+        TiXmlPrinter printer;
+        printer.SetIndent("\t");
+        document.Accept(&printer);
+        return printer.Str();
+    };
+    EXPECT_EQ(WriteGameInfoText(contents, 3, stages), printed(contents)) << "no profiles";
+
+    Player ann(contents.activePlayer);
+    ann.stage = ann.maxStage = 2;
+    ann.level = ann.maxLevel = 3;
+    ann.levelInfos.assign(2, std::vector<LevelInfo>(4));
+    ann.levelInfos[0][1].takedBonus[2] = 7;
+    ann.shownHints = {"FirstMatch", "Sun"};
+    ann.artefactQueue = {3, 1};
+    contents.players.insert({ann.name, ann});
+    contents.players.insert({"Bo", Player("Bo")});
+    contents.players.insert({"", Player("")});
+    const std::string text = WriteGameInfoText(contents, 3, stages);
+    EXPECT_EQ(text, printed(contents));
+    TiXmlDocument back;
+    back.Parse(text.c_str());
+    EXPECT_FALSE(back.Error());
+}
+
+// A save that is there but cannot be opened (here a link to a file that is
+// not there, as to a disk not mounted) is no missing file: nothing of the
+// run is written over it.
+TEST_F(SaveFile, ASaveThatCannotBeOpenedIsNeverWrittenOver)
+{
+    const std::string elsewhere = GameFile("unmounted/GameInfo.xml");
+    ASSERT_EQ(symlink(elsewhere.c_str(), AppFile("GameInfo.xml").c_str()), 0);
+    GameInfo info;
+    EXPECT_FALSE(info.LoadGameState());
+    info.AddNewPlayer("Bob");
+    EXPECT_FALSE(info.SaveGameState());
+    EXPECT_TRUE(std::filesystem::is_symlink(AppFile("GameInfo.xml")));
+    EXPECT_EQ(std::filesystem::read_symlink(AppFile("GameInfo.xml")), elsewhere);
+    EXPECT_FALSE(PathExists(elsewhere));
+    EXPECT_FALSE(PathExists(AppFile("GameInfo.xml.bak")));
 }
 
 TEST_F(SaveFile, SaveKillRestartLosesNothing)

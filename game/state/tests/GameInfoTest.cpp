@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <tuple>
 
 using GameInfoProfiles = GameStateTest;
@@ -121,6 +123,23 @@ TEST_F(GameInfoProfiles, UidSkipsTheUidsOfProfilesAndHiScores)
     SeedRandom(1234);
     info.AddNewPlayer("Cid");
     EXPECT_EQ(info.GetPlayer("Cid").uid, third);
+}
+
+// A save of more profiles than there are uids to draw: a new profile still
+// gets a free uid, at once.
+TEST(GameInfoUid, EveryDrawableUidTakenGivesTheSmallestFreeOne)
+{
+    SeedRandom(1234);
+    std::vector<int> used;
+    for (int uid = 31999; uid >= 1; --uid)
+        used.push_back(uid);
+    EXPECT_EQ(DrawUid(used), 32000);
+    used.push_back(32000);
+    used.push_back(32002);
+    EXPECT_EQ(DrawUid(used), 32001);
+    // One drawable uid left free: it is the one drawn.
+    used.erase(std::find(used.begin(), used.end(), 777));
+    EXPECT_EQ(DrawUid(used), 777);
 }
 
 TEST_F(GameInfoProfiles, ExitConfirmationTexts)

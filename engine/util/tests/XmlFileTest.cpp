@@ -1,0 +1,101 @@
+#include "engine/util/XmlFile.h"
+
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <chrono>
+#include <string>
+#include <sys/stat.h>
+
+using testing_support::TempDir;
+using testing_support::WriteTextFile;
+
+namespace {
+
+int DepthOf(const TiXmlNode* node)
+{
+    int deepest = 0;
+    for (const TiXmlElement* e = node->FirstChildElement(); e; e = e->NextSiblingElement())
+        deepest = std::max(deepest, 1 + DepthOf(e));
+    return deepest;
+}
+
+std::string Nested(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<n>";
+    for (int i = 0; i < depth; ++i)
+        text += "</n>";
+    return text;
+}
+
+} // namespace
+
+// The count agrees with the depth the parser builds, whatever the text holds
+// between the tags.
+TEST(XmlNestingDepth, CountsAsTheParserNests)
+{
+    const char* const texts[] = {
+        "<a/>",
+        "<a><b/></a>",
+        "<a><b></b><c><d/></c></a>",
+        "<?xml version=\"1.0\"?><!-- <x><y><z> --><a/>",
+        "<a><![CDATA[<x><y><z>]]></a>",
+        "<a t=\"/>\"><b t='>'/><c t=\"a>b\">text</c></a>",
+        "<!DOCTYPE a><a>a &lt; b > c<b><c/></b></a>",
+    };
+    for (const char* text : texts) {
+        TiXmlDocument document;
+        document.Parse(text, nullptr, TIXML_ENCODING_LEGACY);
+        ASSERT_FALSE(document.Error()) << text;
+        EXPECT_EQ(XmlNestingDepth(text), DepthOf(&document)) << text;
+    }
+    // Unclosed tags count as the parser would meet them before it fails.
+    EXPECT_EQ(XmlNestingDepth("<a><b><c>"), 3);
+}
+
+TEST(LoadXmlFile, RefusesAFileNestedDeeperThanAnyOfTheGame)
+{
+    TempDir dir;
+    WriteTextFile(dir.File("deepest.xml"), Nested(kDeepestXmlNesting));
+    WriteTextFile(dir.File("deeper.xml"), Nested(kDeepestXmlNesting + 1));
+    // Deep enough to overflow the parser's stack, or take it minutes.
+    WriteTextFile(dir.File("abyss.xml"), Nested(100000));
+
+    TiXmlDocument document;
+    EXPECT_TRUE(LoadXmlFile(dir.File("deepest.xml"), document));
+    for (const char* name : {"deeper.xml", "abyss.xml"}) {
+        const auto start = std::chrono::steady_clock::now();
+        XmlLoadStatus status;
+        EXPECT_FALSE(LoadXmlFile(dir.File(name), document, &status)) << name;
+        EXPECT_TRUE(status.tooDeep) << name;
+        EXPECT_EQ(document.RootElement(), nullptr) << name;
+        EXPECT_EQ(XmlLoadFailure(dir.File(name), document), "nests its elements deeper than 64 levels") << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << name;
+    }
+}
+
+TEST(XmlLoadFailure, NamesWhatLiesInTheFilesPlace)
+{
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.File("fifo.xml").c_str(), 0644), 0);
+    ASSERT_EQ(symlink(dir.File("gone.xml").c_str(), dir.File("link.xml").c_str()), 0);
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"fifo.xml", "is a FIFO, not a file"},
+        {"link.xml", "cannot be opened (No such file or directory)"},
+    };
+    for (const Case& c : cases) {
+        TiXmlDocument document;
+        XmlLoadStatus status;
+        EXPECT_FALSE(LoadXmlFile(dir.File(c.name), document, &status)) << c.name;
+        EXPECT_FALSE(status.read.Ok()) << c.name;
+        EXPECT_EQ(XmlLoadFailure(dir.File(c.name), document), c.why) << c.name;
+    }
+}
