@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,7 +43,18 @@ std::string FileText(int fd)
 InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string& owner)
 {
     InstanceLock lock;
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The lock file is written (the owner's line): a link planted in its
+    // place is taken away, never written through, and so is a FIFO or
+    // another special file, which is never waited on.
+    struct stat entry {};
+    if (::lstat(lockFile.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode))
+        ::unlink(lockFile.c_str());
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd >= 0 && (::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode))) {
+        ::close(fd);
+        lock.error = EINVAL;
+        return lock;
+    }
     if (fd < 0) {
         lock.error = errno;
         return lock;

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,4 +101,37 @@ TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
         EndLockHolder(holder);
     }
     EXPECT_EQ(backend::ProcessName(0), "");
+}
+
+TEST(InstanceLock, WhatIsPlantedInTheLockFilesPlaceIsTakenAwayNeverWrittenThrough)
+{
+    TempDir dir;
+    TempDir elsewhere;
+    const std::string path = dir.File("instance.lock");
+    const std::string target = elsewhere.File("precious.txt");
+    const struct {
+        const char* what;
+        void (*plant)(const std::string& path, const std::string& target);
+    } cases[] = {
+        {"a link to a file outside the folder",
+         [](const std::string& p, const std::string& t) { ASSERT_EQ(symlink(t.c_str(), p.c_str()), 0); }},
+        {"a link to nothing", [](const std::string& p, const std::string&) {
+             ASSERT_EQ(symlink("/nonexistent/instance.lock", p.c_str()), 0);
+         }},
+        {"a FIFO", [](const std::string& p, const std::string&) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTextFile(target, "kept");
+        unlink(path.c_str());
+        c.plant(path, target);
+        const backend::InstanceLock lock = backend::AcquireInstanceLock(path, kOwner);
+        ASSERT_EQ(lock.state, backend::InstanceLock::State::Taken);
+        close(lock.descriptor);
+        EXPECT_EQ(ReadTextFile(target), "kept");
+        struct stat entry {};
+        ASSERT_EQ(lstat(path.c_str(), &entry), 0);
+        EXPECT_TRUE(S_ISREG(entry.st_mode));
+        EXPECT_NE(ReadTextFile(path).find(kOwner), std::string::npos);
+    }
 }
