@@ -12,6 +12,7 @@
 #include "engine/platform/StartUp.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/script/ScriptHost.h"
+#include "engine/util/XmlFile.h"
 #include "game/board/GameField.h"
 #include "game/state/GameInfo.h"
 #include "game/state/GameInfoFile.h"
@@ -190,6 +191,9 @@ std::string ProgressIn(const std::string& path, const char* name = kAnn)
 
 int HiScoresInText(const std::string& text)
 {
+    // A spoilt file may nest too deeply to be parsed at all.
+    if (XmlNestingDepth(text) > kDeepestXmlNesting)
+        return 0;
     TiXmlDocument document;
     document.Parse(text.c_str());
     const TiXmlElement* root = document.RootElement();
