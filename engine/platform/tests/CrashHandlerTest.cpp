@@ -46,10 +46,12 @@ TEST(CrashReport, SmallBufferIsNeverOverrun)
     EXPECT_EQ(buffer[39], 'X');
 }
 
-TEST(CrashHandler, FatalSignalWritesTheReportAndEndsWithTheSignal)
+namespace {
+
+// A forked child with the handler installed, reporting to `log`, that takes
+// an access violation; `status` is how it ended.
+void CrashAChild(const std::string& log, int& status)
 {
-    TempDir dir;
-    const std::string log = dir.File("log.htm");
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -58,8 +60,17 @@ TEST(CrashHandler, FatalSignalWritesTheReportAndEndsWithTheSignal)
         raise(SIGSEGV);
         _exit(0);
     }
-    int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+}
+
+} // namespace
+
+TEST(CrashHandler, FatalSignalWritesTheReportAndEndsWithTheSignal)
+{
+    TempDir dir;
+    const std::string log = dir.File("log.htm");
+    int status = 0;
+    ASSERT_NO_FATAL_FAILURE(CrashAChild(log, status));
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
     const std::string text = ReadTextFile(log);
@@ -76,16 +87,8 @@ TEST(CrashHandler, TheReportNeverGoesThroughALink)
     WriteTextFile(dir.File("outside/theirs.txt"), "theirs");
     const std::string log = dir.File("log.htm");
     ASSERT_EQ(symlink(dir.File("outside/theirs.txt").c_str(), log.c_str()), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        InstallCrashHandler();
-        SetCrashReportPath(log.c_str());
-        raise(SIGSEGV);
-        _exit(0);
-    }
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_NO_FATAL_FAILURE(CrashAChild(log, status));
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(ReadTextFile(dir.File("outside/theirs.txt")), "theirs");
 }
