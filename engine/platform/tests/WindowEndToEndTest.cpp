@@ -46,22 +46,39 @@ void PushWindowEvent(SDL_WindowEventID id, Uint32 windowId)
     ASSERT_EQ(SDL_PushEvent(&event), 1);
 }
 
+// A game folder of settings.ini and start.lua made current, its log open,
+// and the program's application over it with a clock the test moves.
+struct WindowGame {
+    WindowGame(const std::string& title, const std::string& startScript)
+        : inGame(Prepare(game, title, startScript)),
+          app(false, std::make_unique<NullFrameServices>(true), Timer([this] { return now += 10; }, 1000),
+              &ProgramStartParts())
+    {
+    }
+    ~WindowGame() { g_log.Close(); }
+
+    static std::string Prepare(const TempDir& game, const std::string& title, const std::string& startScript)
+    {
+        WriteTextFile(game.File("settings.ini"), WindowedGameSettings(title));
+        WriteTextFile(game.File("start.lua"), startScript);
+        g_settings = ReadSettingsFile(game.File("settings.ini"));
+        g_windowTitle = g_settings.windowTitle;
+        OpenLogFile(game.File("log.htm"), true);
+        return game.Path();
+    }
+
+    TempDir game;
+    ScopedCurrentDir inGame;
+    std::int64_t now = 0;
+    Application app;
+};
+
 } // namespace
 
 TEST(WindowEndToEnd, OpensSwitchesModesAndPausesOnFocusLoss)
 {
-    TempDir game;
-    WriteTextFile(game.File("settings.ini"), WindowedGameSettings("Window Test Title"));
-    WriteTextFile(game.File("start.lua"), "ShowWindowIfNoSplashes()\n");
-    ScopedCurrentDir inGame(game.Path());
-    g_settings = ReadSettingsFile("settings.ini");
-    g_windowTitle = g_settings.windowTitle;
-    OpenLogFile(game.File("log.htm"), true);
-
-    std::int64_t now = 0;
-    ApplicationParts& parts = ProgramStartParts();
-    Application app(false, std::make_unique<NullFrameServices>(true), Timer([&now] { return now += 10; }, 1000),
-                    &parts);
+    WindowGame g("Window Test Title", "ShowWindowIfNoSplashes()\n");
+    Application& app = g.app;
     app.Start();
     ASSERT_NE(app.mainWindow, nullptr);
     ASSERT_TRUE(app.mainWindow->IsCreated());
@@ -79,7 +96,7 @@ TEST(WindowEndToEnd, OpensSwitchesModesAndPausesOnFocusLoss)
     EXPECT_FALSE(app.mainWindow->Platform().IsFullscreen());
     EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
 
-    const std::string log = ReadTextFile(game.File("log.htm"));
+    const std::string log = ReadTextFile(g.game.File("log.htm"));
     EXPECT_NE(log.find("System information"), std::string::npos);
     EXPECT_NE(log.find("OS: "), std::string::npos);
     EXPECT_NE(log.find("K total, "), std::string::npos);
@@ -123,32 +140,21 @@ TEST(WindowEndToEnd, OpensSwitchesModesAndPausesOnFocusLoss)
     EXPECT_FALSE(g_input.buttonDown);
 
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, SDL_GetWindowID(window));
-    now = 100000;
+    g.now = 100000;
     while (EventsWaiting())
         EXPECT_TRUE(app.Pump()); // while paused the loop waits for events
     EXPECT_FALSE(app.paused);
     EXPECT_EQ(app.timer.pausedTicks, 0);
     EXPECT_GE(app.timer.start, 100000);
 
-    g_log.Close();
 }
 
 // Without splash images the window is shown by the start script's call and
 // by nothing else: a start script that does not ask leaves it hidden.
 TEST(WindowEndToEnd, WithoutSplashesOnlyTheScriptShowsTheWindow)
 {
-    TempDir game;
-    WriteTextFile(game.File("settings.ini"), WindowedGameSettings("Hidden Window Test"));
-    WriteTextFile(game.File("start.lua"), "started = true\n");
-    ScopedCurrentDir inGame(game.Path());
-    g_settings = ReadSettingsFile("settings.ini");
-    g_windowTitle = g_settings.windowTitle;
-    OpenLogFile(game.File("log.htm"), true);
-
-    std::int64_t now = 0;
-    ApplicationParts& parts = ProgramStartParts();
-    Application app(false, std::make_unique<NullFrameServices>(true), Timer([&now] { return now += 10; }, 1000),
-                    &parts);
+    WindowGame g("Hidden Window Test", "started = true\n");
+    Application& app = g.app;
     ASSERT_TRUE(app.Start());
     ASSERT_NE(app.mainWindow, nullptr);
     ASSERT_TRUE(app.mainWindow->IsCreated());
@@ -160,7 +166,6 @@ TEST(WindowEndToEnd, WithoutSplashesOnlyTheScriptShowsTheWindow)
     ASSERT_TRUE(RunScriptString("ShowWindowIfNoSplashes()"));
     Settle(app);
     EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
-    g_log.Close();
 }
 
 // After a change of mode the pointer stands at another place of the picture
@@ -168,22 +173,11 @@ TEST(WindowEndToEnd, WithoutSplashesOnlyTheScriptShowsTheWindow)
 // display, whose pointer the window system keeps.
 TEST(WindowEndToEnd, TheCursorFollowsThePointerThroughAChangeOfMode)
 {
-    TempDir game;
-    WriteTextFile(game.File("settings.ini"), WindowedGameSettings("Pointer Test"));
-    WriteTextFile(game.File("start.lua"), "ShowWindowIfNoSplashes()\n");
-    ScopedCurrentDir inGame(game.Path());
-    g_settings = ReadSettingsFile("settings.ini");
-    g_windowTitle = g_settings.windowTitle;
-    OpenLogFile(game.File("log.htm"), true);
-
-    std::int64_t now = 0;
-    ApplicationParts& parts = ProgramStartParts();
-    Application app(false, std::make_unique<NullFrameServices>(true), Timer([&now] { return now += 10; }, 1000),
-                    &parts);
+    WindowGame g("Pointer Test", "ShowWindowIfNoSplashes()\n");
+    Application& app = g.app;
     ASSERT_TRUE(app.Start());
     ASSERT_TRUE(app.mainWindow && app.mainWindow->IsCreated());
     if (!backend::RealDisplay()) {
-        g_log.Close();
         GTEST_SKIP() << "needs a real display (the CTest test window_end_to_end_under_xvfb_*)";
     }
     SDL_Window* window = app.mainWindow->Platform().Handle();
@@ -213,5 +207,4 @@ TEST(WindowEndToEnd, TheCursorFollowsThePointerThroughAChangeOfMode)
         EXPECT_NEAR(g_input.y, y, 1);
     }
     EXPECT_EQ(g_windowed, 1);
-    g_log.Close();
 }
