@@ -7,6 +7,7 @@
 #include "engine/platform/StrictLookups.h"
 #include "game/board/LevelFile.h"
 #include "game/board/Square.h"
+#include "game/board/SquareKinds.h"
 
 namespace {
 
