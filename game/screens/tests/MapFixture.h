@@ -68,6 +68,20 @@ protected:
 
     Player& PlayerRecord() { return info.GetPlayer("P"); }
 
+    // A map of the second country with the given levels, reached up to the
+    // last, whose corner tip has a text box 115 wide; the player's record.
+    Player& MapWithArtefactTip(const std::vector<Point>& levels, TextBlock& text)
+    {
+        WriteLevelMap({2, static_cast<int>(levels.size())}, {{}, levels});
+        MakeMap();
+        text.width = 115;
+        map->artefactTipText = &text;
+        Player& player = PlayerRecord();
+        player.stage = player.maxStage = 2;
+        player.maxLevel = static_cast<int>(levels.size());
+        return player;
+    }
+
     // The current layer is named "Map" (or not).
     void OnMapLayer(bool on)
     {

@@ -203,14 +203,8 @@ TEST_F(MapFixture, TheArtefactTipWaitsWhileItWouldHideThePlayersLevel)
     std::vector<Point> points;
     for (const Case& c : cases)
         points.push_back(c.level);
-    WriteLevelMap({2, static_cast<int>(points.size())}, {{}, points});
-    MakeMap();
     TextBlock text;
-    text.width = 115;
-    map->artefactTipText = &text;
-    Player& player = PlayerRecord();
-    player.stage = player.maxStage = 2;
-    player.maxLevel = static_cast<int>(points.size());
+    Player& player = MapWithArtefactTip(points, text);
     for (std::size_t i = 0; i < points.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
         player.level = static_cast<int>(i) + 1;
@@ -225,14 +219,8 @@ TEST_F(MapFixture, TheArtefactTipWaitsWhileItWouldHideThePlayersLevel)
 // A level chosen under the shown tip sends it away; one clear of it keeps it.
 TEST_F(MapFixture, ALevelChosenUnderTheArtefactTipSendsItAway)
 {
-    WriteLevelMap({2, 3}, {{}, {Point(700, 480), Point(600, 300), Point(300, 452)}});
-    MakeMap();
     TextBlock text;
-    text.width = 115;
-    map->artefactTipText = &text;
-    Player& player = PlayerRecord();
-    player.stage = player.maxStage = 2;
-    player.maxLevel = 3;
+    Player& player = MapWithArtefactTip({Point(700, 480), Point(600, 300), Point(300, 452)}, text);
     map->AcceptMessage(Message("ShowArtefactTip"));
     ASSERT_TRUE(map->tipVisible);
     map->MouseDown(Point(600, 300));
