@@ -405,8 +405,5 @@ bool SaveGameInfoText(const std::string& text, std::size_t profiles, const std::
 
 bool SaveGameInfoFile(const TiXmlDocument& document, const std::string& livePath, std::string* fileAtFault)
 {
-    TiXmlPrinter printer;
-    printer.SetIndent("\t");
-    document.Accept(&printer);
-    return SaveGameInfoText(printer.Str(), ProfilesOf(document), livePath, fileAtFault);
+    return SaveGameInfoText(PrintXml(document), ProfilesOf(document), livePath, fileAtFault);
 }

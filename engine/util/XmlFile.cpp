@@ -109,15 +109,20 @@ std::string XmlLoadFailure(const std::string& name, const TiXmlDocument& documen
     return "holds no element";
 }
 
-bool SaveXmlFileAtomically(const TiXmlDocument& document, const std::string& name, bool keepBackup)
+std::string PrintXml(const TiXmlNode& node)
 {
     TiXmlPrinter printer;
     printer.SetIndent("\t");
-    document.Accept(&printer);
+    node.Accept(&printer);
+    return printer.Str();
+}
+
+bool SaveXmlFileAtomically(const TiXmlDocument& document, const std::string& name, bool keepBackup)
+{
     if (keepBackup) {
         TiXmlDocument check;
         if (LoadXmlFile(name, check))
             KeepCopyAtomically(name, ResolvePath(name) + ".bak");
     }
-    return WriteFileAtomically(name, printer.Str());
+    return WriteFileAtomically(name, PrintXml(document));
 }

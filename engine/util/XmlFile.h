@@ -8,6 +8,7 @@
 #include <string>
 
 class TiXmlDocument;
+class TiXmlNode;
 
 // No file of the game nests its elements half as deep. The parser recurses
 // once for every level and takes time that grows with the square of the
@@ -36,6 +37,10 @@ bool LoadXmlFile(const std::string& name, TiXmlDocument& document, XmlLoadStatus
 // file", "is empty", "nests its elements deeper than 64 levels", "does not
 // parse (line 12: Error reading end tag.)" or "holds no element".
 std::string XmlLoadFailure(const std::string& name, const TiXmlDocument& document);
+
+// The node's text as the game writes its files: one element a line,
+// indented by tabs.
+std::string PrintXml(const TiXmlNode& node);
 
 // Prints the document and writes it atomically. With keepBackup, the file it
 // replaces is kept beside it as name + ".bak" first (only when that file is

@@ -2,6 +2,7 @@
 
 #include "engine/util/StringUtils.h"
 #include "engine/util/XmlAttributes.h"
+#include "engine/util/XmlFile.h"
 #include "game/state/AdaptiveDifficulty.h"
 #include "game/state/StrictXmlReader.h"
 
@@ -512,14 +513,6 @@ TiXmlElement& WriteSaveFrame(const GameInfoContents& contents, int version, TiXm
     return profiles;
 }
 
-std::string Printed(const TiXmlNode& node)
-{
-    TiXmlPrinter printer;
-    printer.SetIndent("\t");
-    node.Accept(&printer);
-    return printer.Str();
-}
-
 } // namespace
 
 void WriteGameInfoDocument(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages,
@@ -534,7 +527,7 @@ std::string WriteGameInfoText(const GameInfoContents& contents, int version, con
 {
     TiXmlDocument frame;
     WriteSaveFrame(contents, version, frame);
-    const std::string framed = Printed(frame);
+    const std::string framed = PrintXml(frame);
     const std::string noProfiles = "\t<Profiles />\n";
     const std::string::size_type at = framed.find(noProfiles);
     if (contents.players.empty() || at == std::string::npos)
@@ -547,7 +540,7 @@ std::string WriteGameInfoText(const GameInfoContents& contents, int version, con
     for (const auto& entry : contents.players) {
         TiXmlElement holder("Profiles");
         WritePlayerElement(entry.second, stages, holder);
-        const std::string player = Printed(*holder.FirstChildElement());
+        const std::string player = PrintXml(*holder.FirstChildElement());
         if (!reserved) {
             text.reserve(framed.size() + (player.size() + 256) * 5 / 4 * contents.players.size());
             reserved = true;

@@ -143,19 +143,11 @@ GameInfoContents GoodContents(const std::vector<LevelMapStage>& stages)
     return contents;
 }
 
-std::string Print(const TiXmlDocument& document)
-{
-    TiXmlPrinter printer;
-    printer.SetIndent("\t");
-    document.Accept(&printer);
-    return printer.Str();
-}
-
 std::string SaveText(const GameInfoContents& contents, const std::vector<LevelMapStage>& stages, int version = 1)
 {
     TiXmlDocument document;
     WriteGameInfoDocument(contents, version, stages, document);
-    return Print(document);
+    return PrintXml(document);
 }
 
 const TiXmlElement* Profile(const TiXmlDocument& document, const char* name)

@@ -519,10 +519,7 @@ TEST_F(SaveFile, TheSavedTextIsTheWholeDocumentPrinted)
     auto printed = [&stages](const GameInfoContents& c) {
         TiXmlDocument document;
         WriteGameInfoDocument(c, 3, stages, document);
-        TiXmlPrinter printer;
-        printer.SetIndent("\t");
-        document.Accept(&printer);
-        return printer.Str();
+        return PrintXml(document);
     };
     EXPECT_EQ(WriteGameInfoText(contents, 3, stages), printed(contents)) << "no profiles";
 
