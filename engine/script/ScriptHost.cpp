@@ -44,13 +44,18 @@ void StopOnQuitRequest(lua_State* L, lua_Debug* ar)
     const double since = backend::SecondsSinceQuitRequest();
     if (since < kSecondsBeforeStop)
         return;
-    const std::string where = Where(L, ar);
-    if (since >= kSecondsBeforeEnd) {
-        LogError("Script stopped", "The script at " + where +
-                                       " went on after it was stopped; the game ends now, without its shut-down.");
-        std::_Exit(1);
+    {
+        // Built in a block of its own: lua_error jumps out of this function
+        // past every destructor still to run.
+        const std::string where = Where(L, ar);
+        if (since >= kSecondsBeforeEnd) {
+            LogError("Script stopped", "The script at " + where +
+                                           " went on after it was stopped; the game ends now, without its shut-down.");
+            std::_Exit(1);
+        }
+        const std::string message = where + ": the game is ending, and this script, still running, was stopped";
+        lua_pushlstring(L, message.data(), message.size());
     }
-    lua_pushstring(L, (where + ": the game is ending, and this script, still running, was stopped").c_str());
     lua_error(L);
 }
 
@@ -139,8 +144,12 @@ bool RunScriptFile(const std::string& name, ScriptFailure* failure)
     lua_State* L = g_luaState;
     std::string contents;
     int load;
-    if (!ReadWholeFile(name, contents)) {
-        load = luaL_loadfilex(L, ResolvePath(name).c_str(), "t"); // Lua's own "cannot open" message
+    const ReadStatus read = ReadFileContents(name, contents);
+    if (!read.Ok()) {
+        // Never Lua's own loader: it would wait on a FIFO for good.
+        const std::string message = name + " " + DescribeReadProblem(read);
+        lua_pushlstring(L, message.data(), message.size());
+        load = LUA_ERRFILE;
     } else if (contents.compare(0, 4, LUA_SIGNATURE) == 0) {
         // Scripts are read as text only: Lua 5.2 trusts a precompiled chunk,
         // and a damaged one could do anything at all.

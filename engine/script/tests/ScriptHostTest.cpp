@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <csignal>
 #include <new>
@@ -81,8 +83,19 @@ TEST_F(ScriptHostTest, FileErrorsCarryTheirTitles)
     EXPECT_EQ(Count("LUA COMPILE ERROR : "), 2);
     EXPECT_EQ(Count("LUA RUN ERROR [fails.lua] : "), 1);
     EXPECT_NE(logFile.Text().find("boom"), std::string::npos);
-    EXPECT_NE(logFile.Text().find("cannot open"), std::string::npos);
+    EXPECT_NE(logFile.Text().find("missing.lua is missing"), std::string::npos);
     EXPECT_EQ(Global("good"), 1);
+    EXPECT_EQ(lua_gettop(g_luaState), top);
+}
+
+// A FIFO in a script's place is refused at once, never waited on.
+TEST_F(ScriptHostTest, AScriptThatIsNoFileIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo(dir.File("pipe.lua").c_str(), 0644), 0);
+    ScopedCurrentDir cwd(dir.Path());
+    const int top = lua_gettop(g_luaState);
+    EXPECT_FALSE(RunScriptFile("pipe.lua"));
+    EXPECT_NE(logFile.Text().find("pipe.lua is a FIFO, not a file"), std::string::npos) << logFile.Text();
     EXPECT_EQ(lua_gettop(g_luaState), top);
 }
 
