@@ -912,6 +912,7 @@ void KeyMapDeeplyNested(BadInput& t) { t.Replace("KeyMap.xml", [](const std::str
 }); }
 void SettingsFifo(BadInput& t) { t.PlantFifo(t.Data("settings.ini")); }
 void PictureFifo(BadInput& t) { t.PlantFifo(t.Data("textures/menu/sea.png")); }
+void MenuScriptFifo(BadInput& t) { t.PlantFifo(t.Data("scripts/menu.lua")); }
 void SaveTemporariesAsLinks(BadInput& t)
 {
     WriteBytes(t.Outside(), "theirs");
@@ -1065,6 +1066,8 @@ const BadInputCase kCases[] = {
      "Can't load KeyMap.xml! It nests its elements deeper than 64 levels", false},
     {"SettingsFifo", SettingsFifo, kRuns, kMenu, kPlays, Saves::kKept, "settings.ini is a FIFO, not a file", true,
      nullptr, nullptr, TheShippedPicturesAndTitle},
+    {"MenuScriptFifo", MenuScriptFifo, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "scripts\\menu.lua is a FIFO, not a file", true},
     {"PictureFifo", PictureFifo, kRuns, kMenu, kPlays, Saves::kKept,
      "Can't load texture textures\\menu\\sea.png", false},
     {"SaveTemporariesAsLinks", SaveTemporariesAsLinks, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
