@@ -219,10 +219,17 @@ std::string MoveAside(const std::string& path, const std::string& ending)
     return to;
 }
 
+// A backup that could not take the live copy's place and was moved aside.
+struct BackupAside {
+    std::string path; // where it lies now; empty when nothing was moved
+    std::string what; // "damaged backup", "backup of version 1"
+};
+
 // The backup put in place of the live copy when it reads as a current save.
-// A backup that is there but damaged is moved aside, and where it lies is
-// put in *brokenBackup.
-bool RestoreBackup(const std::string& livePath, int requiredVersion, std::string* brokenBackup)
+// A backup that is there but damaged or of an older version is moved aside
+// (the saves of the default copy would otherwise write over it), and *aside
+// says where it lies.
+bool RestoreBackup(const std::string& livePath, int requiredVersion, BackupAside* aside)
 {
     const std::string backup = ResolvePath(livePath) + ".bak";
     TiXmlDocument saved;
@@ -238,11 +245,17 @@ bool RestoreBackup(const std::string& livePath, int requiredVersion, std::string
         return true;
     }
     if (state == SavedGameInfo::Damaged) {
-        // Kept aside as the live copy is: the first save of the default
-        // copy would otherwise write over it.
-        *brokenBackup = MoveAside(backup, ".broken");
+        aside->path = MoveAside(backup, ".broken");
+        aside->what = "damaged backup";
         LogError("GameInfo.xml", "Can't read " + backup + ": it " + DamageOf(status, parsed) +
-                                     (brokenBackup->empty() ? "" : "; moved aside as " + *brokenBackup));
+                                     (aside->path.empty() ? "" : "; moved aside as " + aside->path));
+    } else {
+        const std::string version = std::to_string(VersionOf(saved));
+        aside->path = MoveAside(backup, ".v" + version);
+        aside->what = "backup of version " + version;
+        LogError("GameInfo.xml", backup + " is of version " + version + ", older than the version " +
+                                     std::to_string(requiredVersion) + " this game reads" +
+                                     (aside->path.empty() ? "" : "; moved aside as " + aside->path));
     }
     return false;
 }
@@ -277,13 +290,13 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
 
     if (status.read.problem == ReadProblem::Missing) {
         // A save deleted with its backup beside it: the backup comes back.
-        std::string brokenBackup;
-        if (RestoreBackup(livePath, requiredVersion, &brokenBackup))
+        BackupAside aside;
+        if (RestoreBackup(livePath, requiredVersion, &aside))
             return GameInfoSetupResult::RestoredBackup;
-        if (!brokenBackup.empty())
-            TellPlayerOnceShown("Error!", "GameInfo.xml is missing and its backup could not be read: the game "
-                                          "starts without its profiles, and the damaged backup is kept as\n" +
-                                              brokenBackup);
+        if (!aside.path.empty())
+            TellPlayerOnceShown("Error!", "GameInfo.xml is missing and its backup cannot be used: the game starts "
+                                          "without its profiles, and the " +
+                                              aside.what + " is kept as\n" + aside.path);
         return CopyThroughXml(defaultPath, livePath) ? GameInfoSetupResult::CopiedDefault
                                                      : GameInfoSetupResult::Failed;
     }
@@ -342,15 +355,15 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
         return GameInfoSetupResult::Failed;
     LogError("GameInfo.xml", "Can't read " + livePath + ": " + why + "; moved aside as " + broken);
 
-    std::string brokenBackup;
-    if (RestoreBackup(livePath, requiredVersion, &brokenBackup))
+    BackupAside aside;
+    if (RestoreBackup(livePath, requiredVersion, &aside))
         return GameInfoSetupResult::RestoredBackup;
     // Nothing of the player's is left in play: the player hears where it is.
     TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why +
                                       "): the game starts without its profiles, and the damaged save is kept as\n" +
                                       broken +
-                                      (brokenBackup.empty() ? std::string()
-                                                            : "\nand its damaged backup as\n" + brokenBackup));
+                                      (aside.path.empty() ? std::string()
+                                                          : "\nand its " + aside.what + " as\n" + aside.path));
     return CopyThroughXml(defaultPath, livePath) ? GameInfoSetupResult::CopiedDefault
                                                  : GameInfoSetupResult::Failed;
 }

@@ -245,6 +245,18 @@ TEST_F(GameInfoSetupTest, AMissingSaveTakesItsBackup)
         ASSERT_TRUE(SaveGameInfoFile(fresh, live));
     EXPECT_EQ(ReadTextFile(live + ".bak.broken"), "<GameInfo version=\"1\"><Pro");
     EXPECT_NE(Told().find("the damaged backup is kept as\n" + live + ".bak.broken"), std::string::npos);
+
+    // So is a backup of an older version, under a name no save writes.
+    std::filesystem::remove(live);
+    const std::string older = Save(1, "older", 2);
+    WriteTextFile(live + ".bak", older);
+    WriteTextFile(defaults, Save(2, "default"));
+    EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 2), GameInfoSetupResult::CopiedDefault);
+    fresh.Parse(Save(2, "saved", 1).c_str());
+    for (int save = 0; save < 2; ++save)
+        ASSERT_TRUE(SaveGameInfoFile(fresh, live));
+    EXPECT_EQ(ReadTextFile(live + ".bak.v1"), older);
+    EXPECT_NE(Told().find("the backup of version 1 is kept as\n" + live + ".bak.v1"), std::string::npos) << Told();
 }
 
 // A save that is there but cannot be opened may be a good one that only
