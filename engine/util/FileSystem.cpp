@@ -333,6 +333,9 @@ bool KeepCopyAtomically(const std::string& name, const std::string& copy, std::s
                 errno = reason;
                 return Failed(to, fileAtFault);
             }
+            // A rename between two names of one file (the copy already a
+            // second name of it) leaves both names: the temporary goes.
+            ::unlink(temporary.c_str());
             SyncFolder(to);
             return true;
         }

@@ -219,6 +219,13 @@ TEST(KeepCopyAtomically, TheCopyKeepsWhatTheFileHeld)
     ASSERT_TRUE(KeepCopyAtomically(dir.File("save/linked.xml"), dir.File("save/linked.xml.bak")));
     EXPECT_FALSE(std::filesystem::is_symlink(dir.File("save/linked.xml.bak")));
     EXPECT_EQ(ReadTextFile(dir.File("save/linked.xml.bak")), "theirs");
+
+    // A copy kept again while it is still a second name of the file (the
+    // write after the last copy failed) leaves no temporary behind.
+    ASSERT_TRUE(KeepCopyAtomically(dir.File("save/GameInfo.xml"), dir.File("save/GameInfo.xml.bak")));
+    ASSERT_TRUE(KeepCopyAtomically(dir.File("save/GameInfo.xml"), dir.File("save/GameInfo.xml.bak")));
+    EXPECT_EQ(ReadTextFile(dir.File("save/GameInfo.xml.bak")), "second");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("save/GameInfo.xml.bak.tmp")));
 }
 
 TEST(XmlLoadFailure, SaysWhyAFileDidNotLoad)
