@@ -44,10 +44,12 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
 {
     InstanceLock lock;
     // The lock file is written (the owner's line): a link planted in its
-    // place is taken away, never written through, and so is a FIFO or
-    // another special file, which is never waited on.
+    // place, or a second name of another file, is taken away, never written
+    // through, and so is a FIFO or another special file, which is never
+    // waited on.
     struct stat entry {};
-    if (::lstat(lockFile.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode))
+    if (::lstat(lockFile.c_str(), &entry) == 0 &&
+        (S_ISREG(entry.st_mode) ? entry.st_nlink > 1 : !S_ISDIR(entry.st_mode)))
         ::unlink(lockFile.c_str());
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd >= 0 && (::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode))) {

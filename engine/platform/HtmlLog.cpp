@@ -48,10 +48,12 @@ HtmlLog::~HtmlLog()
 void HtmlLog::Open(const std::string& path, bool truncate)
 {
     _path = path;
-    // A link in the log's place is taken away (never what it points at),
-    // and the log is a file of its own again.
+    // A link in the log's place, or a second name of another file, is taken
+    // away (never what it names), and the log is a file of its own again.
     struct stat entry {};
-    const bool linked = ::lstat(_path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) && ::unlink(_path.c_str()) == 0;
+    const bool linked = ::lstat(_path.c_str(), &entry) == 0 &&
+                        (S_ISLNK(entry.st_mode) || (S_ISREG(entry.st_mode) && entry.st_nlink > 1)) &&
+                        ::unlink(_path.c_str()) == 0;
     if (truncate) {
         const int fd = ::open(_path.c_str(), kLogOpenFlags | O_TRUNC, 0644);
         if (fd >= 0)
@@ -61,7 +63,8 @@ void HtmlLog::Open(const std::string& path, bool truncate)
     Append("<Html> <Body BgColor = Cornsilk>");
     Append("<B><Font Size = 3 Color = DarkBlue Face = Verdana>Log file</B><BR>");
     if (linked)
-        WriteError("log.htm", "A link stood in the log's place; it was taken away and the log written here");
+        WriteError("log.htm", "A link or another file's second name stood in the log's place; it was taken away and the log "
+                               "written here");
 }
 
 void HtmlLog::AppendFragments(std::initializer_list<std::string> fragments)

@@ -1072,7 +1072,7 @@ const BadInputCase kCases[] = {
      "Can't load texture textures\\menu\\sea.png", false},
     {"SaveTemporariesAsLinks", SaveTemporariesAsLinks, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
      nullptr, nullptr, NothingWrittenOutside},
-    {"LogAsLink", LogAsLink, kRuns, kMenu, kPlays, Saves::kKept, "A link stood in the log's place", false, nullptr,
+    {"LogAsLink", LogAsLink, kRuns, kMenu, kPlays, Saves::kKept, "A link or another file's second name stood in the log's place", false, nullptr,
      nullptr, NothingWrittenOutside},
     {"SaveTemporaryAFolder", SaveTemporaryAFolder, kRuns, kMenu, kPlays, Saves::kUntouched,
      "GameInfo.xml.tmp: Is a directory", true},

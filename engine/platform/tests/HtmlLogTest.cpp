@@ -124,21 +124,28 @@ TEST(HtmlLog, NeverWrittenGetsNoFooterAndUnwritableIsHarmless)
 // whether the log is emptied at the start or written on.
 TEST(HtmlLog, NeverWritesThroughALink)
 {
-    for (const bool truncate : {true, false}) {
-        TempDir dir;
-        WriteTextFile(dir.File("outside/theirs.txt"), "theirs");
-        std::filesystem::create_directories(dir.File("save"));
-        std::filesystem::create_symlink(dir.File("outside/theirs.txt"), dir.File("save/log.htm"));
-        {
-            HtmlLog log;
-            log.Open(dir.File("save/log.htm"), truncate);
-            log.Write("Hello", "Blue");
+    for (const bool hard : {false, true}) {
+        for (const bool truncate : {true, false}) {
+            SCOPED_TRACE(std::string(hard ? "a second name" : "a link") + (truncate ? ", truncated" : ""));
+            TempDir dir;
+            WriteTextFile(dir.File("outside/theirs.txt"), "theirs");
+            std::filesystem::create_directories(dir.File("save"));
+            if (hard)
+                std::filesystem::create_hard_link(dir.File("outside/theirs.txt"), dir.File("save/log.htm"));
+            else
+                std::filesystem::create_symlink(dir.File("outside/theirs.txt"), dir.File("save/log.htm"));
+            {
+                HtmlLog log;
+                log.Open(dir.File("save/log.htm"), truncate);
+                log.Write("Hello", "Blue");
+            }
+            EXPECT_EQ(ReadTextFile(dir.File("outside/theirs.txt")), "theirs");
+            EXPECT_FALSE(std::filesystem::is_symlink(dir.File("save/log.htm")));
+            const std::string text = ReadTextFile(dir.File("save/log.htm"));
+            EXPECT_EQ(text.rfind(kHeader, 0), 0u);
+            EXPECT_NE(text.find("A link or another file's second name stood in the log's place"), std::string::npos)
+                << text;
+            EXPECT_NE(text.find("Hello"), std::string::npos);
         }
-        EXPECT_EQ(ReadTextFile(dir.File("outside/theirs.txt")), "theirs") << truncate;
-        EXPECT_FALSE(std::filesystem::is_symlink(dir.File("save/log.htm"))) << truncate;
-        const std::string text = ReadTextFile(dir.File("save/log.htm"));
-        EXPECT_EQ(text.rfind(kHeader, 0), 0u) << truncate;
-        EXPECT_NE(text.find("A link stood in the log's place"), std::string::npos) << text;
-        EXPECT_NE(text.find("Hello"), std::string::npos) << truncate;
     }
 }

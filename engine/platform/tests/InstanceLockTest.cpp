@@ -119,6 +119,8 @@ TEST(InstanceLock, WhatIsPlantedInTheLockFilesPlaceIsTakenAwayNeverWrittenThroug
              ASSERT_EQ(symlink("/nonexistent/instance.lock", p.c_str()), 0);
          }},
         {"a FIFO", [](const std::string& p, const std::string&) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a second name of a file outside the folder",
+         [](const std::string& p, const std::string& t) { ASSERT_EQ(link(t.c_str(), p.c_str()), 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
