@@ -78,6 +78,12 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
             // running copy of this one, and the request to come to the front
             // would end it.
             lock.holderIsOwner = lock.holder > 0 && FileText(fd) == OwnerLine(owner, lock.holder);
+            if (lock.holder > 0 && !lock.holderIsOwner) {
+                // A copy started a moment before may hold the lock and not
+                // yet have written its line: it is looked at once more.
+                ::usleep(100000);
+                lock.holderIsOwner = FileText(fd) == OwnerLine(owner, lock.holder);
+            }
         }
         ::close(fd);
         return lock;
