@@ -272,7 +272,8 @@ void GameInfo::TellSaveFailure(const std::string& reason)
 {
     // Said only when it is so: the folder may be gone, the save with it.
     const std::string left =
-        FileExists(GameInfoPath()) ? "The previous save there is kept." : "No save of yours is left there.";
+        CheckReadable(GameInfoPath()).problem == ReadProblem::Missing ? "No save of yours is left there."
+                                                                      : "The previous save there is kept.";
     const std::string text = "Your progress could not be saved to " + GameInfoPath() + " (" + reason + "). " + left;
     // Once a run: the player need not hear it at every save.
     if (_saveFailureTold) {

@@ -550,7 +550,11 @@ TEST_F(SaveFile, ASaveThatCannotBeOpenedIsNeverWrittenOver)
     GameInfo info;
     EXPECT_FALSE(info.LoadGameState());
     info.AddNewPlayer("Bob");
+    ForgetPlayerMessages();
     EXPECT_FALSE(info.SaveGameState());
+    ASSERT_FALSE(PlayerMessagesShown().empty());
+    EXPECT_NE(PlayerMessagesShown().back().text.find("The previous save there is kept."), std::string::npos)
+        << PlayerMessagesShown().back().text;
     EXPECT_TRUE(std::filesystem::is_symlink(AppFile("GameInfo.xml")));
     EXPECT_EQ(std::filesystem::read_symlink(AppFile("GameInfo.xml")), elsewhere);
     EXPECT_FALSE(PathExists(elsewhere));
