@@ -46,11 +46,7 @@ public:
             return false;
         _context = alcCreateContext(_device, nullptr);
         if (!_context || !alcMakeContextCurrent(_context)) {
-            if (_context)
-                alcDestroyContext(_context);
-            alcCloseDevice(_device);
-            _context = nullptr;
-            _device = nullptr;
+            CloseContext();
             return false;
         }
         if (alcIsExtensionPresent(_device, "ALC_SOFT_pause_device")) {
@@ -308,7 +304,8 @@ private:
     void CloseContext()
     {
         alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
+        if (_context)
+            alcDestroyContext(_context);
         alcCloseDevice(_device);
         _context = nullptr;
         _device = nullptr;

@@ -95,10 +95,13 @@ bool Application::Start()
     ShowHeldPlayerMessages();
     // A damaged file the start script loaded is what the player must hear
     // of, not the script's failure that follows from it.
-    if (!TellOfDamagedGameFiles())
-        return false;
-    if (!scriptRan)
+    const bool told = TellOfDamagedGameFiles();
+    if (told && !scriptRan)
         GoOnAfterStartScriptFailure(failure);
+    // Only the start's failures go with the start script's own.
+    ForgetScriptFileFailures();
+    if (!told)
+        return false;
     // Without splash images the window stays hidden until a script calls
     // ShowWindowIfNoSplashes.
     return true;

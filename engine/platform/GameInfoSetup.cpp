@@ -239,7 +239,7 @@ bool RestoreBackup(const std::string& livePath, int requiredVersion, BackupAside
         return false;
     const SavedGameInfo state = parsed ? CheckGameInfoDocument(saved, requiredVersion) : SavedGameInfo::Damaged;
     if (state == SavedGameInfo::Current) {
-        if (!SaveXmlFileAtomically(saved, livePath, false))
+        if (!SaveXmlFileAtomically(saved, livePath))
             return false;
         g_log.Write("GameInfo.xml restored from its backup", "DarkBlue");
         return true;

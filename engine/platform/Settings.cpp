@@ -3,7 +3,6 @@
 #include "engine/util/FileSystem.h"
 #include "engine/util/StringUtils.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <limits>

@@ -117,12 +117,7 @@ std::string PrintXml(const TiXmlNode& node)
     return printer.Str();
 }
 
-bool SaveXmlFileAtomically(const TiXmlDocument& document, const std::string& name, bool keepBackup)
+bool SaveXmlFileAtomically(const TiXmlDocument& document, const std::string& name)
 {
-    if (keepBackup) {
-        TiXmlDocument check;
-        if (LoadXmlFile(name, check))
-            KeepCopyAtomically(name, ResolvePath(name) + ".bak");
-    }
     return WriteFileAtomically(name, PrintXml(document));
 }

@@ -42,8 +42,6 @@ std::string XmlLoadFailure(const std::string& name, const TiXmlDocument& documen
 // indented by tabs.
 std::string PrintXml(const TiXmlNode& node);
 
-// Prints the document and writes it atomically. With keepBackup, the file it
-// replaces is kept beside it as name + ".bak" first (only when that file is
-// itself well-formed, so a backup is always a good copy). False on failure,
-// which leaves the old file untouched.
-bool SaveXmlFileAtomically(const TiXmlDocument& document, const std::string& name, bool keepBackup);
+// Prints the document and writes it atomically. False on failure, which
+// leaves the old file untouched.
+bool SaveXmlFileAtomically(const TiXmlDocument& document, const std::string& name);

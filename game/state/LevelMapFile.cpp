@@ -55,7 +55,7 @@ bool SaveLevelMapFile(const std::string& name, const std::vector<LevelMapStage>&
         root.InsertEndChild(s);
     }
     document.InsertEndChild(root);
-    if (!SaveXmlFileAtomically(document, name, false)) {
+    if (!SaveXmlFileAtomically(document, name)) {
         LogError(name, "Can't save the level map");
         return false;
     }
