@@ -38,12 +38,13 @@ Layer* GUIManager::getLayer(const std::string& name) const
 void GUIManager::LoadLayers(const std::string& fileName)
 {
     TiXmlDocument document;
-    if (!LoadXmlFile(fileName, document)) {
+    XmlLoadStatus status;
+    if (!LoadXmlFile(fileName, document, &status)) {
         LogError("GUI file load error", fileName);
         // Its screens and the scripts it includes are missing: a button that
         // leads there would do nothing. The player is told which file it is,
         // and the game does not start.
-        ReportDamagedGameFile(fileName, XmlLoadFailure(fileName, document), true);
+        ReportDamagedGameFile(fileName, DescribeXmlLoadProblem(status, document), true);
         return;
     }
     g_log.WriteLabeled("Load GUI", "DarkBlue", fileName);

@@ -330,8 +330,9 @@ void Application::OnDeactivated()
 void Application::LoadKeyMap()
 {
     TiXmlDocument document;
-    if (!LoadXmlFile("KeyMap.xml", document) || !document.RootElement()) {
-        LogErrorText("Can't load KeyMap.xml! It " + XmlLoadFailure("KeyMap.xml", document) + ".");
+    XmlLoadStatus status;
+    if (!LoadXmlFile("KeyMap.xml", document, &status)) {
+        LogErrorText("Can't load KeyMap.xml! It " + DescribeXmlLoadProblem(status, document) + ".");
         return;
     }
     for (const TiXmlElement* key = document.RootElement()->FirstChildElement("Key"); key;

@@ -57,14 +57,10 @@ std::size_t ProfilesOf(const TiXmlDocument& document)
 
 // Why a file did not load as a save, after "it": "does not parse", "is a
 // FIFO, not a file"...
-std::string DamageOf(const XmlLoadStatus& status, bool parsed)
+std::string DamageOf(const XmlLoadStatus& status, const TiXmlDocument& document, bool parsed)
 {
-    if (!status.read.Ok())
-        return DescribeReadProblem(status.read);
-    if (status.tooDeep)
-        return "nests its elements deeper than " + std::to_string(kDeepestXmlNesting) + " levels";
     if (!parsed)
-        return "does not parse";
+        return DescribeXmlLoadProblem(status, document);
     return "is not a save (its version or its profiles do not read)";
 }
 
@@ -175,7 +171,7 @@ SaveOnDisk Examine(const std::string& path)
     }
     if (!parsed || CheckGameInfoDocument(document, 1) == SavedGameInfo::Damaged) {
         result.state = SaveOnDisk::State::Damaged;
-        result.why = DamageOf(status, parsed);
+        result.why = DamageOf(status, document, parsed);
         return result;
     }
     result.state = SaveOnDisk::State::Save;
@@ -247,7 +243,7 @@ bool RestoreBackup(const std::string& livePath, int requiredVersion, BackupAside
     if (state == SavedGameInfo::Damaged) {
         aside->path = MoveAside(backup, ".broken");
         aside->what = "damaged backup";
-        LogError("GameInfo.xml", "Can't read " + backup + ": it " + DamageOf(status, parsed) +
+        LogError("GameInfo.xml", "Can't read " + backup + ": it " + DamageOf(status, saved, parsed) +
                                      (aside->path.empty() ? "" : "; moved aside as " + aside->path));
     } else {
         const std::string version = std::to_string(VersionOf(saved));
@@ -349,7 +345,7 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
     }
 
     // The live copy is damaged: keep it aside, never write over it.
-    const std::string why = "it " + DamageOf(status, parsed);
+    const std::string why = "it " + DamageOf(status, live, parsed);
     const std::string broken = MoveAside(livePath, ".broken");
     if (broken.empty())
         return GameInfoSetupResult::Failed;

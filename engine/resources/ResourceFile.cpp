@@ -65,9 +65,10 @@ bool ResourceFile::Load(const std::string& name)
     // Without its resource file the game has no picture, font or sound:
     // the player is told which file it is, and the game does not start.
     TiXmlDocument document;
-    if (!LoadXmlFile(name, document)) {
+    XmlLoadStatus status;
+    if (!LoadXmlFile(name, document, &status)) {
         LogError(kResourceFileError, name);
-        ReportDamagedGameFile(name, XmlLoadFailure(name, document), true);
+        ReportDamagedGameFile(name, DescribeXmlLoadProblem(status, document), true);
         return false;
     }
     if (!Read(document, name)) {

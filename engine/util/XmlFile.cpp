@@ -14,11 +14,6 @@ std::size_t Past(const std::string& text, std::size_t at, const char* end)
     return found == std::string::npos ? text.size() : found + std::strlen(end);
 }
 
-std::string NestingProblem()
-{
-    return "nests its elements deeper than " + std::to_string(kDeepestXmlNesting) + " levels";
-}
-
 } // namespace
 
 // Every "<" that opens a tag counts, as the parser counts it: comments and
@@ -79,6 +74,10 @@ bool LoadXmlFile(const std::string& name, TiXmlDocument& document, XmlLoadStatus
     result.read = ReadFileContents(name, contents);
     if (!result.read.Ok())
         return false;
+    if (contents.find_first_not_of(" \t\r\n") == std::string::npos) {
+        result.empty = true;
+        return false;
+    }
     if (XmlNestingDepth(contents) > kDeepestXmlNesting) {
         result.tooDeep = true;
         return false;
@@ -87,16 +86,14 @@ bool LoadXmlFile(const std::string& name, TiXmlDocument& document, XmlLoadStatus
     return !document.Error() && document.RootElement() != nullptr;
 }
 
-std::string XmlLoadFailure(const std::string& name, const TiXmlDocument& document)
+std::string DescribeXmlLoadProblem(const XmlLoadStatus& status, const TiXmlDocument& document)
 {
-    std::string contents;
-    const ReadStatus read = ReadFileContents(name, contents);
-    if (!read.Ok())
-        return DescribeReadProblem(read);
-    if (contents.find_first_not_of(" \t\r\n") == std::string::npos)
+    if (!status.read.Ok())
+        return DescribeReadProblem(status.read);
+    if (status.empty)
         return "is empty";
-    if (XmlNestingDepth(contents) > kDeepestXmlNesting)
-        return NestingProblem();
+    if (status.tooDeep)
+        return "nests its elements deeper than " + std::to_string(kDeepestXmlNesting) + " levels";
     if (document.Error()) {
         std::string why = "does not parse (";
         if (document.ErrorRow() > 0)

@@ -23,8 +23,9 @@ int XmlNestingDepth(const std::string& text, int limit = kDeepestXmlNesting);
 // Why a file did not load as XML.
 struct XmlLoadStatus {
     ReadStatus read;      // the file could not be read
+    bool empty = false;   // nothing but blanks
     bool tooDeep = false; // nested deeper than kDeepestXmlNesting
-    bool Ok() const { return read.Ok() && !tooDeep; }
+    bool Ok() const { return read.Ok() && !empty && !tooDeep; }
 };
 
 // Reads the named file (resolved) and parses it. False when the file cannot
@@ -32,11 +33,12 @@ struct XmlLoadStatus {
 // which of the first two.
 bool LoadXmlFile(const std::string& name, TiXmlDocument& document, XmlLoadStatus* status = nullptr);
 
-// Why LoadXmlFile failed on the named file, as a player may read it: "is
-// missing", "cannot be opened (Too many open files)", "is a FIFO, not a
-// file", "is empty", "nests its elements deeper than 64 levels", "does not
-// parse (line 12: Error reading end tag.)" or "holds no element".
-std::string XmlLoadFailure(const std::string& name, const TiXmlDocument& document);
+// Why LoadXmlFile failed, from its status and the document it left, as a
+// player may read it after the file's name: "is missing", "cannot be opened
+// (Too many open files)", "is a FIFO, not a file", "is empty", "nests its
+// elements deeper than 64 levels", "does not parse (line 12: Error reading
+// end tag.)" or "holds no element".
+std::string DescribeXmlLoadProblem(const XmlLoadStatus& status, const TiXmlDocument& document);
 
 // The node's text as the game writes its files: one element a line,
 // indented by tabs.

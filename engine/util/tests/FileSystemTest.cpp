@@ -228,7 +228,7 @@ TEST(KeepCopyAtomically, TheCopyKeepsWhatTheFileHeld)
     EXPECT_FALSE(std::filesystem::exists(dir.File("save/GameInfo.xml.bak.tmp")));
 }
 
-TEST(XmlLoadFailure, SaysWhyAFileDidNotLoad)
+TEST(XmlLoadProblem, SaysWhyAFileDidNotLoad)
 {
     testing_support::TempDir dir;
     struct Case {
@@ -247,7 +247,9 @@ TEST(XmlLoadFailure, SaysWhyAFileDidNotLoad)
         if (c.text)
             testing_support::WriteTextFile(path, c.text);
         TiXmlDocument document;
-        EXPECT_FALSE(LoadXmlFile(path, document)) << c.name;
-        EXPECT_EQ(XmlLoadFailure(path, document).rfind(c.why, 0), 0u) << c.name << ": " << XmlLoadFailure(path, document);
+        XmlLoadStatus status;
+        EXPECT_FALSE(LoadXmlFile(path, document, &status)) << c.name;
+        const std::string why = DescribeXmlLoadProblem(status, document);
+        EXPECT_EQ(why.rfind(c.why, 0), 0u) << c.name << ": " << why;
     }
 }

@@ -73,12 +73,12 @@ TEST(LoadXmlFile, RefusesAFileNestedDeeperThanAnyOfTheGame)
         EXPECT_FALSE(LoadXmlFile(dir.File(name), document, &status)) << name;
         EXPECT_TRUE(status.tooDeep) << name;
         EXPECT_EQ(document.RootElement(), nullptr) << name;
-        EXPECT_EQ(XmlLoadFailure(dir.File(name), document), "nests its elements deeper than 64 levels") << name;
+        EXPECT_EQ(DescribeXmlLoadProblem(status, document), "nests its elements deeper than 64 levels") << name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << name;
     }
 }
 
-TEST(XmlLoadFailure, NamesWhatLiesInTheFilesPlace)
+TEST(XmlLoadProblem, NamesWhatLiesInTheFilesPlace)
 {
     TempDir dir;
     ASSERT_EQ(mkfifo(dir.File("fifo.xml").c_str(), 0644), 0);
@@ -96,6 +96,6 @@ TEST(XmlLoadFailure, NamesWhatLiesInTheFilesPlace)
         XmlLoadStatus status;
         EXPECT_FALSE(LoadXmlFile(dir.File(c.name), document, &status)) << c.name;
         EXPECT_FALSE(status.read.Ok()) << c.name;
-        EXPECT_EQ(XmlLoadFailure(dir.File(c.name), document), c.why) << c.name;
+        EXPECT_EQ(DescribeXmlLoadProblem(status, document), c.why) << c.name;
     }
 }
