@@ -44,7 +44,8 @@ void GUIManager::LoadLayers(const std::string& fileName)
         // Its screens and the scripts it includes are missing: a button that
         // leads there would do nothing. The player is told which file it is,
         // and the game does not start.
-        ReportDamagedGameFile(fileName, DescribeXmlLoadProblem(status, document), true);
+        ReportDamagedGameFile(fileName, DescribeXmlLoadProblem(status, document), true,
+                              status.read.problem == ReadProblem::CannotOpen);
         return;
     }
     g_log.WriteLabeled("Load GUI", "DarkBlue", fileName);

@@ -15,6 +15,7 @@ struct Damage {
     std::string file;
     std::string why;
     bool gameCannotRun;
+    bool onlyUnopened;
 };
 
 struct Reports {
@@ -44,7 +45,7 @@ std::string Listed(const std::vector<Damage>& damages, bool gameCannotRun)
 
 } // namespace
 
-void ReportDamagedGameFile(const std::string& file, const std::string& why, bool gameCannotRun)
+void ReportDamagedGameFile(const std::string& file, const std::string& why, bool gameCannotRun, bool onlyUnopened)
 {
     Reports& reports = TheReports();
     if (reports.told) {
@@ -58,7 +59,7 @@ void ReportDamagedGameFile(const std::string& file, const std::string& why, bool
         if (d.file == file)
             return;
     LogError(kTitle, file + " " + why);
-    reports.held.push_back({file, why, gameCannotRun});
+    reports.held.push_back({file, why, gameCannotRun, onlyUnopened});
 }
 
 bool TellOfDamagedGameFiles()
@@ -71,11 +72,10 @@ bool TellOfDamagedGameFiles()
         reports.toldFiles.insert(d.file);
     const std::string stopping = Listed(held, true);
     if (!stopping.empty()) {
-        // Files that only cannot be opened now (the game out of file
-        // handles, a file it may not read) need no new copy.
+        // Files that only cannot be opened now need no new copy.
         bool onlyUnopened = true;
         for (const Damage& d : held)
-            onlyUnopened = onlyUnopened && (!d.gameCannotRun || d.why.rfind(kCannotBeOpened, 0) == 0);
+            onlyUnopened = onlyUnopened && (!d.gameCannotRun || d.onlyUnopened);
         TellPlayer(kTitle, onlyUnopened ? "The game cannot start: it cannot open a file of the game folder: " +
                                               stopping + "."
                                         : "The game cannot start: a file of the game folder is damaged or missing: " +

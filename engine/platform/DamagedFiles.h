@@ -9,8 +9,11 @@
 #include <string>
 
 // file: the name as the game folder's scripts and files give it; why: what
-// is wrong with it ("is missing", "does not parse (...)").
-void ReportDamagedGameFile(const std::string& file, const std::string& why, bool gameCannotRun);
+// is wrong with it ("is missing", "does not parse (...)"). onlyUnopened: it
+// is whole but cannot be opened now (the game out of file handles, a file
+// it may not read), which a new copy would not mend.
+void ReportDamagedGameFile(const std::string& file, const std::string& why, bool gameCannotRun,
+                           bool onlyUnopened = false);
 
 // Tells the player of the files reported so far, and forgets them. False
 // when one of them stops the game. Once called, a later report is told at

@@ -68,7 +68,8 @@ bool ResourceFile::Load(const std::string& name)
     XmlLoadStatus status;
     if (!LoadXmlFile(name, document, &status)) {
         LogError(kResourceFileError, name);
-        ReportDamagedGameFile(name, DescribeXmlLoadProblem(status, document), true);
+        ReportDamagedGameFile(name, DescribeXmlLoadProblem(status, document), true,
+                              status.read.problem == ReadProblem::CannotOpen);
         return false;
     }
     if (!Read(document, name)) {

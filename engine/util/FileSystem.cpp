@@ -181,7 +181,7 @@ std::string DescribeReadProblem(const ReadStatus& status)
     switch (status.problem) {
     case ReadProblem::None: return std::string();
     case ReadProblem::Missing: return "is missing";
-    case ReadProblem::CannotOpen: return std::string(kCannotBeOpened) + " (" + std::strerror(status.error) + ")";
+    case ReadProblem::CannotOpen: return std::string("cannot be opened (") + std::strerror(status.error) + ")";
     case ReadProblem::NotAFile: return "is " + FileTypeName(status.fileType) + ", not a file";
     case ReadProblem::TooLarge: return "is larger than " + std::to_string(status.most >> 20) + " MB";
     case ReadProblem::CannotRead: return std::string("cannot be read (") + std::strerror(status.error) + ")";

@@ -37,9 +37,6 @@ struct ReadStatus {
 // there is none.
 std::string DescribeReadProblem(const ReadStatus& status);
 
-// How the description of a file that is there but cannot be opened begins.
-constexpr const char* kCannotBeOpened = "cannot be opened";
-
 // The most bytes a read of a whole file takes: far above any file of the
 // game or any save it writes.
 constexpr std::size_t kMostFileBytes = std::size_t(384) << 20;

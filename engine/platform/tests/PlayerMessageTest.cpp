@@ -62,7 +62,7 @@ TEST(DamagedFiles, TheAdviceFitsWhatIsWrong)
     for (const Case& c : cases) {
         ForgetPlayerMessages();
         GatherDamagedGameFiles();
-        ReportDamagedGameFile("gui\\Map.xml", c.why, true);
+        ReportDamagedGameFile("gui\\Map.xml", c.why, true, !c.reinstall);
         EXPECT_FALSE(TellOfDamagedGameFiles());
         ASSERT_EQ(PlayerMessagesShown().size(), 1u);
         const std::string told = PlayerMessagesShown()[0].text;
