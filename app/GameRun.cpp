@@ -20,6 +20,7 @@
 #include "gui/scenes/SceneLibrary.h"
 
 #include <SDL2/SDL.h>
+#include <tinyxml.h>
 
 #include <cstdio>
 #include <new>
@@ -59,8 +60,14 @@ bool PrepareGame(const std::string& appDataFolder)
         LogError("settings.ini", note);
 
     // 8. A usable GameInfo.xml, then 9. the game state.
-    PrepareLiveGameInfo(GameInfoPath(), "GameInfo.xml", g_settings.requiredGameInfoVersion);
-    gameInfo.LoadGameState();
+    {
+        // The save is parsed once: the state reads the document the start
+        // checked.
+        TiXmlDocument live;
+        const bool kept = PrepareLiveGameInfo(GameInfoPath(), "GameInfo.xml", g_settings.requiredGameInfoVersion,
+                                              &live) == GameInfoSetupResult::KeptLive;
+        gameInfo.LoadGameState(kept ? &live : nullptr);
+    }
     // The save's parsed document is gone: a large save's left the process
     // holding gigabytes of freed pages for the whole run.
     backend::ReturnFreeMemoryToTheSystem();

@@ -278,9 +278,10 @@ SavedGameInfo CheckGameInfoDocument(const TiXmlDocument& document, int requiredV
 }
 
 GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::string& defaultPath,
-                                        int requiredVersion)
+                                        int requiredVersion, TiXmlDocument* kept)
 {
-    TiXmlDocument live;
+    TiXmlDocument own;
+    TiXmlDocument& live = kept ? *kept : own;
     XmlLoadStatus status;
     const bool parsed = LoadXmlFile(livePath, live, &status);
 

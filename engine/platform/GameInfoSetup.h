@@ -49,8 +49,10 @@ int ReadGameInfoVersion(const std::string& path);
 // How a parsed document stands as a save.
 SavedGameInfo CheckGameInfoDocument(const TiXmlDocument& document, int requiredVersion);
 
+// Where the live copy is kept as it is (KeptLive), its parsed document is
+// left in *kept when given, so that the game state need not parse it again.
 GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::string& defaultPath,
-                                        int requiredVersion);
+                                        int requiredVersion, TiXmlDocument* kept = nullptr);
 
 // Writes the save's text, holding `profiles` profiles, over the live copy
 // atomically. The file it replaces becomes the backup when it reads as a

@@ -198,7 +198,7 @@ bool GameInfo::GetChainMessage(int n, std::string& text) const
 
 // ------------------------------------------------------------ save file
 
-bool GameInfo::LoadGameState()
+bool GameInfo::LoadGameState(const TiXmlDocument* parsed)
 {
     _stages.clear();
     LoadLevelMap();
@@ -207,11 +207,12 @@ bool GameInfo::LoadGameState()
     bool loaded = false;
     TiXmlDocument document;
     XmlLoadStatus status;
-    if (LoadXmlFile(GameInfoPath(), document, &status) &&
-        CheckGameInfoDocument(document, 1) != SavedGameInfo::Damaged) {
+    const bool read = parsed || LoadXmlFile(GameInfoPath(), document, &status);
+    const TiXmlDocument& save = parsed ? *parsed : document;
+    if (read && CheckGameInfoDocument(save, 1) != SavedGameInfo::Damaged) {
         GameInfoContents contents;
         contents.options = _options;
-        ReadGameInfoDocument(document, _stages, contents);
+        ReadGameInfoDocument(save, _stages, contents);
         _lookupName.clear();
         _players = std::move(contents.players);
         _activePlayer = contents.activePlayer;

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class TiXmlDocument;
+
 class GameInfo {
 public:
     GameInfo();
@@ -91,8 +93,9 @@ public:
     // Persistence: the data files and GameInfo.xml. LoadGameState returns
     // false when GameInfo.xml could not be read as a save; SaveGameState
     // false when nothing was written, and the first failure of a run is told
-    // to the player.
-    bool LoadGameState();
+    // to the player. Given the save's document, already parsed and checked
+    // as a save by the start, it reads that rather than the file.
+    bool LoadGameState(const TiXmlDocument* parsed = nullptr);
     bool SaveGameState();
 
     // Game data files.
