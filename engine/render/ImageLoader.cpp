@@ -19,8 +19,13 @@ enum class Kind { None, Jpeg, Tga, Png, Mask };
 // Image error lines written so far: a load that gives no picture tells from
 // it whether a reader has already said why.
 int g_imageErrorLines = 0;
-// The latest of them, for the report of a picture that did not load.
-std::string g_lastImageError;
+// The latest of them, for the report of a picture that did not load: the
+// file the line names (none for a line of another form) and its reason.
+struct ImageErrorLine {
+    std::string file;
+    std::string reason;
+};
+ImageErrorLine g_lastImageError;
 
 // The last three characters, in lower or upper case only.
 Kind KindOf(const std::string& name)
@@ -52,7 +57,7 @@ bool ReadFile(const std::string& name, std::string& bytes, bool quiet)
     if (ReadWholeFile(name, bytes))
         return true;
     if (!quiet)
-        LogImageError("Can't load texture " + name + ". Error while opening file.");
+        LogTextureError(name, "Error while opening file.");
     return false;
 }
 
@@ -91,7 +96,7 @@ void LoadJpegPair(const std::string& stem, ImageData& image, bool headerOnly)
         return;
     }
     if (width != image.width || height != image.height) {
-        LogImageError("Can't load texture " + alphaName + ". Its size differs from " + baseName + ".");
+        LogTextureError(alphaName, "Its size differs from " + baseName + ".");
         image.MakeEmpty();
         return;
     }
@@ -195,14 +200,12 @@ void LoadAndReport(ImageLoadRequest& request)
     const std::string file = Load(request, false);
     if (!request.image || !request.image->IsEmpty() || g_imageErrorLines != linesBefore)
         return;
-    std::string text = "Can't load texture " + request.name + ". ";
     if (file.empty())
-        text += "The name is not that of a picture file.";
+        LogTextureError(request.name, "The name is not that of a picture file.");
     else if (file == request.name)
-        text += "Error while opening file.";
+        LogTextureError(request.name, "Error while opening file.");
     else
-        text += "Error while opening file " + file + ".";
-    LogImageError(text);
+        LogTextureError(request.name, "Error while opening file " + file + ".");
 }
 
 } // namespace
@@ -318,22 +321,22 @@ void MergeAlphaMask(const ImageData& mask, ImageData& image)
 void LogImageError(const std::string& text)
 {
     ++g_imageErrorLines;
-    g_lastImageError = text;
+    g_lastImageError = {std::string(), text};
     LogError("ERROR", text);
+}
+
+void LogTextureError(const std::string& file, const std::string& reason)
+{
+    LogImageError("Can't load texture " + file + ". " + reason);
+    g_lastImageError = {file, reason};
 }
 
 void ReportUnloadedPicture(const std::string& name)
 {
-    // The reason without the line's "Can't load texture <file>. ", which
-    // the report's own words say; the file read is named when it is
-    // another one (a JPEG pair, a PNG in place of the name's).
-    std::string why = g_lastImageError;
-    const std::string lead = "Can't load texture ";
-    const std::string::size_type end = why.find(". ", lead.size());
-    if (why.compare(0, lead.size(), lead) == 0 && end != std::string::npos) {
-        const std::string file = why.substr(lead.size(), end - lead.size());
-        why = (file == name ? "" : file + ": ") + why.substr(end + 2);
-    }
+    // The file read is named when it is another one (a JPEG pair, a PNG in
+    // place of the name's).
+    const ImageErrorLine& last = g_lastImageError;
+    const std::string why = (last.file.empty() || last.file == name ? "" : last.file + ": ") + last.reason;
     ReportDamagedGameFile(name, why.empty() ? "does not load" : "does not load (" + why + ")", false);
 }
 

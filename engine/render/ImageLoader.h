@@ -49,6 +49,9 @@ void LoadMaskImage(const std::string& name, ImageData& mask);
 // the image's alpha; pixels beyond the mask get alpha 0.
 void MergeAlphaMask(const ImageData& mask, ImageData& image);
 void LogImageError(const std::string& text);
+// The line "Can't load texture <file>. <reason>", whose file and reason the
+// report of a picture that did not load then names.
+void LogTextureError(const std::string& file, const std::string& reason);
 // Reports a picture the game's resource file registers that gave no
 // picture, as a damaged game file the player is told of, with the reason of
 // the latest image error line.

@@ -95,15 +95,15 @@ bool Decode(const std::string& bytes, const std::string& name, DecodeJob& job)
     job.size = static_cast<unsigned long>(bytes.size());
     job.tooLarge = false;
     if (bytes.empty()) {
-        LogImageError("Can't load texture " + name + ". The file is empty.");
+        LogTextureError(name, "The file is empty.");
         return false;
     }
     if (RunDecode(info, errors, job))
         return true;
     if (job.tooLarge)
-        LogImageError("Can't load texture " + name + ". The picture is empty or too large.");
+        LogTextureError(name, "The picture is empty or too large.");
     else
-        LogImageError("Can't load texture " + name + ". " + errors.message);
+        LogTextureError(name, errors.message);
     return false;
 }
 

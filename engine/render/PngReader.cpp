@@ -151,7 +151,7 @@ bool DecodePng(const std::string& bytes, const std::string& name, ImageData& ima
     PngSize size;
     const std::string problem = DecodePngPixels(bytes, target, size);
     if (!problem.empty()) {
-        LogImageError("Can't load texture " + name + ". " + problem);
+        LogTextureError(name, problem);
         image.MakeEmpty();
         return false;
     }

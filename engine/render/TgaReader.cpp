@@ -27,13 +27,13 @@ std::uint16_t Read16(const unsigned char* p)
 // The classic blocking message, and a log line for the record.
 void Complain(const std::string& name, const std::string& text)
 {
-    LogImageError("Can't load texture " + name + ". " + text);
+    LogTextureError(name, text);
     backend::ShowMessageBox("TGA", text);
 }
 
 bool Fail(ImageData& image, const std::string& name, const std::string& text)
 {
-    LogImageError("Can't load texture " + name + ". " + text);
+    LogTextureError(name, text);
     image.MakeEmpty();
     return false;
 }
