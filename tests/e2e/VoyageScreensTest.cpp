@@ -457,6 +457,9 @@ TEST_F(VoyageScreensTest, TheCreditsRollFromTheHelpScreen)
     EXPECT_EQ(Caption("Help", "Back"), "Back");
     EXPECT_EQ(Caption("Help", "Credits"), "Credits");
     Picture("20_help_with_credits");
+    // Their screen is built when first shown: until then its fish and
+    // rainbows take no time of any frame.
+    EXPECT_EQ(GUI.getLayer("Credits"), nullptr);
 
     Press("Help", "Credits");
     Frames(kFadeFrames);
@@ -477,6 +480,16 @@ TEST_F(VoyageScreensTest, TheCreditsRollFromTheHelpScreen)
     Press("Help", "Back");
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
+
+    // Shown again: the same screen, its roll from the start once more.
+    Click(kHelpX, kHelpY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Help");
+    Press("Help", "Credits");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Credits");
+    EXPECT_EQ(WidgetOf<Credits>("Credits", "1Roll"), roll);
+    EXPECT_LT(roll->RollClock(), 1.5f);
 
     ExpectACleanLog("log_credits.htm");
 }
