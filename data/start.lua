@@ -18,7 +18,7 @@ GUI:LoadLayers("gui\\LevelEnd.xml")
 GUI:LoadLayers("gui\\Stage.xml")
 GUI:LoadLayers("gui\\Shield.xml")
 GUI:LoadLayers("gui\\Help.xml")
-GUI:LoadLayers("gui\\Credits.xml")
+-- The credits' screen is loaded when they are first shown (credits.lua).
 PrepareCommonScreens()
 PrepareMainMenu()
 PrepareProfiles()

@@ -22,7 +22,6 @@ public:
     // The creator of the element's own name; null for an unknown name.
     Widget* CreateWidget(const TiXmlElement* element) const;
 
-    bool IsRegistered(const std::string& typeName) const { return _creators.count(typeName) != 0; }
     std::size_t Size() const { return _creators.size(); }
 
 private:

@@ -4,10 +4,25 @@
 
 local afterCredits = nil
 
+-- The credits' screen is loaded the first time it is shown, not at the
+-- start: from the moment it is built its roll keeps fifteen fish swimming
+-- and two rainbows burning, for the rest of the run. False when its file
+-- could not be used (the player is told which).
+local function CreditsLoaded()
+    if GUI:getLayer("Credits") == nil then
+        GUI:LoadLayers("gui\\Credits.xml")
+    end
+    return GUI:getLayer("Credits") ~= nil
+end
+
 -- Shows the roll from its start; afterwards runs when the player goes on,
 -- by the button captioned with the string id caption ("#Back" or
--- "#Continue").
+-- "#Continue"), or at once when the credits cannot be shown.
 function ShowCredits(afterwards, caption)
+    if not CreditsLoaded() then
+        afterwards()
+        return
+    end
     if GoTo("Credits", "OnCreditsShown") then
         afterCredits = afterwards
         Tell("Credits", "GoOn", "SetText", caption)

@@ -26,6 +26,12 @@ local function TurnPage()
         Tell(book.layer, "Book", "SetPage", book.page)
         return
     end
+    -- The book is left only while no fade runs: the way on starts one,
+    -- which could not start then, and the book would stand with its way on
+    -- spent.
+    if IsFading() then
+        return
+    end
     Tell(book.layer, "Book", "Show", 0)
     local afterwards = book.afterwards
     book.afterwards = nil

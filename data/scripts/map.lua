@@ -16,17 +16,13 @@ local function StartMapMusic()
     Sound:FadeInTrack("Map", 2.0, true)
 end
 
--- Whether the closing pages and the credits of the won cycle have been
--- shown on the way to the map that ends it.
-local endingShown = false
-
 -- A won cycle (Troy's last level won, the profile back in the first
 -- country) ends on the way to the map: the closing pages, the credits, and
 -- then the map, which raises the island's title and puts out the
 -- waypoints of the cycle. A profile whose cycle was won in a run that ended
 -- before the map sees them on its next way to the map.
 local function ThroughTheEnding(showMap)
-    if not gameInfo:getWin() or endingShown then
+    if not gameInfo:getWin() then
         showMap()
         return
     end
@@ -34,10 +30,7 @@ local function ThroughTheEnding(showMap)
     Sound:FadeOutTagTracks("Stage", 1.0)
     Sound:FadeInTrack("menu", 2.0, true)
     ShowClosingPages(function()
-        ShowCredits(function()
-            endingShown = true
-            showMap()
-        end, "#Continue")
+        ShowCredits(showMap, "#Continue")
     end)
 end
 
@@ -48,7 +41,6 @@ function OnMapShown()
     if gameInfo:getWin() then
         TellMap("VelmoraAscendant")
     end
-    endingShown = false
 end
 
 -- From the menu: the flag and the text on the player's level.

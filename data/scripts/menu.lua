@@ -116,7 +116,6 @@ end
 -- Greets the active player, or asks for a profile.
 function UpdateWelcome()
     local known = HasActivePlayer()
-    Show("MainMenu", "Profile", known)
     Show("MainMenu", "NoPlayerText", not known)
     if known then
         Tell("MainMenu", "Profile", "SetProfile", gameInfo:getName())

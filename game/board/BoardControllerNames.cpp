@@ -43,10 +43,10 @@ const Entry kTable[] = {
     {"SimpleFrame", kReset | kPaused | kDecorative | kStoppedAtEnd},
     {"ArtefactCollecting", kPaused},
     {"ShowMessage", kReset},
-    // Stopped too by the reset and the restart, though their lists leave
-    // them out: a swap mover left running puts its chip onto the emptied
-    // (or newly dealt) board when it lands, and a reshuffle left running
-    // turns the kinds of the next board's squares to those of the old one.
+    // Stopped by the reset and the restart as well: a swap mover left
+    // running puts its chip onto the emptied (or newly dealt) board when it
+    // lands, and a reshuffle left running turns the kinds of the next
+    // board's squares to those of the old one.
     {"SwapBonusSquareMover", kReset | kMoving},
     {"Reshuffle", kReset | kMoving},
 };

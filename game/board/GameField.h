@@ -294,7 +294,8 @@ public:
     // board's reshuffle and the artefact's hand-over.
     // Opens the tip of that name at the point (near it, or centred on it);
     // false when tips are off, the level's time is up, a bonus is chosen, the
-    // tip is blocked or Messages.xml has no text for it.
+    // tip is blocked or another tip is shown. A tip Messages.xml has no text
+    // for opens its box all the same, empty (logged once a board).
     bool ShowTipWindow(const std::string& tipName, const Point& at, bool placeNear, bool withPointer);
     // An idle player is shown a move; a dead board reshuffles.
     void ShowHint();

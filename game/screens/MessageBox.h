@@ -54,7 +54,6 @@ public:
     // A box on its way out (fading) is inactive: its buttons no longer
     // light up or take a press.
     void SetActive(bool value) { _active = value; }
-    bool IsActive() const { return _active; }
 
     // The check box the owner asks for its state after a press (null
     // without buttons.xml's check box); it goes with the box.

@@ -171,6 +171,12 @@ void GameInfo::SendConfirmationText(const std::string& textId)
 {
     if (!_confirmationSender)
         return;
+    // Past half a level's time the question is set on every frame of play
+    // to follow the lives, though its text changes only with them: the text
+    // the questions hold already is not sent again.
+    if (textId == _confirmationTextSent)
+        return;
+    _confirmationTextSent = textId;
     _confirmationSender("ExitGame", "ConfirmText", textId);
     _confirmationSender("ExitGameNoLostLife", "ConfirmText", textId);
 }
@@ -183,6 +189,10 @@ void GameInfo::ShowExitConfirmation()
 
 void GameInfo::ShowEndGameConfirmation()
 {
+    // Said as each level starts and ends, and always sent: whatever the
+    // questions were given before (by a board gone, or before their layer
+    // was there), each level starts from what is sent here.
+    _confirmationTextSent.clear();
     SendConfirmationText("EndGame");
     _needDecLivesOnExit = false;
 }
@@ -246,21 +256,15 @@ bool GameInfo::SaveGameState()
         return false;
     }
     ScopedTimerPause pause;
-    // The profiles are lent to the writer, not copied: with many of them a
-    // copy cost as much memory as the save.
-    GameInfoContents contents;
-    contents.players.swap(_players);
-    struct GiveBack {
-        std::map<std::string, Player>& from;
-        std::map<std::string, Player>& to;
-        ~GiveBack() { to.swap(from); }
-    } giveBack{contents.players, _players};
-    contents.activePlayer = _activePlayer;
-    contents.options = _options;
-    contents.hiScores = _hiScores;
-    const std::string text = WriteGameInfoText(contents, g_settings.requiredGameInfoVersion, _stages);
+    // The profiles are printed from where they are: with many of them a copy
+    // cost as much memory as the save.
+    GameInfoWithoutProfiles rest;
+    rest.activePlayer = _activePlayer;
+    rest.options = _options;
+    rest.hiScores = _hiScores;
+    const std::string text = WriteGameInfoText(rest, _players, g_settings.requiredGameInfoVersion, _stages);
     std::string fileAtFault;
-    if (!SaveGameInfoText(text, contents.players.size(), GameInfoPath(), &fileAtFault)) {
+    if (!SaveGameInfoText(text, _players.size(), GameInfoPath(), &fileAtFault)) {
         const std::string reason = std::strerror(errno);
         TellSaveFailure(fileAtFault == GameInfoPath() || fileAtFault.empty() ? reason
                                                                               : fileAtFault + ": " + reason);

@@ -486,7 +486,7 @@ namespace {
 // The document as it is saved, without its profiles: the root, an empty
 // "Profiles", "ActivePlayer", "Options" and "HiScores". The "Profiles"
 // element.
-TiXmlElement& WriteSaveFrame(const GameInfoContents& contents, int version, TiXmlDocument& document)
+TiXmlElement& WriteSaveFrame(const GameInfoWithoutProfiles& rest, int version, TiXmlDocument& document)
 {
     document.Clear();
     TiXmlElement& root = AddChild(document, "GameInfo");
@@ -494,16 +494,16 @@ TiXmlElement& WriteSaveFrame(const GameInfoContents& contents, int version, TiXm
 
     TiXmlElement& profiles = AddChild(root, "Profiles");
 
-    AddChild(root, "ActivePlayer").SetAttribute("name", contents.activePlayer);
+    AddChild(root, "ActivePlayer").SetAttribute("name", rest.activePlayer);
 
     TiXmlElement& options = AddChild(root, "Options");
-    options.SetAttribute("fullscreen", contents.options.fullscreen ? "true" : "false");
-    options.SetAttribute("sound", contents.options.soundVolume);
-    options.SetAttribute("music", contents.options.musicVolume);
-    options.SetAttribute("customCursor", contents.options.customCursor ? 1 : 0);
+    options.SetAttribute("fullscreen", rest.options.fullscreen ? "true" : "false");
+    options.SetAttribute("sound", rest.options.soundVolume);
+    options.SetAttribute("music", rest.options.musicVolume);
+    options.SetAttribute("customCursor", rest.options.customCursor ? 1 : 0);
 
     TiXmlElement& hiScores = AddChild(root, "HiScores");
-    for (const HiScoresElem& entry : contents.hiScores) {
+    for (const HiScoresElem& entry : rest.hiScores) {
         TiXmlElement& e = AddChild(hiScores, "HiScoresElem");
         e.SetAttribute("name", entry.name);
         e.SetAttribute("score", entry.score);
@@ -513,36 +513,51 @@ TiXmlElement& WriteSaveFrame(const GameInfoContents& contents, int version, TiXm
     return profiles;
 }
 
+void WriteWholeDocument(const GameInfoWithoutProfiles& rest, const std::map<std::string, Player>& players,
+                        int version, const std::vector<LevelMapStage>& stages, TiXmlDocument& document)
+{
+    TiXmlElement& profiles = WriteSaveFrame(rest, version, document);
+    for (const auto& entry : players)
+        WritePlayerElement(entry.second, stages, profiles);
+}
+
 } // namespace
 
 void WriteGameInfoDocument(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages,
                            TiXmlDocument& document)
 {
-    TiXmlElement& profiles = WriteSaveFrame(contents, version, document);
-    for (const auto& entry : contents.players)
-        WritePlayerElement(entry.second, stages, profiles);
+    WriteWholeDocument(contents, contents.players, version, stages, document);
 }
 
-std::string WriteGameInfoText(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages)
+std::string WriteGameInfoText(const GameInfoWithoutProfiles& rest, const std::map<std::string, Player>& players,
+                              int version, const std::vector<LevelMapStage>& stages)
 {
     TiXmlDocument frame;
-    WriteSaveFrame(contents, version, frame);
+    WriteSaveFrame(rest, version, frame);
     const std::string framed = PrintXml(frame);
+    if (players.empty())
+        return framed;
     const std::string noProfiles = "\t<Profiles />\n";
     const std::string::size_type at = framed.find(noProfiles);
-    if (contents.players.empty() || at == std::string::npos)
-        return framed;
+    if (at == std::string::npos) {
+        // The printer put the empty "Profiles" some other way: the profiles
+        // cannot be set into the frame, and the whole document is printed
+        // instead. It costs the memory of the document, never a profile.
+        TiXmlDocument whole;
+        WriteWholeDocument(rest, players, version, stages, whole);
+        return PrintXml(whole);
+    }
 
     // Each profile is built and printed alone, one level in, and goes: the
     // save's memory is its text and one profile's elements.
     std::string text = framed.substr(0, at) + "\t<Profiles>\n";
     bool reserved = false;
-    for (const auto& entry : contents.players) {
+    for (const auto& entry : players) {
         TiXmlElement holder("Profiles");
         WritePlayerElement(entry.second, stages, holder);
         const std::string player = PrintXml(*holder.FirstChildElement());
         if (!reserved) {
-            text.reserve(framed.size() + (player.size() + 256) * 5 / 4 * contents.players.size());
+            text.reserve(framed.size() + (player.size() + 256) * 5 / 4 * players.size());
             reserved = true;
         }
         std::string::size_type line = 0;

@@ -19,11 +19,15 @@
 class TiXmlDocument;
 class TiXmlElement;
 
-struct GameInfoContents {
-    std::map<std::string, Player> players;
+// What a save holds beside its profiles.
+struct GameInfoWithoutProfiles {
     std::string activePlayer;
     GameOptions options;
     std::vector<HiScoresElem> hiScores;
+};
+
+struct GameInfoContents : GameInfoWithoutProfiles {
+    std::map<std::string, Player> players;
 };
 
 // Reads a parsed document. Options absent from the file keep the values that
@@ -32,13 +36,16 @@ struct GameInfoContents {
 void ReadGameInfoDocument(const TiXmlDocument& document, const std::vector<LevelMapStage>& stages,
                           GameInfoContents& contents);
 
-// Builds the document to save.
+// Builds the whole document, profiles and all. The save itself is printed by
+// WriteGameInfoText, to the same text.
 void WriteGameInfoDocument(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages,
                            TiXmlDocument& document);
 
-// The text of that document as it is saved (printed with tabs), without the
-// whole document in memory at once.
-std::string WriteGameInfoText(const GameInfoContents& contents, int version, const std::vector<LevelMapStage>& stages);
+// The text of that document as it is saved (printed with tabs). The profiles
+// are taken where they are, not copied, and each is built and printed alone:
+// the whole document is never in memory at once.
+std::string WriteGameInfoText(const GameInfoWithoutProfiles& rest, const std::map<std::string, Player>& players,
+                              int version, const std::vector<LevelMapStage>& stages);
 
 // One profile from its "Player" element, over a default profile.
 Player ReadPlayerElement(const TiXmlElement& element, const std::vector<LevelMapStage>& stages);

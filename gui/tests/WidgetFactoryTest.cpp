@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,14 @@ std::unique_ptr<Widget> Create(const WidgetFactory& factory, const char* xml)
     TiXmlDocument document;
     document.Parse(xml);
     return std::unique_ptr<Widget>(factory.CreateWidget(document.RootElement()));
+}
+
+// Whether the type name has its place, creator installed or not: a copy of
+// the factory refuses a second registration of it.
+bool Registered(const WidgetFactory& factory, const std::string& typeName)
+{
+    WidgetFactory copy = factory;
+    return !copy.Register(typeName, MakeNothing);
 }
 
 } // namespace
@@ -57,9 +66,9 @@ TEST(WidgetFactory, RegistrationStepEntersControllerAndWidgetKinds)
         EXPECT_TRUE(controlFactory.IsRegistered(kind)) << kind;
     EXPECT_EQ(controlFactory.Size(), 3u);
     // Only the kinds this build has are entered.
-    EXPECT_TRUE(g_widgetFactory.IsRegistered("Text"));
-    EXPECT_TRUE(g_widgetFactory.IsRegistered("GameField"));
-    EXPECT_FALSE(g_widgetFactory.IsRegistered("button"));
+    EXPECT_TRUE(Registered(g_widgetFactory, "Text"));
+    EXPECT_TRUE(Registered(g_widgetFactory, "GameField"));
+    EXPECT_FALSE(Registered(g_widgetFactory, "button"));
     VariableSet none;
     EXPECT_EQ(controlFactory.Create("Unknown", none), nullptr);
 }
@@ -86,7 +95,7 @@ TEST(WidgetFactory, ScreenKindsComeThroughTheirHooksInTheirPlaces)
     g_widgetFactory = WidgetFactory();
     RegisterGuiFactories();
     for (const char* kind : screenKinds)
-        EXPECT_TRUE(g_widgetFactory.IsRegistered(kind)) << kind;
+        EXPECT_TRUE(Registered(g_widgetFactory, kind)) << kind;
     // With the screens' creators installed the registry holds the 29 names of the table.
     EXPECT_EQ(g_widgetFactory.Size(), 29u);
     EXPECT_EQ(Create(g_widgetFactory, "<Map/>"), nullptr);

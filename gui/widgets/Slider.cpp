@@ -3,6 +3,7 @@
 #include "engine/platform/CustomCursor.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
+#include "engine/util/MathFunctions.h"
 #include "engine/util/StringUtils.h"
 #include "engine/util/XmlAttributes.h"
 #include "gui/widgets/WidgetElements.h"
@@ -10,21 +11,8 @@
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-// A float truncated toward zero, held at an int's ends where the conversion
-// would overflow (it has no defined result there).
-int TruncatedToInt(float value)
-{
-    constexpr float kLimit = 2147483648.0f; // 2^31
-    if (value >= kLimit)
-        return std::numeric_limits<int>::max();
-    if (value <= -kLimit)
-        return -std::numeric_limits<int>::max();
-    return static_cast<int>(value);
-}
 
 // A pixel place far off the screen, held where the device's sums of corner
 // and size stay within an int.
@@ -85,14 +73,14 @@ int Slider::PostedPercent() const
 {
     if (trackLength <= 0)
         return 0;
-    return TruncatedToInt(static_cast<float>(value) / static_cast<float>(trackLength) * 100.0f);
+    return TruncateToInt(static_cast<float>(value) / static_cast<float>(trackLength) * 100.0f);
 }
 
 int Slider::QueriedPercent() const
 {
     if (trackLength <= 0)
         return 0;
-    return TruncatedToInt(static_cast<float>(value) / static_cast<float>(trackLength) * 100.0f + 0.5f);
+    return TruncateToInt(static_cast<float>(value) / static_cast<float>(trackLength) * 100.0f + 0.5f);
 }
 
 void Slider::PostPercent()
@@ -161,7 +149,7 @@ void Slider::Draw()
         activePicture->Bind();
         // The filled part of the track, over the texture's whole height as
         // the empty track is drawn.
-        g_renderDevice.DrawRectPartial(position.x, position.y, HeldPixel(TruncatedToInt(filled)),
+        g_renderDevice.DrawRectPartial(position.x, position.y, HeldPixel(TruncateToInt(filled)),
                                        activePicture->textureHeight, activePicture->U(filled), 1.0f);
     }
     DrawSliderPicture(manipulatorPicture,
@@ -178,7 +166,7 @@ void Slider::AcceptMessage(const Message& message)
     // A percentage outside 0..100 puts the manipulator off the track, until
     // a click on the track or a drag brings it back. It is held only where
     // the place would not fit an int.
-    value = TruncatedToInt(static_cast<float>(StringToInt(message.data)) * 0.01f * static_cast<float>(trackLength));
+    value = TruncateToInt(static_cast<float>(StringToInt(message.data)) * 0.01f * static_cast<float>(trackLength));
 }
 
 Message Slider::QueryState(const Message& message)

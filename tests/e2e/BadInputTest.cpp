@@ -735,6 +735,17 @@ void TheShippedPicturesAndTitle(BadInput& t)
 
 void ResourcesTruncated(BadInput& t) { t.Replace("resources.xml", Truncated); }
 void MapLayerTruncated(BadInput& t) { t.Replace("gui/Map.xml", Truncated); }
+void CreditsLayerTruncated(BadInput& t) { t.Replace("gui/Credits.xml", Truncated); }
+// The credits' file is read when they are first shown: without it the way
+// goes straight on to what was to follow them (the help again, or the map
+// at the end of a cycle).
+void TheCreditsAreSkipped(BadInput&)
+{
+    EXPECT_TRUE(RunScriptString("creditsSkipped = false\n"
+                                "ShowCredits(function() creditsSkipped = true end, '#Back')\n"
+                                "assert(creditsSkipped)"));
+    EXPECT_EQ(GUI.getLayer("Credits"), nullptr);
+}
 
 void LevelMapTruncated(BadInput& t) { t.Replace("LevelMap.xml", Truncated); }
 void LevelMapEmpty(BadInput& t) { WriteBytes(t.Data("LevelMap.xml"), ""); }
@@ -1016,6 +1027,10 @@ const BadInputCase kCases[] = {
      "resources.xml does not parse", true, "resources.xml does not parse"},
     {"MapLayerTruncated", MapLayerTruncated, Start::kStops, kMenu, kPlays, Saves::kKept, "gui\\Map.xml does not parse",
      true},
+    // The credits' screen, loaded when first shown: the game runs, and the
+    // player hears of the file when the credits are asked for.
+    {"CreditsLayerTruncated", CreditsLayerTruncated, kRuns, kMenu, kPlays, Saves::kKept,
+     "gui\\Credits.xml does not parse", true, nullptr, TheCreditsAreSkipped},
 
     // Layers, fonts and sounds: the game goes on; a font it lacks is told, a
     // widget of an unknown kind and a font one glyph line short are not.

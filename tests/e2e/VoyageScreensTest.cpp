@@ -4,10 +4,11 @@
 // through, the help going on with the voyage, the sail and the first
 // country's scene, the gallery with its locked and unlocked scenes, the way
 // from Troy's last level through the shield, the closing pages and the
-// credits to the map of the next cycle, and the credits from the help. A
-// picture of each screen is saved beside the test's output
-// (voyage_screens/), with the run's log.htm.
+// credits to the map of the next cycle, the credits from the help, and the
+// story's last "Next" during a fade. A picture of each screen is saved
+// beside the test's output (voyage_screens/), with the run's log.htm.
 
+#include "engine/script/ScriptHost.h"
 #include "game/board/GameField.h"
 #include "game/screens/BookState.h"
 #include "game/screens/CompleteScreen.h"
@@ -456,6 +457,9 @@ TEST_F(VoyageScreensTest, TheCreditsRollFromTheHelpScreen)
     EXPECT_EQ(Caption("Help", "Back"), "Back");
     EXPECT_EQ(Caption("Help", "Credits"), "Credits");
     Picture("20_help_with_credits");
+    // Their screen is built when first shown: until then its fish and
+    // rainbows take no time of any frame.
+    EXPECT_EQ(GUI.getLayer("Credits"), nullptr);
 
     Press("Help", "Credits");
     Frames(kFadeFrames);
@@ -477,5 +481,48 @@ TEST_F(VoyageScreensTest, TheCreditsRollFromTheHelpScreen)
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
 
+    // Shown again: the same screen, its roll from the start once more.
+    Click(kHelpX, kHelpY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Help");
+    Press("Help", "Credits");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Credits");
+    EXPECT_EQ(WidgetOf<Credits>("Credits", "1Roll"), roll);
+    EXPECT_LT(roll->RollClock(), 1.5f);
+
     ExpectACleanLog("log_credits.htm");
+}
+
+// The veil of a fade takes every click, so the story's "Next" comes while
+// no fade runs; one that reaches its handler during a fade all the same
+// (sent to it here) turns pages but does not use up the way on, which
+// could not start then: the next click after the fade goes on.
+TEST_F(VoyageScreensTest, TheStorysLastNextDuringAFadeIsNotUsedUp)
+{
+    PastTheSplashToTheMenu();
+    ASSERT_EQ(TopLayer(), "MainMenu");
+    ASSERT_TRUE(gameInfo.AddNewPlayer("Dora"));
+    ASSERT_FALSE(gameInfo.getViewHistory());
+    Click(kPlayX, kPlayY);
+    // Just past the fade's black: the story stands under the veil.
+    Frames(kFramesPerSecond / 2 + 2);
+    ASSERT_EQ(TopLayer(), "Cross");
+    History* story = WidgetOf<History>("History", "Book");
+    ASSERT_NE(story, nullptr);
+    ASSERT_TRUE(Books().booksShown);
+    ASSERT_TRUE(RunScriptString("for turn = 1, 3 do HistoryHandler(Message('Next', 'press')) end"));
+    EXPECT_EQ(story->_currentPage, 2);
+    EXPECT_FALSE(gameInfo.getViewHistory()) << "the story is not left during the fade";
+
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "History");
+    EXPECT_TRUE(Books().booksShown);
+    Click(400, 300); // the page whole
+    Click(400, 300); // the next
+    EXPECT_TRUE(gameInfo.getViewHistory());
+    Frames(kFadeFrames);
+    EXPECT_EQ(TopLayer(), "Help");
+
+    ExpectACleanLog("log_story_next_during_a_fade.htm");
 }

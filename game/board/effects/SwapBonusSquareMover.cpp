@@ -55,7 +55,9 @@ SwapBonusSquareMover::~SwapBonusSquareMover()
     // is taken at once, the board staying blocked until its falls end: merely
     // freeing the board would leave a finished line standing until the next
     // move. No line: the board is freed and nothing else of a move's end
-    // runs (the swap was no move). While a reset stops them the check is off.
+    // runs (the swap was no move). Stopped by a reset or a restart, which
+    // turn the match check off first, the last of the two finds no line and
+    // frees the board, and a chip still in flight goes with its mover.
     if (_field->_swapBonusMovers > 0)
         return;
     if (_field->CheckMatch3(true, false, false)) {

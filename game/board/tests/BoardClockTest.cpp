@@ -123,20 +123,23 @@ TEST_F(BoardClockTest, PastHalfTheTimeTheLeaveQuestionFollowsTheLivesOnEveryFram
 
     board._elapsed = 50.0f;
     Observe(board, 3 * kFrameStep);
-    ASSERT_EQ(texts.size(), 3u) << "once a frame";
-    EXPECT_EQ(texts.back(), "EndGameAndLostLastLife");
+    // Asked on every frame, sent once: the text stays the same.
+    EXPECT_EQ(texts, std::vector<std::string>{"EndGameAndLostLastLife"});
     EXPECT_TRUE(gameInfo.NeedDecLivesOnExit());
 
-    // A life bonus on the last life: leaving no longer costs the last one.
+    // A life bonus on the last life: leaving no longer costs the last one,
+    // and the next frame says so.
     texts.clear();
     delete new LifeBonus(&board);
     EXPECT_EQ(ActivePlayer().lives, 2);
-    Observe(board, kFrameStep);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts.back(), "EndGameAndLostLife");
+    Observe(board, 3 * kFrameStep);
+    EXPECT_EQ(texts, std::vector<std::string>{"EndGameAndLostLife"});
 
-    // Not while a move runs, the clock stands or the board takes no mouse.
+    // Not while a move runs, the clock stands or the board takes no mouse
+    // (the questions set back first, as a new level does, so that a frame
+    // that asks would send).
     for (const int pause : {0, 1, 2}) {
+        gameInfo.ShowEndGameConfirmation();
         texts.clear();
         board._isBlocked = pause == 0;
         board._stopTime = pause == 1;

@@ -521,7 +521,7 @@ TEST_F(SaveFile, TheSavedTextIsTheWholeDocumentPrinted)
         WriteGameInfoDocument(c, 3, stages, document);
         return PrintXml(document);
     };
-    EXPECT_EQ(WriteGameInfoText(contents, 3, stages), printed(contents)) << "no profiles";
+    EXPECT_EQ(WriteGameInfoText(contents, contents.players, 3, stages), printed(contents)) << "no profiles";
 
     Player ann(contents.activePlayer);
     ann.stage = ann.maxStage = 2;
@@ -533,7 +533,7 @@ TEST_F(SaveFile, TheSavedTextIsTheWholeDocumentPrinted)
     contents.players.insert({ann.name, ann});
     contents.players.insert({"Bo", Player("Bo")});
     contents.players.insert({"", Player("")});
-    const std::string text = WriteGameInfoText(contents, 3, stages);
+    const std::string text = WriteGameInfoText(contents, contents.players, 3, stages);
     EXPECT_EQ(text, printed(contents));
     TiXmlDocument back;
     back.Parse(text.c_str());

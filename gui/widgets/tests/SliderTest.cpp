@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class SliderTest : public ::testing::Test {
@@ -103,7 +105,7 @@ TEST_F(SliderTest, SetPosIsNotKeptOnTheTrackAndReadsJunkAsZero)
         {"-20000", -40000, "-19999"}, // the query's + 0.5 truncates toward zero
         // Held at an int's ends only where the place would not fit one.
         {"2147483647", 2147483647, "1073741824"},
-        {"-2147483648", -2147483647, "-1073741824"},
+        {"-2147483648", std::numeric_limits<int>::min(), "-1073741824"},
     };
     for (const Case& c : cases) {
         slider->AcceptMessage(Message("SetPos", c.data));
