@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -417,8 +418,7 @@ public:
 
     GameField* Board()
     {
-        Layer* layer = GUI.getLayer("StageLayer_2");
-        return layer ? dynamic_cast<GameField*>(layer->getWidget("GameField")) : nullptr;
+        return WidgetOf<GameField>("StageLayer_2", "GameField");
     }
 
     // The program itself started in the copy, until it ends (a minute at
@@ -1092,7 +1092,7 @@ namespace {
 // log, and save.
 class BadInputQuit : public BadInput {
 public:
-    void EndsOnAQuitRequest(void (BadInputQuit::*startTheScript)(), const std::string& script)
+    void EndsOnAQuitRequest(const std::function<void()>& startTheScript, const std::string& script)
     {
         ASSERT_TRUE(StartIn(_copy.Path()));
         PastTheSplashToTheMenu();
@@ -1112,7 +1112,7 @@ public:
                 std::_Exit(1);
             }
         });
-        (this->*startTheScript)();
+        startTheScript();
         Frames(kFramesPerSecond);
         ended = true;
         desktop.join();
@@ -1129,13 +1129,6 @@ public:
             WriteTextFile(_shots + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_log.htm",
                           said);
     }
-
-    void PressL() { Key(SDLK_l); }
-    void PressHelp()
-    {
-        const Widget* help = GUI.getLayer("MainMenu")->getWidget("Help");
-        Click(help->rect.x + help->rect.w / 2, 600 - (help->rect.y + help->rect.h / 2));
-    }
 };
 
 } // namespace
@@ -1143,7 +1136,7 @@ public:
 TEST_F(BadInputQuit, AKeysScriptThatNeverReturns)
 {
     Edit("KeyMap.xml", "<KeyMap>", "<KeyMap>\n\t<Key key=\"L\" script=\"while true do end\" />");
-    EndsOnAQuitRequest(&BadInputQuit::PressL, "[string &quot;while true do end&quot;]:1");
+    EndsOnAQuitRequest([this] { Key(SDLK_l); }, "[string &quot;while true do end&quot;]:1");
 }
 
 TEST_F(BadInputQuit, AButtonsScriptThatNeverReturns)
@@ -1154,5 +1147,5 @@ TEST_F(BadInputQuit, AButtonsScriptThatNeverReturns)
     int line = 0;
     for (std::string text; std::getline(lines, text) && text != "        while true do end";)
         ++line;
-    EndsOnAQuitRequest(&BadInputQuit::PressHelp, "scripts\\menu.lua:" + std::to_string(line + 1));
+    EndsOnAQuitRequest([this] { Press("MainMenu", "Help"); }, "scripts\\menu.lua:" + std::to_string(line + 1));
 }

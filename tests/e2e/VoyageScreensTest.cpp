@@ -37,12 +37,6 @@ using namespace testing_support;
 
 namespace {
 
-template <typename Kind>
-Kind* WidgetOf(const char* layer, const char* widget)
-{
-    Layer* found = GUI.getLayer(layer);
-    return found ? dynamic_cast<Kind*>(found->getWidget(widget)) : nullptr;
-}
 
 // Points of the screens, y counted from the top.
 const int kPlayX = 620, kPlayY = 260;
