@@ -20,6 +20,8 @@
 #include "gui/GUIManager.h"
 #include "gui/Layer.h"
 #include "tests/e2e/GameFolderTest.h"
+#include "tests/support/PrecompiledScript.h"
+#include "tests/support/ProcessEnded.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -435,16 +437,10 @@ public:
             execl(VELMORA_BINARY, VELMORA_BINARY, static_cast<char*>(nullptr));
             _exit(98);
         }
-        int status = 0;
-        for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
-            if (waited == 600) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                break;
-            }
-            usleep(100000);
-        }
+        const int status = WaitOrKill(child, std::chrono::minutes(1));
         errors = ReadBytes(errorFile);
+        if (status == -1)
+            return 128 + SIGKILL;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
@@ -863,18 +859,8 @@ void DeferredPicturesUploaded(BadInput&)
 // The menu's script precompiled (as luac writes it), then cut short.
 void MenuScriptPrecompiledAndDamaged(BadInput& t)
 {
-    const std::string source = ReadBytes(t.Data("scripts/menu.lua"));
-    lua_State* L = luaL_newstate();
-    ASSERT_EQ(luaL_loadbuffer(L, source.data(), source.size(), "menu.lua"), LUA_OK);
-    std::string chunk;
-    lua_dump(
-        L,
-        [](lua_State*, const void* bytes, size_t size, void* out) {
-            static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
-            return 0;
-        },
-        &chunk);
-    lua_close(L);
+    const std::string chunk = PrecompiledScript(ReadBytes(t.Data("scripts/menu.lua")));
+    ASSERT_FALSE(chunk.empty());
     WriteBytes(t.Data("scripts/menu.lua"), chunk.substr(0, chunk.size() / 2));
 }
 void SaveFolderReadOnly(BadInput& t) { t.MakeSaveFolderReadOnly(); }
