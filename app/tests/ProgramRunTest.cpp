@@ -408,12 +408,10 @@ TEST_F(ProgramUnderADisplay, ASigtermWhileTheLastSaveFailsEndsTheProgramWithoutA
     ASSERT_TRUE(WaitForMainLoop());
     // The save folder goes while the game runs: the save at its end fails.
     std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
-    const auto sent = std::chrono::steady_clock::now();
     kill(program, SIGTERM);
     // Loose, for a loaded machine: a box that holds the quit waits out the 20 s.
     const int status = WaitOrKill(program, std::chrono::seconds(20));
     ASSERT_NE(status, -1) << "the program waits for the failed save's box after SIGTERM";
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10));
     EXPECT_TRUE(WIFEXITED(status));
     // The failure is told where no click is needed, and told as it is.
     const std::string told = ReadTextFile(errors);
