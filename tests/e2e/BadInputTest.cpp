@@ -20,6 +20,7 @@
 #include "gui/GUIManager.h"
 #include "gui/Layer.h"
 #include "tests/e2e/GameFolderTest.h"
+#include "tests/support/FileModesBind.h"
 #include "tests/support/PrecompiledScript.h"
 #include "tests/support/ProcessEnded.h"
 
@@ -296,6 +297,7 @@ public:
     void TearDown() override
     {
         GameFolderTest::TearDown();
+        _modesBind.reset();
         if (_mounted)
             umount2(_saveFolder.c_str(), MNT_DETACH);
         if (_limited) {
@@ -309,6 +311,9 @@ public:
     }
 
     std::string Data(const std::string& name) const { return _copy.Path() + "/data/" + name; }
+    // From now to the end of the case a file's permissions bind the game,
+    // run as root too.
+    void BindFileModes() { _modesBind = std::make_unique<FileModesBind>(); }
     std::string RunLog() const { return LogText(); }
     std::string Live() const { return _saveFolder + "/GameInfo.xml"; }
 
@@ -497,6 +502,7 @@ private:
     int _privateMounts = -1;
     bool _mounted = false;
     bool _limited = false;
+    std::unique_ptr<FileModesBind> _modesBind;
 };
 
 TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
@@ -880,8 +886,11 @@ void GameInfoUnreadable(BadInput& t)
     chmod(t.Live().c_str(), 0);
     t._plantedType = fs::file_type::regular;
     t._outside = t._copy.Path() + "/never-written";
-    if (access(t.Live().c_str(), R_OK) == 0)
-        GTEST_SKIP() << "this test reads every file";
+    t.BindFileModes();
+    if (const int fd = open(t.Live().c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        close(fd);
+        GTEST_SKIP() << "a file without read permission opens all the same here";
+    }
 }
 void UnreadableKeptAsItWas(BadInput& t)
 {

@@ -1,6 +1,7 @@
 #include "engine/platform/GameInfoSetup.h"
 #include "engine/platform/PlayerMessage.h"
 
+#include "tests/support/FileModesBind.h"
 #include "tests/support/ScopedLogFile.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -282,6 +284,8 @@ TEST_F(GameInfoSetupTest, ASaveThatCannotBeOpenedIsNeverWrittenOver)
          },
          "cannot be opened (Permission denied)"},
     };
+    // Run as root too: a file's permissions bind this test.
+    const FileModesBind modesBind;
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir.File("app"));
         WriteTextFile(dir.File("app/.keep"), "");
@@ -289,9 +293,9 @@ TEST_F(GameInfoSetupTest, ASaveThatCannotBeOpenedIsNeverWrittenOver)
         const std::string backup = Save(1, "backup", 2);
         WriteTextFile(live + ".bak", backup);
         c.make(live);
-        if (std::string(c.what) == "a file that may not be read" && access(live.c_str(), R_OK) == 0) {
-            std::filesystem::permissions(live, std::filesystem::perms::owner_all);
-            continue; // read all the same with the rights this test has
+        if (const int fd = open(live.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            close(fd);
+            GTEST_SKIP() << c.what << ": the file opens all the same here";
         }
         const auto before = std::filesystem::symlink_status(live).type();
 
