@@ -270,6 +270,9 @@ struct BadInputCase {
     Step onTheMenu = nullptr;
     // Checked at the end, after the saves (when set).
     Step check = nullptr;
+    // Done on the title, which the space bar left for the menu in every
+    // other case (when set).
+    Step onTheTitle = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const BadInputCase& c)
@@ -314,6 +317,14 @@ public:
     // From now to the end of the case a file's permissions bind the game,
     // run as root too.
     void BindFileModes() { _modesBind = std::make_unique<FileModesBind>(); }
+    // Without its key map the space bar does nothing: the player clicks the
+    // title away.
+    void ClickTheTitleAway()
+    {
+        EXPECT_EQ(TopLayer(), "TitleSplash") << "the space bar left the title without its key map";
+        Click(400, 300);
+        Frames(kFadeFrames);
+    }
     std::string RunLog() const { return LogText(); }
     std::string Live() const { return _saveFolder + "/GameInfo.xml"; }
 
@@ -524,12 +535,8 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
     } else {
         ASSERT_TRUE(started);
         PastTheSplashToTheMenu();
-        if (TopLayer() == "TitleSplash") {
-            // Without its key map the space bar does nothing: the player
-            // clicks the title away.
-            Click(400, 300);
-            Frames(kFadeFrames);
-        }
+        if (c.onTheTitle)
+            c.onTheTitle(*this);
         EXPECT_EQ(TopLayer(), "MainMenu");
         if (c.onTheMenu)
             c.onTheMenu(*this);
@@ -905,6 +912,7 @@ void GameInfoFifo(BadInput& t) { t.PlantFifo(t.Live()), t.PutGoodBackup(); }
 void KeyMapDeeplyNested(BadInput& t) { t.Replace("KeyMap.xml", [](const std::string& text) {
     return BadInput::Nested(text, "</KeyMap>", 100000);
 }); }
+void TitleClickedAway(BadInput& t) { t.ClickTheTitleAway(); }
 void SettingsFifo(BadInput& t) { t.PlantFifo(t.Data("settings.ini")); }
 void PictureFifo(BadInput& t) { t.PlantFifo(t.Data("textures/menu/sea.png")); }
 void MenuScriptFifo(BadInput& t) { t.PlantFifo(t.Data("scripts/menu.lua")); }
@@ -1058,7 +1066,8 @@ const BadInputCase kCases[] = {
      false},
     {"GameInfoFifo", GameInfoFifo, kRuns, kMenu, kPlays, Saves::kAsideAsIs, "is a FIFO, not a file", false},
     {"KeyMapDeeplyNested", KeyMapDeeplyNested, kRuns, kMenu, kPlays, Saves::kKept,
-     "Can't load KeyMap.xml! It nests its elements deeper than 64 levels", false},
+     "Can't load KeyMap.xml! It nests its elements deeper than 64 levels", false, nullptr, nullptr, nullptr,
+     TitleClickedAway},
     {"SettingsFifo", SettingsFifo, kRuns, kMenu, kPlays, Saves::kKept, "settings.ini is a FIFO, not a file", true,
      nullptr, nullptr, TheShippedPicturesAndTitle},
     {"MenuScriptFifo", MenuScriptFifo, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
