@@ -162,7 +162,7 @@ TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
     }
 }
 
-TEST_F(ProgramRunTest, AFailingStartScriptStillShowsTheWindowAndTheLoopRuns)
+TEST_F(ProgramRunTest, AFailingStartScriptIsToldAndTheLoopRuns)
 {
     WriteTextFile(game.File("data/start.lua"), "this is not lua\n");
     const pid_t pid = Start();
