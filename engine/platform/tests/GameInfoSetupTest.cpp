@@ -176,6 +176,27 @@ TEST_F(GameInfoSetupTest, AFailedSaveLeavesBothFilesAndSaysWhy)
     EXPECT_TRUE(Holds(live, "previous"));
 }
 
+// A save that would not read back is refused before anything is written.
+TEST_F(GameInfoSetupTest, ASaveLargerThanAnyThatReadsBackIsRefused)
+{
+    WriteTextFile(live, Save(1, "previous", 1));
+    WriteTextFile(live + ".bak", Save(1, "backup", 1));
+    // A good save padded with a comment to one byte past the bound.
+    std::string text = Save(1, "new", 1);
+    const std::string opening = "<!-- ";
+    const std::string closing = " -->";
+    text += opening + std::string(kLargestSave + 1 - text.size() - opening.size() - closing.size(), 'x') + closing;
+    ASSERT_EQ(text.size(), kLargestSave + 1);
+    std::string atFault;
+    errno = 0;
+    EXPECT_FALSE(SaveGameInfoText(text, 1, live, &atFault));
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(atFault, live);
+    EXPECT_EQ(ReadTextFile(live), Save(1, "previous", 1));
+    EXPECT_EQ(ReadTextFile(live + ".bak"), Save(1, "backup", 1));
+    EXPECT_FALSE(PathExists(live + ".tmp"));
+}
+
 TEST_F(GameInfoSetupTest, MissingVersionReadsAsZero)
 {
     WriteTextFile(live, "<GameInfo><Options marker=\"live\"/></GameInfo>");
