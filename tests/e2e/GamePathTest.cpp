@@ -757,12 +757,13 @@ TEST_F(GamePathTest, ANameOfWideLettersStaysInsideEveryPlaceThatShowsIt)
     }
     greeting->AcceptMessage(Message("SetProfile", ""));
     // The lines of the list's tip, at the last level of each country and in
-    // a cycle of two figures, inside its frame of 160.
+    // a cycle of two figures, inside its frame.
+    const int tipWidth = list->TipRect(list->position.y).w;
     for (int country = 1; country <= 7; ++country) {
         const std::string line = GetText("Country" + std::to_string(country)) + " - " + GetText("Stage") + " 15";
-        EXPECT_LE(width(line, "text"), 160 - 2 * kRim) << line;
+        EXPECT_LE(width(line, "text"), tipWidth - 2 * kRim) << line;
     }
-    EXPECT_LE(width(GetText("Cycle") + " 10", "text"), 160 - 2 * kRim);
+    EXPECT_LE(width(GetText("Cycle") + " 10", "text"), tipWidth - 2 * kRim);
 
     // The widest name made a profile: the tip of the list's top row lies
     // over the line under the title, which shows the name; where the tip
@@ -781,8 +782,9 @@ TEST_F(GamePathTest, ANameOfWideLettersStaysInsideEveryPlaceThatShowsIt)
     const std::vector<std::uint8_t> hidden = ScreenPixels(w, h);
     label->visible = status->visible = true;
     ASSERT_EQ(w, 800);
-    // The tip's rectangle (y upward) less its 12-pixel frame.
-    const Rect tip(list->position.x + 200 + 12, list->position.y - 30 + 12, 160 - 24, 137 - 24);
+    // The top row's tip (y upward) less its 12-pixel frame.
+    const Rect frame = list->TipRect(list->position.y);
+    const Rect tip(frame.x + 12, frame.y + 12, frame.w - 24, frame.h - 24);
     int differing = 0;
     for (int y = 600 - (tip.y + tip.h); y < 600 - tip.y; ++y)
         for (int x = tip.x; x < tip.x + tip.w; ++x)
