@@ -2,11 +2,12 @@
 // 0.6 of one core on a software renderer). The built game runs in the
 // bundled game folder under the display driver of the environment (the
 // offscreen one when none is set), with a fresh save folder and no sound
-// device. Once the title splash has started the menu music and the menu has
-// had time to come up, the process's CPU time, the part of it spent in the
-// system, its minor page faults and the frames it shows (counted at the
-// buffer swap by a preloaded library) are read over the measured seconds;
-// after SIGTERM, its peak memory and how long it took to end.
+// device. Once the menu has come up after the splashes (the frame it was put
+// up at is marked by the library preloaded into the game, which counts the
+// frames at the buffer swap) and its fade is over, the process's CPU time,
+// the part of it spent in the system, its minor page faults and the frames
+// it shows are read over the measured seconds; after SIGTERM, its peak
+// memory and how long it took to end.
 // VELMORA_BINARY and VELMORA_GAME_DIR name another build's program and game
 // folder to measure instead of this build's. --busy N runs N busy threads
 // beside the game.
@@ -34,10 +35,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The loop starts on the first splash; the menu follows the two splashes'
-// delays (three seconds each) and their fades.
-const char* const kMainLoopLine = "Start main loop";
-const auto kMenuComesUp = std::chrono::seconds(12);
+// The menu is put up at the middle of a fade: the fade's second half and a
+// second and a half more, counted in the frames the game shows (60 a second
+// at its own pace), so that a slow machine only waits longer.
+constexpr std::uint64_t kMenuSettleFrames = 120;
 const auto kStartLimit = std::chrono::seconds(180);
 
 struct MenuRun {
@@ -91,12 +92,21 @@ ProcessTimes ReadProcessTimes(pid_t pid)
     return times;
 }
 
-// The frames the game has shown, from the counter file the preloaded
-// library adds to.
+// The counter file the preloaded library writes: the frames the game has
+// shown, then the frame it put the main menu up at (0 until then).
+constexpr off_t kFramesShownAt = 0;
+constexpr off_t kMenuFrameAt = sizeof(std::uint64_t);
+constexpr off_t kCounterFileSize = 2 * sizeof(std::uint64_t);
+
+std::uint64_t ReadCounter(int counterFile, off_t at)
+{
+    std::uint64_t value = 0;
+    return pread(counterFile, &value, sizeof value, at) == sizeof value ? value : 0;
+}
+
 std::uint64_t FramesShown(int counterFile)
 {
-    std::uint64_t frames = 0;
-    return pread(counterFile, &frames, sizeof frames, 0) == sizeof frames ? frames : 0;
+    return ReadCounter(counterFile, kFramesShownAt);
 }
 
 double LoadAverage()
@@ -148,19 +158,28 @@ MenuRun RunStillMainMenu(std::chrono::seconds measured)
     const std::string log = std::string(dataHome) + "/Tovarin Entertainment/Velmora Ascendant/log.htm";
     const std::string counterPath = std::string(dataHome) + "/frames";
     const int counterFile = open(counterPath.c_str(), O_RDWR | O_CREAT, 0600);
-    if (counterFile < 0 || ftruncate(counterFile, sizeof(std::uint64_t)) != 0) {
+    if (counterFile < 0 || ftruncate(counterFile, kCounterFileSize) != 0) {
         run.error = "no frame counter";
         return run;
     }
     const pid_t pid = StartGame(dataHome, counterPath);
 
+    // However slow the start: the menu up, then its fade over.
     const auto limit = Clock::now() + kStartLimit;
-    while (Clock::now() < limit && StillRunning(pid) && ReadFile(log).find(kMainLoopLine) == std::string::npos)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (ReadFile(log).find(kMainLoopLine) == std::string::npos)
-        run.error = "the main loop never started";
-    else
-        std::this_thread::sleep_for(kMenuComesUp);
+    const auto menuSettled = [counterFile] {
+        const std::uint64_t menu = ReadCounter(counterFile, kMenuFrameAt);
+        return menu != 0 && FramesShown(counterFile) >= menu + kMenuSettleFrames;
+    };
+    while (Clock::now() < limit && StillRunning(pid) && !menuSettled())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!menuSettled()) {
+        if (FramesShown(counterFile) == 0)
+            run.error = "no frame was counted (was the swap counter preloaded?)";
+        else if (ReadFile(log).find("Start main loop") == std::string::npos)
+            run.error = "the main loop never started";
+        else
+            run.error = "the main menu never came up";
+    }
 
     if (run.error.empty()) {
         const ProcessTimes before = ReadProcessTimes(pid);
@@ -179,8 +198,6 @@ MenuRun RunStillMainMenu(std::chrono::seconds measured)
             run.systemPerWallSecond = (after.systemSeconds - before.systemSeconds) / wall;
             run.faultsPerSecond = (after.minorFaults - before.minorFaults) / wall;
             run.framesPerSecond = static_cast<double>(framesAfter - framesBefore) / wall;
-            if (framesAfter == 0)
-                run.error = "no frame was counted (was the swap counter preloaded?)";
         }
     }
     close(counterFile);

@@ -131,6 +131,10 @@ public:
     // neither fills nor runs, so it can never be won or lost.
     bool LevelPlayable() const { return _levelLoaded && !_loadFailed; }
 
+    // The title the side panel's plate shows for a level: its country's
+    // name, the word for a stage and the level's number.
+    std::string LevelTitle(int stage, int level) const;
+
     // --------------------------------------------- start, reset, restart
     void StartLevel(bool reload);
     // Random chips that make no line and leave a move, seeded from the clock.

@@ -189,6 +189,11 @@ void GameField::OnClearSun(const Message&)
     _sunEffect = EffectHandle();
 }
 
+std::string GameField::LevelTitle(int stage, int level) const
+{
+    return GetText("Country" + IntToString(stage)) + " - " + _stageText + " " + IntToString(level);
+}
+
 void GameField::OnInitLevelView(const Message&)
 {
     StopController("FieldAppearance");
@@ -199,7 +204,7 @@ void GameField::OnInitLevelView(const Message&)
     _veilOn = false;
 
     Player& player = ActivePlayer();
-    _title = GetText("Country" + IntToString(player.stage)) + " - " + _stageText + " " + IntToString(player.level);
+    _title = LevelTitle(player.stage, player.level);
     _level = player.level;
     _stage = player.stage;
     if (!_isHelpMode)

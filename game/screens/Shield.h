@@ -91,6 +91,10 @@ public:
     int StagesFromProgress() const;
     // The gem under p among the placed slots (the last one wins), or -1.
     int GemUnder(const Point& p) const;
+    // Where the parchment of an artefact's text lies (y upward): beside the
+    // artefact's anchor, never further left than the screen allows. Its
+    // lines are centred on its middle.
+    Rect ParchmentRect(int artefact) const;
 
     // Drawing passes (ShieldDrawing.cpp draws them in order).
     void DrawGems();

@@ -202,6 +202,12 @@ void Shield::DrawLightning(const Vector3& from, const Vector3& to)
     device.ResetColor();
 }
 
+Rect Shield::ParchmentRect(int artefact) const
+{
+    const Point& anchor = artAnchors[static_cast<std::size_t>(artefact)];
+    return Rect(std::max(anchor.x - 50, -22), anchor.y - 210, 330, 512);
+}
+
 void Shield::DrawParchment()
 {
     int index = -1;
@@ -214,19 +220,17 @@ void Shield::DrawParchment()
     }
     if (index < 0 || index >= kGems)
         return;
-    const Point& anchor = artAnchors[static_cast<std::size_t>(index)];
-    const int left = std::max(anchor.x - 50, -22);
-    const int bottom = anchor.y - 210;
+    const Rect parchment = ParchmentRect(index);
     if (pergament) {
         Device().SetColor(White(alpha));
         pergament->Bind();
-        Device().DrawRectUV(Rect(left, bottom, 330, 512), pergament->Whole());
+        Device().DrawRectUV(parchment, pergament->Whole());
         Device().ResetColor();
     }
     if (const TextBlock* text = artTexts.Find(index)) {
         TextBlock shown = *text;
         shown.SetColor(White(alpha));
-        DrawTextRuns(Point(left + 165, bottom + 200), shown);
+        DrawTextRuns(Point(parchment.x + parchment.w / 2, parchment.y + 200), shown);
     }
     Device().ResetColor();
 }

@@ -160,7 +160,7 @@ void ListBox::Draw()
             g_renderDevice.ResetColor();
         }
         if (i == hoverRow && !busy) {
-            DrawStageTip(Rect(position.x + 200, rowY - 30, 160, 137),
+            DrawStageTip(TipRect(rowY),
                          WhiteWithAlpha(static_cast<int>(color.a * (1.0f / 255.0f) * static_cast<float>(tipAlpha))));
         }
     }
@@ -189,6 +189,11 @@ Sprite* ListBox::TipPicture(const ProfileProgress& player)
     int index = player.cycle < 2 ? player.maxStage - 1 : ListBoxTipBlink::kTipPictureCount - 1;
     index = std::clamp(index, 0, ListBoxTipBlink::kTipPictureCount - 1);
     return g_listBoxTipBlink->tipPictures[index];
+}
+
+Rect ListBox::TipRect(int rowY) const
+{
+    return Rect(position.x + 200, rowY - 30, 160, 137);
 }
 
 void ListBox::DrawStageTip(const Rect& r, const Color& k)

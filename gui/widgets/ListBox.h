@@ -52,6 +52,9 @@ public:
     void SelectItem(const std::string& text);
     // The tip of the hovered profile in the rectangle, drawn in the colour.
     void DrawStageTip(const Rect& r, const Color& k);
+    // Where the tip of a row drawn at rowY stands (y upward): right of the
+    // list, reaching above and below the row.
+    Rect TipRect(int rowY) const;
     // The visible row containing p, or -1.
     int RowAt(const Point& p) const;
     // The tip picture of the profile's progress (null when missing).

@@ -20,6 +20,9 @@
 #include "gui/GUIManager.h"
 #include "gui/Layer.h"
 #include "tests/e2e/GameFolderTest.h"
+#include "tests/support/FileModesBind.h"
+#include "tests/support/PrecompiledScript.h"
+#include "tests/support/ProcessEnded.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -32,6 +35,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -266,6 +270,9 @@ struct BadInputCase {
     Step onTheMenu = nullptr;
     // Checked at the end, after the saves (when set).
     Step check = nullptr;
+    // Done on the title, which the space bar left for the menu in every
+    // other case (when set).
+    Step onTheTitle = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const BadInputCase& c)
@@ -293,6 +300,7 @@ public:
     void TearDown() override
     {
         GameFolderTest::TearDown();
+        _modesBind.reset();
         if (_mounted)
             umount2(_saveFolder.c_str(), MNT_DETACH);
         if (_limited) {
@@ -306,6 +314,17 @@ public:
     }
 
     std::string Data(const std::string& name) const { return _copy.Path() + "/data/" + name; }
+    // From now to the end of the case a file's permissions bind the game,
+    // run as root too.
+    void BindFileModes() { _modesBind = std::make_unique<FileModesBind>(); }
+    // Without its key map the space bar does nothing: the player clicks the
+    // title away.
+    void ClickTheTitleAway()
+    {
+        EXPECT_EQ(TopLayer(), "TitleSplash") << "the space bar left the title without its key map";
+        Click(400, 300);
+        Frames(kFadeFrames);
+    }
     std::string RunLog() const { return LogText(); }
     std::string Live() const { return _saveFolder + "/GameInfo.xml"; }
 
@@ -417,8 +436,7 @@ public:
 
     GameField* Board()
     {
-        Layer* layer = GUI.getLayer("StageLayer_2");
-        return layer ? dynamic_cast<GameField*>(layer->getWidget("GameField")) : nullptr;
+        return WidgetOf<GameField>("StageLayer_2", "GameField");
     }
 
     // The program itself started in the copy, until it ends (a minute at
@@ -435,16 +453,10 @@ public:
             execl(VELMORA_BINARY, VELMORA_BINARY, static_cast<char*>(nullptr));
             _exit(98);
         }
-        int status = 0;
-        for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
-            if (waited == 600) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                break;
-            }
-            usleep(100000);
-        }
+        const int status = WaitOrKill(child, std::chrono::minutes(1));
         errors = ReadBytes(errorFile);
+        if (status == -1)
+            return 128 + SIGKILL;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
@@ -501,6 +513,7 @@ private:
     int _privateMounts = -1;
     bool _mounted = false;
     bool _limited = false;
+    std::unique_ptr<FileModesBind> _modesBind;
 };
 
 TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
@@ -522,12 +535,8 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
     } else {
         ASSERT_TRUE(started);
         PastTheSplashToTheMenu();
-        if (TopLayer() == "TitleSplash") {
-            // Without its key map the space bar does nothing: the player
-            // clicks the title away.
-            Click(400, 300);
-            Frames(kFadeFrames);
-        }
+        if (c.onTheTitle)
+            c.onTheTitle(*this);
         EXPECT_EQ(TopLayer(), "MainMenu");
         if (c.onTheMenu)
             c.onTheMenu(*this);
@@ -874,18 +883,8 @@ void DeferredPicturesUploaded(BadInput&)
 // The menu's script precompiled (as luac writes it), then cut short.
 void MenuScriptPrecompiledAndDamaged(BadInput& t)
 {
-    const std::string source = ReadBytes(t.Data("scripts/menu.lua"));
-    lua_State* L = luaL_newstate();
-    ASSERT_EQ(luaL_loadbuffer(L, source.data(), source.size(), "menu.lua"), LUA_OK);
-    std::string chunk;
-    lua_dump(
-        L,
-        [](lua_State*, const void* bytes, size_t size, void* out) {
-            static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
-            return 0;
-        },
-        &chunk);
-    lua_close(L);
+    const std::string chunk = PrecompiledScript(ReadBytes(t.Data("scripts/menu.lua")));
+    ASSERT_FALSE(chunk.empty());
     WriteBytes(t.Data("scripts/menu.lua"), chunk.substr(0, chunk.size() / 2));
 }
 void SaveFolderReadOnly(BadInput& t) { t.MakeSaveFolderReadOnly(); }
@@ -905,8 +904,11 @@ void GameInfoUnreadable(BadInput& t)
     chmod(t.Live().c_str(), 0);
     t._plantedType = fs::file_type::regular;
     t._outside = t._copy.Path() + "/never-written";
-    if (access(t.Live().c_str(), R_OK) == 0)
-        GTEST_SKIP() << "this test reads every file";
+    t.BindFileModes();
+    if (const int fd = open(t.Live().c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        close(fd);
+        GTEST_SKIP() << "a file without read permission opens all the same here";
+    }
 }
 void UnreadableKeptAsItWas(BadInput& t)
 {
@@ -921,6 +923,7 @@ void GameInfoFifo(BadInput& t) { t.PlantFifo(t.Live()), t.PutGoodBackup(); }
 void KeyMapDeeplyNested(BadInput& t) { t.Replace("KeyMap.xml", [](const std::string& text) {
     return BadInput::Nested(text, "</KeyMap>", 100000);
 }); }
+void TitleClickedAway(BadInput& t) { t.ClickTheTitleAway(); }
 void SettingsFifo(BadInput& t) { t.PlantFifo(t.Data("settings.ini")); }
 void PictureFifo(BadInput& t) { t.PlantFifo(t.Data("textures/menu/sea.png")); }
 void MenuScriptFifo(BadInput& t) { t.PlantFifo(t.Data("scripts/menu.lua")); }
@@ -1078,7 +1081,8 @@ const BadInputCase kCases[] = {
      false},
     {"GameInfoFifo", GameInfoFifo, kRuns, kMenu, kPlays, Saves::kAsideAsIs, "is a FIFO, not a file", false},
     {"KeyMapDeeplyNested", KeyMapDeeplyNested, kRuns, kMenu, kPlays, Saves::kKept,
-     "Can't load KeyMap.xml! It nests its elements deeper than 64 levels", false},
+     "Can't load KeyMap.xml! It nests its elements deeper than 64 levels", false, nullptr, nullptr, nullptr,
+     TitleClickedAway},
     {"SettingsFifo", SettingsFifo, kRuns, kMenu, kPlays, Saves::kKept, "settings.ini is a FIFO, not a file", true,
      nullptr, nullptr, TheShippedPicturesAndTitle},
     {"MenuScriptFifo", MenuScriptFifo, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
@@ -1107,7 +1111,7 @@ namespace {
 // log, and save.
 class BadInputQuit : public BadInput {
 public:
-    void EndsOnAQuitRequest(void (BadInputQuit::*startTheScript)(), const std::string& script)
+    void EndsOnAQuitRequest(const std::function<void()>& startTheScript, const std::string& script)
     {
         ASSERT_TRUE(StartIn(_copy.Path()));
         PastTheSplashToTheMenu();
@@ -1127,7 +1131,7 @@ public:
                 std::_Exit(1);
             }
         });
-        (this->*startTheScript)();
+        startTheScript();
         Frames(kFramesPerSecond);
         ended = true;
         desktop.join();
@@ -1144,13 +1148,6 @@ public:
             WriteTextFile(_shots + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_log.htm",
                           said);
     }
-
-    void PressL() { Key(SDLK_l); }
-    void PressHelp()
-    {
-        const Widget* help = GUI.getLayer("MainMenu")->getWidget("Help");
-        Click(help->rect.x + help->rect.w / 2, 600 - (help->rect.y + help->rect.h / 2));
-    }
 };
 
 } // namespace
@@ -1158,7 +1155,7 @@ public:
 TEST_F(BadInputQuit, AKeysScriptThatNeverReturns)
 {
     Edit("KeyMap.xml", "<KeyMap>", "<KeyMap>\n\t<Key key=\"L\" script=\"while true do end\" />");
-    EndsOnAQuitRequest(&BadInputQuit::PressL, "[string &quot;while true do end&quot;]:1");
+    EndsOnAQuitRequest([this] { Key(SDLK_l); }, "[string &quot;while true do end&quot;]:1");
 }
 
 TEST_F(BadInputQuit, AButtonsScriptThatNeverReturns)
@@ -1169,5 +1166,5 @@ TEST_F(BadInputQuit, AButtonsScriptThatNeverReturns)
     int line = 0;
     for (std::string text; std::getline(lines, text) && text != "        while true do end";)
         ++line;
-    EndsOnAQuitRequest(&BadInputQuit::PressHelp, "scripts\\menu.lua:" + std::to_string(line + 1));
+    EndsOnAQuitRequest([this] { Press("MainMenu", "Help"); }, "scripts\\menu.lua:" + std::to_string(line + 1));
 }

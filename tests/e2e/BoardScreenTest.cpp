@@ -21,11 +21,6 @@ using namespace testing_support;
 
 namespace {
 
-Widget* LayerWidget(const char* layer, const char* widget)
-{
-    Layer* found = GUI.getLayer(layer);
-    return found ? found->getWidget(widget) : nullptr;
-}
 
 class BoardScreenTest : public GameFolderTest {
 protected:
@@ -35,12 +30,6 @@ protected:
     static Point CellOnScreen(const GameField& board, int x, int y)
     {
         return Point(board._originX + 40 * x + 20, 600 - (board._originY + 40 * y + 20));
-    }
-
-    // A button's middle, y counted from the top.
-    static Point Middle(const Widget& widget)
-    {
-        return Point(widget.rect.x + widget.rect.w / 2, 600 - (widget.rect.y + widget.rect.h / 2));
     }
 };
 
@@ -64,7 +53,7 @@ TEST_F(BoardScreenTest, ANewProfileSailsToItsFirstLevelPlaysAMoveAndAsksBeforeLe
     Click(690, 506);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "StageLayer_1");
-    auto* board = dynamic_cast<GameField*>(LayerWidget("StageLayer_1", "GameField"));
+    auto* board = WidgetOf<GameField>("StageLayer_1", "GameField");
     ASSERT_NE(board, nullptr);
     // The chips rain in and settle.
     Frames(6 * kFramesPerSecond);
@@ -99,28 +88,26 @@ TEST_F(BoardScreenTest, ANewProfileSailsToItsFirstLevelPlaysAMoveAndAsksBeforeLe
     Picture("02_board_after_the_move");
 
     // "Menu" asks first; No goes back to the board.
-    const Widget* menu = LayerWidget("StageLayer_1", "Menu");
+    const Widget* menu = WidgetOf("StageLayer_1", "Menu");
     ASSERT_NE(menu, nullptr);
     EXPECT_GE(menu->rect.x, 701);
     EXPECT_GE(menu->rect.y, 561);
-    Click(Middle(*menu).x, Middle(*menu).y);
+    Press("StageLayer_1", "Menu");
     const std::string question = TopLayer();
     ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
     Frames(10);
     Picture("03_exit_confirmation");
-    const Widget* no = LayerWidget(question.c_str(), "No");
-    ASSERT_NE(no, nullptr);
-    Click(Middle(*no).x, Middle(*no).y);
+    ASSERT_NE(WidgetOf(question, "No"), nullptr);
+    Press(question, "No");
     EXPECT_EQ(TopLayer(), "StageLayer_1");
 
     // Escape asks again; Yes leads to the menu.
     Key(SDLK_ESCAPE);
     Frames(2);
     ASSERT_EQ(TopLayer(), question);
-    const Widget* yes = LayerWidget(question.c_str(), "Yes");
-    ASSERT_NE(yes, nullptr);
+    ASSERT_NE(WidgetOf(question, "Yes"), nullptr);
     const int lives = gameInfo.getLives();
-    Click(Middle(*yes).x, Middle(*yes).y);
+    Press(question, "Yes");
     Frames(kFadeFrames);
     EXPECT_EQ(TopLayer(), "MainMenu");
     EXPECT_GE(gameInfo.getLives(), 1);

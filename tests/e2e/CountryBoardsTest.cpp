@@ -40,11 +40,6 @@ protected:
     CountryBoardsTest() : GameFolderTest("country_boards") { FixClockSeed(7); }
     ~CountryBoardsTest() override { UnfixClockSeed(); }
 
-    static Widget* LayerWidget(const std::string& layer, const char* widget)
-    {
-        Layer* found = GUI.getLayer(layer);
-        return found ? found->getWidget(widget) : nullptr;
-    }
 
     // The columns and rows where the level title's pixels lie: the screen
     // drawn with the title and without it, compared.
@@ -95,13 +90,6 @@ protected:
         }
         return changed > 0 ? sum / static_cast<float>(changed) : 0.0f;
     }
-
-    void Press(const std::string& layer, const char* button)
-    {
-        const Widget* widget = LayerWidget(layer, button);
-        ASSERT_NE(widget, nullptr) << layer << " " << button;
-        Click(widget->rect.x + widget->rect.w / 2, 600 - (widget->rect.y + widget->rect.h / 2));
-    }
 };
 
 } // namespace
@@ -124,7 +112,7 @@ TEST_P(CountryBoardsTest, TheFirstBoardWithItsTipSunBonusAndPause)
     ASSERT_TRUE(CallScriptFunction("StartStageLevel"));
     Frames(kFadeFrames + 6 * kFramesPerSecond);
     ASSERT_EQ(TopLayer(), stage);
-    auto* board = dynamic_cast<GameField*>(LayerWidget(stage, "GameField"));
+    auto* board = WidgetOf<GameField>(stage, "GameField");
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(board->HasLevel());
     EXPECT_EQ(board->_stage, country);
@@ -214,7 +202,7 @@ TEST_P(CountryBoardsTest, TheFirstBoardWithItsTipSunBonusAndPause)
         ASSERT_TRUE(CallScriptFunction("StartStageLevel"));
         Frames(kFadeFrames + 6 * kFramesPerSecond);
         ASSERT_EQ(TopLayer(), stage);
-        auto* tenth = dynamic_cast<GameField*>(LayerWidget(stage, "GameField"));
+        auto* tenth = WidgetOf<GameField>(stage, "GameField");
         ASSERT_NE(tenth, nullptr);
         EXPECT_FALSE(tenth->_artefactQueue.empty()) << "pieces of the levels before";
         if (tenth->_isShowMessage) {

@@ -39,8 +39,7 @@ protected:
             return nullptr;
         Frames(kFadeFrames + 6 * kFramesPerSecond);
         const std::string layerName = "StageLayer_" + std::to_string(stage);
-        Layer* layer = GUI.getLayer(layerName);
-        auto* board = layer ? dynamic_cast<GameField*>(layer->getWidget("GameField")) : nullptr;
+        auto* board = WidgetOf<GameField>(layerName, "GameField");
         for (int tries = 0; board && board->_isShowMessage && tries < 3; ++tries) {
             Frames(kFramesPerSecond);
             Click(20, 20);
@@ -54,11 +53,7 @@ protected:
     {
         Key(SDLK_ESCAPE);
         Frames(kFramesPerSecond / 2);
-        const std::string question = TopLayer();
-        Layer* layer = GUI.getLayer(question);
-        const Widget* yes = layer ? layer->getWidget("Yes") : nullptr;
-        ASSERT_NE(yes, nullptr) << question;
-        Click(yes->rect.x + yes->rect.w / 2, 600 - (yes->rect.y + yes->rect.h / 2));
+        Press(TopLayer(), "Yes");
         Frames(kFadeFrames);
     }
 };

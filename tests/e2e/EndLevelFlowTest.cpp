@@ -29,11 +29,6 @@ using namespace testing_support;
 
 namespace {
 
-Widget* LayerWidget(const std::string& layer, const std::string& widget)
-{
-    Layer* found = GUI.getLayer(layer);
-    return found ? found->getWidget(widget) : nullptr;
-}
 
 class EndLevelFlowTest : public GameFolderTest {
 protected:
@@ -64,7 +59,7 @@ protected:
     {
         const std::string layer = "StageLayer_" + std::to_string(stage);
         EXPECT_EQ(TopLayer(), layer);
-        auto* board = dynamic_cast<GameField*>(LayerWidget(layer, "GameField"));
+        auto* board = WidgetOf<GameField>(layer, "GameField");
         if (!board)
             return nullptr;
         Frames(kFramesPerSecond);
@@ -158,7 +153,7 @@ TEST_F(EndLevelFlowTest, ALevelWonALevelLostAndTheLastLifeLost)
     Click(620, 260);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Map");
-    const auto* firstMap = dynamic_cast<Map*>(LayerWidget("Map", "Map"));
+    const auto* firstMap = WidgetOf<Map>("Map", "Map");
     ASSERT_NE(firstMap, nullptr);
     Point first;
     ASSERT_TRUE(firstMap->LevelPoint(0, 0, first));
@@ -193,7 +188,7 @@ TEST_F(EndLevelFlowTest, ALevelWonALevelLostAndTheLastLifeLost)
     Press("Statistics", "Ok");
     Frames(kFadeFrames + 3 * kFramesPerSecond);
     ASSERT_EQ(TopLayer(), "Map");
-    auto* map = dynamic_cast<Map*>(LayerWidget("Map", "Map"));
+    auto* map = WidgetOf<Map>("Map", "Map");
     ASSERT_NE(map, nullptr);
     Point second;
     ASSERT_TRUE(map->LevelPoint(0, 1, second));
@@ -319,7 +314,7 @@ TEST_F(EndLevelFlowTest, TheHandOverShowsTheArtefactOfTheCountryPlayed)
         Frames(1);
     ASSERT_EQ(TopLayer(), "Shield");
 
-    auto* shield = dynamic_cast<Shield*>(LayerWidget("Shield", "Shield"));
+    auto* shield = WidgetOf<Shield>("Shield", "Shield");
     ASSERT_NE(shield, nullptr);
     EXPECT_EQ(shield->takenSlot, stage - 1) << "the shield holds Egypt's artefact";
     EXPECT_EQ(shield->acceptedArtefact, stage - 1) << "and lights Egypt's gem";

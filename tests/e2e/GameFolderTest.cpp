@@ -116,6 +116,12 @@ std::string GameFolderTest::TopLayer() const
     return Screen.GetTopLayerName();
 }
 
+Widget* GameFolderTest::FindWidget(const std::string& layer, const std::string& widget)
+{
+    Layer* found = GUI.getLayer(layer);
+    return found ? found->getWidget(widget) : nullptr;
+}
+
 void GameFolderTest::ToWindow(int x, int y, int& windowX, int& windowY) const
 {
     int w = 800, h = 600;
@@ -164,8 +170,7 @@ void GameFolderTest::Click(int x, int y)
 
 void GameFolderTest::Press(const std::string& layer, const std::string& widget)
 {
-    Layer* found = GUI.getLayer(layer);
-    const Widget* button = found ? found->getWidget(widget) : nullptr;
+    const Widget* button = WidgetOf(layer, widget);
     ASSERT_NE(button, nullptr) << layer << " " << widget;
     Click(button->rect.x + button->rect.w / 2, 600 - (button->rect.y + button->rect.h / 2));
 }

@@ -7,6 +7,7 @@
 // beside the test's output, named by the test.
 
 #include "engine/platform/Application.h"
+#include "gui/Widget.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <SDL2/SDL.h>
@@ -46,6 +47,13 @@ protected:
     // of the game's time in fewer frames drawn, as on a slow machine.
     void FramesOfStep(int count, int sixtieths);
     std::string TopLayer() const;
+    // A layer's widget of that kind: nullptr when the layer, the widget or
+    // the kind is not there.
+    template <typename Kind = Widget>
+    static Kind* WidgetOf(const std::string& layer, const std::string& widget)
+    {
+        return dynamic_cast<Kind*>(FindWidget(layer, widget));
+    }
 
     // From the opening splash past the title to the main menu.
     void PastTheSplashToTheMenu();
@@ -82,6 +90,7 @@ protected:
     std::unique_ptr<Application> _app;
 
 private:
+    static Widget* FindWidget(const std::string& layer, const std::string& widget);
     // Window coordinates of a point of the 800 x 600 screen (y downward),
     // through the window's own mapping, which full screen letterboxes.
     void ToWindow(int x, int y, int& windowX, int& windowY) const;

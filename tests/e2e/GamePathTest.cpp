@@ -51,11 +51,6 @@ using namespace testing_support;
 
 namespace {
 
-Widget* LayerWidget(const char* layer, const char* widget)
-{
-    Layer* found = GUI.getLayer(layer);
-    return found ? found->getWidget(widget) : nullptr;
-}
 
 class GamePathTest : public GameFolderTest {
 protected:
@@ -65,8 +60,8 @@ protected:
     // question and its buttons, so they cover nothing of the screen below.
     static void ExpectTheScreenshotsInsideThePanel()
     {
-        const auto* shots = dynamic_cast<const SSView*>(LayerWidget("QuitConfirm", "2Shots"));
-        const Widget* panel = LayerWidget("QuitConfirm", "1Panel");
+        const auto* shots = WidgetOf<SSView>("QuitConfirm", "2Shots");
+        const Widget* panel = WidgetOf("QuitConfirm", "1Panel");
         ASSERT_TRUE(shots && panel && shots->colour[0]);
         const Rect shot(shots->corner.x, shots->corner.y, shots->colour[0]->imageWidth, shots->colour[0]->imageHeight);
         const Rect& frame = panel->rect;
@@ -74,13 +69,13 @@ protected:
                     shot.y + shot.h <= frame.y + frame.h - 16)
             << "the screenshots stand out of the panel";
         // The question is a block centred on its point, hanging below it.
-        const auto* question = dynamic_cast<const Text*>(LayerWidget("QuitConfirm", "ConfirmText"));
+        const auto* question = WidgetOf<Text>("QuitConfirm", "ConfirmText");
         ASSERT_TRUE(question && question->resource && question->resource->width > 0);
         const TextResource& block = *question->resource;
         const Rect text(question->position.x - block.width / 2, question->position.y - block.height, block.width,
                         block.height);
-        const Widget* yes = LayerWidget("QuitConfirm", "Yes");
-        const Widget* no = LayerWidget("QuitConfirm", "No");
+        const Widget* yes = WidgetOf("QuitConfirm", "Yes");
+        const Widget* no = WidgetOf("QuitConfirm", "No");
         ASSERT_TRUE(yes && no);
         for (const Rect& r : {text, yes->rect, no->rect}) {
             const bool apart = r.x >= shot.x + shot.w || r.x + r.w <= shot.x || r.y >= shot.y + shot.h || r.y + r.h <= shot.y;
@@ -374,7 +369,7 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     Click(620, 260);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Map");
-    auto* map = dynamic_cast<Map*>(LayerWidget("Map", "Map"));
+    auto* map = WidgetOf<Map>("Map", "Map");
     ASSERT_NE(map, nullptr);
     int x = 0, y = 0;
     WaypointOnScreen(1, 1, x, y);
@@ -422,15 +417,15 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     gameInfo.CompleteLevel();
     ASSERT_EQ(cleo.level, 4);
     ASSERT_EQ(cleo.maxLevel, 4);
-    Widget* veil = LayerWidget("Fade", "Fade");
+    Widget* veil = WidgetOf("Fade", "Fade");
     ASSERT_NE(veil, nullptr);
     veil->SetColor(Color(0, 0, 0, 128));
     Screen.pushLayer(GUI.getLayer("Fade"));
     Screen.pushLayer(GUI.getLayer("Statistics"));
-    auto* page = dynamic_cast<GameStatistics*>(LayerWidget("Statistics", "GameStatistics"));
+    auto* page = WidgetOf<GameStatistics>("Statistics", "GameStatistics");
     ASSERT_NE(page, nullptr);
     page->AcceptMessage(Message("Start"));
-    auto* ok = dynamic_cast<Button*>(LayerWidget("Statistics", "Ok"));
+    auto* ok = WidgetOf<Button>("Statistics", "Ok");
     ASSERT_NE(ok, nullptr);
     EXPECT_FALSE(ok->enabled);
     Frames(60);
@@ -464,8 +459,8 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     // A level lost with lives left: the lost-life page, whose button tries
     // the level again.
     GUI.SetTextVariable("LivesLeftCount", "2");
-    LayerWidget("LoseLife", "LivesLeft")->AcceptMessage(Message("SetText", "LivesLeft"));
-    LayerWidget("Fade_2", "Fade_2")->SetColor(Color(0, 0, 0, 150));
+    WidgetOf("LoseLife", "LivesLeft")->AcceptMessage(Message("SetText", "LivesLeft"));
+    WidgetOf("Fade_2", "Fade_2")->SetColor(Color(0, 0, 0, 150));
     Screen.pushLayer(GUI.getLayer("Fade_2"));
     Screen.pushLayer(GUI.getLayer("LoseLife"));
     Frames(5);
@@ -562,7 +557,7 @@ TEST_F(GamePathTest, TheMapsCornerTipNeverHidesTheFlag)
     Click(620, 260);
     Frames(kFadeFrames + 4 * kFramesPerSecond);
     ASSERT_EQ(TopLayer(), "Map");
-    auto* map = dynamic_cast<Map*>(LayerWidget("Map", "Map"));
+    auto* map = WidgetOf<Map>("Map", "Map");
     ASSERT_NE(map, nullptr);
     Point flag;
     ASSERT_TRUE(map->LevelPoint(5, 0, flag));
@@ -699,14 +694,14 @@ TEST_F(GamePathTest, ANameOfWideLettersStaysInsideEveryPlaceThatShowsIt)
     Press("MainMenu", "Profiles");
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Profiles");
-    auto* box = dynamic_cast<EditBox*>(LayerWidget("Profiles", "NewName"));
-    auto* list = dynamic_cast<ListBox*>(LayerWidget("Profiles", "ProfileList"));
-    auto* status = dynamic_cast<Text*>(LayerWidget("Profiles", "0StatusName"));
-    auto* who = dynamic_cast<Text*>(LayerWidget("DeleteProfile", "Who"));
-    auto* greeting = dynamic_cast<ProfileButton*>(LayerWidget("MainMenu", "Profile"));
-    const Widget* nameFrame = LayerWidget("Profiles", "0NameFrame");
-    const Widget* listFrame = LayerWidget("Profiles", "0ListFrame");
-    const Widget* dialog = LayerWidget("DeleteProfile", "1Panel");
+    auto* box = WidgetOf<EditBox>("Profiles", "NewName");
+    auto* list = WidgetOf<ListBox>("Profiles", "ProfileList");
+    auto* status = WidgetOf<Text>("Profiles", "0StatusName");
+    auto* who = WidgetOf<Text>("DeleteProfile", "Who");
+    auto* greeting = WidgetOf<ProfileButton>("MainMenu", "Profile");
+    const Widget* nameFrame = WidgetOf("Profiles", "0NameFrame");
+    const Widget* listFrame = WidgetOf("Profiles", "0ListFrame");
+    const Widget* dialog = WidgetOf("DeleteProfile", "1Panel");
     ASSERT_TRUE(box && list && status && who && greeting && nameFrame && listFrame && dialog);
 
     // The longest name of each letter and digit that the box takes.
@@ -762,12 +757,13 @@ TEST_F(GamePathTest, ANameOfWideLettersStaysInsideEveryPlaceThatShowsIt)
     }
     greeting->AcceptMessage(Message("SetProfile", ""));
     // The lines of the list's tip, at the last level of each country and in
-    // a cycle of two figures, inside its frame of 160.
+    // a cycle of two figures, inside its frame.
+    const int tipWidth = list->TipRect(list->position.y).w;
     for (int country = 1; country <= 7; ++country) {
         const std::string line = GetText("Country" + std::to_string(country)) + " - " + GetText("Stage") + " 15";
-        EXPECT_LE(width(line, "text"), 160 - 2 * kRim) << line;
+        EXPECT_LE(width(line, "text"), tipWidth - 2 * kRim) << line;
     }
-    EXPECT_LE(width(GetText("Cycle") + " 10", "text"), 160 - 2 * kRim);
+    EXPECT_LE(width(GetText("Cycle") + " 10", "text"), tipWidth - 2 * kRim);
 
     // The widest name made a profile: the tip of the list's top row lies
     // over the line under the title, which shows the name; where the tip
@@ -780,14 +776,15 @@ TEST_F(GamePathTest, ANameOfWideLettersStaysInsideEveryPlaceThatShowsIt)
     Picture("30_profiles_wide_name");
     int w = 0, h = 0;
     const std::vector<std::uint8_t> shown = ScreenPixels(w, h);
-    Widget* label = LayerWidget("Profiles", "0StatusLabel");
+    Widget* label = WidgetOf("Profiles", "0StatusLabel");
     ASSERT_NE(label, nullptr);
     label->visible = status->visible = false;
     const std::vector<std::uint8_t> hidden = ScreenPixels(w, h);
     label->visible = status->visible = true;
     ASSERT_EQ(w, 800);
-    // The tip's rectangle (y upward) less its 12-pixel frame.
-    const Rect tip(list->position.x + 200 + 12, list->position.y - 30 + 12, 160 - 24, 137 - 24);
+    // The top row's tip (y upward) less its 12-pixel frame.
+    const Rect frame = list->TipRect(list->position.y);
+    const Rect tip(frame.x + 12, frame.y + 12, frame.w - 24, frame.h - 24);
     int differing = 0;
     for (int y = 600 - (tip.y + tip.h); y < 600 - tip.y; ++y)
         for (int x = tip.x; x < tip.x + tip.w; ++x)

@@ -86,11 +86,6 @@ protected:
     // Each walk starts its own program: the padded one in a child process.
     void SetUp() override { ASSERT_TRUE(PathExists(BuiltGameFolder() + "/data/start.lua")); }
 
-    static Widget* LayerWidget(const std::string& layer, const char* widget)
-    {
-        Layer* found = GUI.getLayer(layer);
-        return found ? found->getWidget(widget) : nullptr;
-    }
 
     void Shot(const std::string& name)
     {
@@ -110,7 +105,7 @@ protected:
 
     GameField* Board(int country)
     {
-        return dynamic_cast<GameField*>(LayerWidget("StageLayer_" + std::to_string(country), "GameField"));
+        return WidgetOf<GameField>("StageLayer_" + std::to_string(country), "GameField");
     }
 
     void Walk()
@@ -223,11 +218,11 @@ protected:
         MoveMouse(400, 300);
 
         // The statistics page over the board.
-        if (Widget* veil = LayerWidget("Fade", "Fade"))
+        if (Widget* veil = WidgetOf("Fade", "Fade"))
             veil->SetColor(Color(0, 0, 0, 128));
         Screen.pushLayer(GUI.getLayer("Fade"));
         Screen.pushLayer(GUI.getLayer("Statistics"));
-        auto* page = dynamic_cast<GameStatistics*>(LayerWidget("Statistics", "GameStatistics"));
+        auto* page = WidgetOf<GameStatistics>("Statistics", "GameStatistics");
         ASSERT_NE(page, nullptr);
         page->AcceptMessage(Message("Start"));
         Frames(30);
@@ -239,7 +234,7 @@ protected:
     // its gem, the gem lit under a ray, the parchment.
     void HandOver()
     {
-        Widget* shield = LayerWidget("Shield", "Shield");
+        Widget* shield = WidgetOf("Shield", "Shield");
         ASSERT_NE(shield, nullptr);
         shield->AcceptMessage(Message("SetTakedArtefact", 0));
         Message accept("AcceptArtefact");

@@ -33,12 +33,6 @@ namespace {
 
 constexpr std::uint32_t kFillSeed = 20;
 
-template <typename Kind>
-Kind* WidgetOf(const std::string& layer, const char* widget)
-{
-    Layer* found = GUI.getLayer(layer);
-    return found ? dynamic_cast<Kind*>(found->getWidget(widget)) : nullptr;
-}
 
 // The demo's rule: a move at or below an artefact or bonus piece of its
 // column first, otherwise the first move found.
@@ -63,13 +57,6 @@ protected:
     {
         return Point(board._originX + GameField::kCellSize * x + GameField::kCellSize / 2,
                      600 - (board._originY + GameField::kCellSize * y + GameField::kCellSize / 2));
-    }
-
-    void Press(const std::string& layer, const char* button)
-    {
-        const Widget* widget = WidgetOf<Widget>(layer, button);
-        ASSERT_NE(widget, nullptr) << layer << " " << button;
-        Click(widget->rect.x + widget->rect.w / 2, 600 - (widget->rect.y + widget->rect.h / 2));
     }
 
     // Clicks a story page to its end, then on.

@@ -46,8 +46,7 @@ protected:
         Frames(kFadeFrames);
         Click(690, 506);
         Frames(kFadeFrames);
-        Layer* stage = GUI.getLayer("StageLayer_1");
-        auto* board = stage ? dynamic_cast<GameField*>(stage->getWidget("GameField")) : nullptr;
+        auto* board = WidgetOf<GameField>("StageLayer_1", "GameField");
         Frames(6 * kFramesPerSecond);
         return board;
     }
@@ -64,8 +63,7 @@ protected:
         for (int frame = 0; frame < 10 * kFramesPerSecond && !board._isShowMessage; ++frame)
             Frames(1);
         Frames(kFramesPerSecond);
-        Layer* stage = GUI.getLayer("StageLayer_1");
-        return board._isShowMessage && stage ? dynamic_cast<MessageBox*>(stage->getWidget(kTipBoxName)) : nullptr;
+        return board._isShowMessage ? WidgetOf<MessageBox>("StageLayer_1", kTipBoxName) : nullptr;
     }
 };
 
@@ -81,8 +79,7 @@ TEST_F(TipsScreenTest, ATipBoxAHintAReshuffleAndAnArtefactHandedToTheShield)
     ASSERT_TRUE(board->_isShowMessage) << "a tip opens on the first level";
     Frames(kFramesPerSecond);
     Picture("01_tip_box_on_the_board");
-    Layer* stage = GUI.getLayer("StageLayer_1");
-    auto* box = dynamic_cast<MessageBox*>(stage->getWidget(kTipBoxName));
+    auto* box = WidgetOf<MessageBox>("StageLayer_1", kTipBoxName);
     ASSERT_NE(box, nullptr) << "the box lives in the board's layer";
     CheckBox* check = box->GetCheckBox();
     ASSERT_NE(check, nullptr);
@@ -102,7 +99,7 @@ TEST_F(TipsScreenTest, ATipBoxAHintAReshuffleAndAnArtefactHandedToTheShield)
     Click(20, 20);
     Frames(kFramesPerSecond);
     EXPECT_FALSE(board->_isShowMessage);
-    EXPECT_EQ(stage->getWidget(kTipBoxName), nullptr);
+    EXPECT_EQ(WidgetOf("StageLayer_1", kTipBoxName), nullptr);
     EXPECT_EQ(board->_tipBoxValue, nullptr);
 
     // An idle player's hint frames a move.
@@ -149,7 +146,7 @@ TEST_F(TipsScreenTest, ATipBoxAHintAReshuffleAndAnArtefactHandedToTheShield)
     // dims and ends fully lit, no second veil darkens the gems and nothing
     // carries the artefact's slot off its place. The player's press sets
     // the artefact.
-    auto* shield = dynamic_cast<Shield*>(GUI.getLayer("Shield")->getWidget("Shield"));
+    auto* shield = WidgetOf<Shield>("Shield", "Shield");
     ASSERT_NE(shield, nullptr);
     const ShieldGem& gem = shield->gems[0];
     const ArtefactSlot& slot = shield->slots[0];
@@ -213,19 +210,15 @@ TEST_F(TipsScreenTest, ATipBoxAnswersItsButtonAfterTheLeaveQuestionIsRefused)
     CheckBox* check = box->GetCheckBox();
     ASSERT_NE(button, nullptr);
     ASSERT_NE(check, nullptr);
-    const Widget* menu = GUI.getLayer("StageLayer_1")->getWidget("Menu");
-    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(WidgetOf("StageLayer_1", "Menu"), nullptr);
 
     for (int round = 0; round < 2; ++round) {
-        const Point onMenu = Middle(*menu);
-        Click(onMenu.x, onMenu.y);
+        Press("StageLayer_1", "Menu");
         const std::string question = TopLayer();
         ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
         Frames(kFramesPerSecond / 2);
-        const Widget* no = GUI.getLayer(question)->getWidget("No");
-        ASSERT_NE(no, nullptr);
-        const Point onNo = Middle(*no);
-        Click(onNo.x, onNo.y);
+        ASSERT_NE(WidgetOf(question, "No"), nullptr);
+        Press(question, "No");
         Frames(kFramesPerSecond / 2);
         ASSERT_EQ(TopLayer(), "StageLayer_1");
         ASSERT_TRUE(board->_isShowMessage) << "the tip is still up";
@@ -249,7 +242,7 @@ TEST_F(TipsScreenTest, ATipBoxAnswersItsButtonAfterTheLeaveQuestionIsRefused)
     EXPECT_TRUE(board->_closeTip) << "the button closes the tip";
     Frames(kFramesPerSecond);
     EXPECT_FALSE(board->_isShowMessage);
-    EXPECT_EQ(GUI.getLayer("StageLayer_1")->getWidget(kTipBoxName), nullptr);
+    EXPECT_EQ(WidgetOf("StageLayer_1", kTipBoxName), nullptr);
 
     Shutdown();
     const std::string log = LogText();

@@ -1,12 +1,13 @@
 // The screens around the voyage in the game folder that the build
 // assembles: the media text over the opening splash, the title going on at
 // a click or by itself, a profile made by Play and its story clicked
-// through, the help going on with the voyage, the sail and the first
-// country's scene, the gallery with its locked and unlocked scenes, the way
-// from Troy's last level through the shield, the closing pages and the
-// credits to the map of the next cycle, the credits from the help, and the
-// story's last "Next" during a fade. A picture of each screen is saved
-// beside the test's output (voyage_screens/), with the run's log.htm.
+// through, a player chosen after Play setting out at once, the help going
+// on with the voyage, the sail and the first country's scene, the gallery
+// with its locked and unlocked scenes, the way from Troy's last level
+// through the shield, the closing pages and the credits to the map of the
+// next cycle, the credits from the help, and the story's last "Next" during
+// a fade. A picture of each screen is saved beside the test's output
+// (voyage_screens/), with the run's log.htm.
 
 #include "engine/script/ScriptHost.h"
 #include "game/board/GameField.h"
@@ -25,6 +26,7 @@
 #include "gui/scenes/LayeredAnimation.h"
 #include "gui/widgets/Button.h"
 #include "gui/widgets/Credits.h"
+#include "gui/widgets/ListBox.h"
 #include "tests/e2e/GameFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +40,6 @@ using namespace testing_support;
 
 namespace {
 
-template <typename Kind>
-Kind* WidgetOf(const char* layer, const char* widget)
-{
-    Layer* found = GUI.getLayer(layer);
-    return found ? dynamic_cast<Kind*>(found->getWidget(widget)) : nullptr;
-}
 
 // Points of the screens, y counted from the top.
 const int kPlayX = 620, kPlayY = 260;
@@ -316,6 +312,35 @@ TEST_F(VoyageScreensTest, ANewProfilesFirstVoyageAndTheGallery)
     ASSERT_EQ(TopLayer(), "MainMenu");
 
     ExpectACleanLog("log_first_voyage.htm");
+}
+
+// Play without a player opens the players; the one chosen there sets out at
+// once. Bo has read the story and seen his first scene: he lands on the map.
+TEST_F(VoyageScreensTest, APlayerChosenAfterPlaySetsOutAtOnce)
+{
+    ASSERT_NE(NewProfileOnTheMenu("Ann"), nullptr) << TopLayer();
+    ASSERT_TRUE(gameInfo.AddNewPlayer("Bo"));
+    Player& bo = gameInfo.GetPlayer("Bo");
+    bo.viewHistory = true;
+    bo.firstMultIsShow = true;
+    gameInfo.setActivePlayer("");
+
+    Press("MainMenu", "Play");
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Profiles");
+    // The list names Ann first, selected; Bo's row is the next one down.
+    const ListBox* list = WidgetOf<ListBox>("Profiles", "ProfileList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->items, (std::vector<std::string>{"Ann", "Bo"}));
+    Click(list->position.x, 600 - (list->position.y - list->step / 2));
+    Picture("20_profiles_bo_chosen_after_play");
+    Press("Profiles", "Choose");
+    EXPECT_EQ(gameInfo.getName(), "Bo");
+    Frames(kFadeFrames);
+    EXPECT_EQ(TopLayer(), "Map");
+    Picture("21_map_after_choosing");
+
+    ExpectACleanLog("log_chosen_after_play.htm");
 }
 
 TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndTroysLastLevelEndsTheCycle)

@@ -1,6 +1,7 @@
 #include "engine/platform/GameInfoSetup.h"
 #include "engine/platform/PlayerMessage.h"
 
+#include "tests/support/FileModesBind.h"
 #include "tests/support/ScopedLogFile.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,6 +176,27 @@ TEST_F(GameInfoSetupTest, AFailedSaveLeavesBothFilesAndSaysWhy)
     EXPECT_TRUE(Holds(live, "previous"));
 }
 
+// A save that would not read back is refused before anything is written.
+TEST_F(GameInfoSetupTest, ASaveLargerThanAnyThatReadsBackIsRefused)
+{
+    WriteTextFile(live, Save(1, "previous", 1));
+    WriteTextFile(live + ".bak", Save(1, "backup", 1));
+    // A good save padded with a comment to one byte past the bound.
+    std::string text = Save(1, "new", 1);
+    const std::string opening = "<!-- ";
+    const std::string closing = " -->";
+    text += opening + std::string(kLargestSave + 1 - text.size() - opening.size() - closing.size(), 'x') + closing;
+    ASSERT_EQ(text.size(), kLargestSave + 1);
+    std::string atFault;
+    errno = 0;
+    EXPECT_FALSE(SaveGameInfoText(text, 1, live, &atFault));
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(atFault, live);
+    EXPECT_EQ(ReadTextFile(live), Save(1, "previous", 1));
+    EXPECT_EQ(ReadTextFile(live + ".bak"), Save(1, "backup", 1));
+    EXPECT_FALSE(PathExists(live + ".tmp"));
+}
+
 TEST_F(GameInfoSetupTest, MissingVersionReadsAsZero)
 {
     WriteTextFile(live, "<GameInfo><Options marker=\"live\"/></GameInfo>");
@@ -282,6 +305,8 @@ TEST_F(GameInfoSetupTest, ASaveThatCannotBeOpenedIsNeverWrittenOver)
          },
          "cannot be opened (Permission denied)"},
     };
+    // Run as root too: a file's permissions bind this test.
+    const FileModesBind modesBind;
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir.File("app"));
         WriteTextFile(dir.File("app/.keep"), "");
@@ -289,9 +314,9 @@ TEST_F(GameInfoSetupTest, ASaveThatCannotBeOpenedIsNeverWrittenOver)
         const std::string backup = Save(1, "backup", 2);
         WriteTextFile(live + ".bak", backup);
         c.make(live);
-        if (std::string(c.what) == "a file that may not be read" && access(live.c_str(), R_OK) == 0) {
-            std::filesystem::permissions(live, std::filesystem::perms::owner_all);
-            continue; // read all the same with the rights this test has
+        if (const int fd = open(live.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            close(fd);
+            GTEST_SKIP() << c.what << ": the file opens all the same here";
         }
         const auto before = std::filesystem::symlink_status(live).type();
 

@@ -87,11 +87,10 @@ TEST(MessageBox, AQuitRequestWithABoxUpClosesItAndReachesTheProgram)
     ASSERT_GT(p.box, 0);
     const Clock::time_point sent = Clock::now();
     kill(p.program, SIGTERM);
-    int status = -1;
-    while (waitpid(p.program, &status, WNOHANG) == 0 && Clock::now() - sent < std::chrono::seconds(10))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const int status = testing_support::WaitOrKill(p.program, std::chrono::seconds(10));
     const auto took = Clock::now() - sent;
-    ASSERT_TRUE(WIFEXITED(status)) << "the program did not end: the box holds it";
+    ASSERT_NE(status, -1) << "the program did not end: the box holds it";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the request reaches the program's own handling";
     // Loose, for a loaded machine: a box that holds the program waits out the 10 s.
     EXPECT_LT(took, std::chrono::seconds(5));
@@ -163,10 +162,8 @@ TEST(MessageBox, AfterARequestToEndTheProgramNoBoxIsShown)
         const bool handed = g_quitHandled && backend::QuitRequestSignal() == SIGTERM;
         _exit(shown == 1 && handed ? 0 : 4);
     }
-    int status = -1;
-    const Clock::time_point started = Clock::now();
-    while (waitpid(program, &status, WNOHANG) == 0 && Clock::now() - started < std::chrono::seconds(10))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(WIFEXITED(status)) << "the program did not end";
+    const int status = testing_support::WaitOrKill(program, std::chrono::seconds(10));
+    ASSERT_NE(status, -1) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a box shown after the request, or the request not handed on";
 }

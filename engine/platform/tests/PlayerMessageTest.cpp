@@ -2,29 +2,22 @@
 #include "engine/platform/PlayerMessage.h"
 
 #include "engine/backend/MessageBox.h"
+#include "tests/support/OutOfFileHandles.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <vector>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 // A game out of file handles still shows its box: the box opens its own
 // connection to the display, here stood in for by opening a file.
 TEST(PlayerMessage, ABoxStillOpensWhenTheGameIsOutOfFileHandles)
 {
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit low = saved;
-    low.rlim_cur = 256;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    testing_support::OutOfFileHandles handles;
+    ASSERT_TRUE(handles.Lowered());
     ReserveFileHandlesForMessages();
-    std::vector<int> held;
-    for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
-        held.push_back(fd);
-    const int error = errno;
+    const int error = handles.TakeEveryHandle();
     bool opened = false;
     backend::SetMessageBoxShower([&opened](const std::string&, const std::string&) {
         const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -34,9 +27,7 @@ TEST(PlayerMessage, ABoxStillOpensWhenTheGameIsOutOfFileHandles)
     });
     TellPlayer("Damaged game file", "out of handles");
     backend::SetMessageBoxShower(nullptr);
-    for (const int fd : held)
-        close(fd);
-    setrlimit(RLIMIT_NOFILE, &saved);
+    handles.GiveBack();
     ForgetPlayerMessages();
     ASSERT_EQ(error, EMFILE);
     EXPECT_TRUE(opened);

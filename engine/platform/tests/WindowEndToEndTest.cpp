@@ -2,6 +2,7 @@
 // switched by scripts, paused by focus events pushed through the main loop.
 // Runs under the offscreen driver and, through CTest, under Xvfb.
 
+#include "engine/backend/MessageBox.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/InputState.h"
@@ -166,6 +167,25 @@ TEST(WindowEndToEnd, WithoutSplashesOnlyTheScriptShowsTheWindow)
     ASSERT_TRUE(RunScriptString("ShowWindowIfNoSplashes()"));
     Settle(app);
     EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+}
+
+// A start script that fails before it asks for the window: the window is
+// shown all the same, or a game that runs without one could not even be
+// closed; the player is told which file failed.
+TEST(WindowEndToEnd, AFailingStartScriptStillShowsTheWindow)
+{
+    WindowGame g("Failing Start Test", "this is not lua\n");
+    std::string told;
+    backend::SetMessageBoxShower([&told](const std::string&, const std::string& text) { told += text; });
+    Application& app = g.app;
+    ASSERT_TRUE(app.Start());
+    ASSERT_TRUE(app.mainWindow && app.mainWindow->IsCreated());
+    SDL_Window* window = app.mainWindow->Platform().Handle();
+    app.running = true;
+    Settle(app);
+    backend::SetMessageBoxShower(nullptr);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+    EXPECT_NE(told.find("start.lua"), std::string::npos) << told;
 }
 
 // After a change of mode the pointer stands at another place of the picture

@@ -1,6 +1,8 @@
 #include "engine/script/ScriptHost.h"
 
 #include "engine/backend/QuitRequest.h"
+#include "tests/support/PrecompiledScript.h"
+#include "tests/support/ProcessEnded.h"
 #include "tests/support/ScopedLogFile.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -141,16 +143,8 @@ TEST_F(ScriptHostTest, ACallObjectCallsAtMostOnce)
 TEST_F(ScriptHostTest, APrecompiledScriptIsRefusedByItsName)
 {
     // "ran = 1" as luac writes it: whole, and cut short as a damaged copy is.
-    std::string chunk;
-    ASSERT_EQ(luaL_loadstring(g_luaState, "ran = 1"), LUA_OK);
-    lua_dump(
-        g_luaState,
-        [](lua_State*, const void* bytes, size_t size, void* out) {
-            static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
-            return 0;
-        },
-        &chunk);
-    lua_pop(g_luaState, 1);
+    const std::string chunk = PrecompiledScript("ran = 1");
+    ASSERT_FALSE(chunk.empty());
     WriteTextFile(dir.File("whole.lua"), chunk);
     WriteTextFile(dir.File("damaged.lua"), chunk.substr(0, chunk.size() / 2));
     ScopedCurrentDir cwd(dir.Path());
@@ -179,15 +173,9 @@ TEST_F(ScriptHostTest, AScriptThatRunsOnAfterARequestToEndIsStopped)
         RunScriptString("while true do pcall(function() while true do end end) end");
         _exit(stopped ? 5 : 6);
     }
-    int status = -1;
-    const auto started = std::chrono::steady_clock::now();
-    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (!WIFEXITED(status)) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        FAIL() << "the script still runs 10 s after the request";
-    }
+    const int status = WaitOrKill(child, std::chrono::seconds(10));
+    ASSERT_NE(status, -1) << "the script still runs 10 s after the request";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 1) << "5 or 6: the script that caught its stop ran to its end";
     EXPECT_EQ(Count("[string &quot;while true do end&quot;]:1: the game is ending, and this script, still running, "
                     "was stopped"),

@@ -120,6 +120,13 @@ TEST(OpenAlAudioDevice, SoundSystemPlaysASampleAndALoopingTrack)
 
 TEST(OpenAlAudioDevice, WithoutAThreadForTheMusicTheGameRunsSilent)
 {
+    // Only an output that opens as usual shows what the missing thread does.
+    {
+        auto device = backend::CreateOpenAlAudioDevice();
+        if (!device->Open())
+            GTEST_SKIP() << "no OpenAL output, not even the null driver";
+        device->Close();
+    }
     // Every thread started without a size of its own now asks for a stack
     // larger than any address space: as when the address space is all but
     // used up (a low "ulimit -v"). OpenAL's own thread sets its size.

@@ -1,6 +1,7 @@
 #include "engine/util/FileSystem.h"
 #include "engine/util/XmlFile.h"
 
+#include "tests/support/OutOfFileHandles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <chrono>
 #include <filesystem>
 #include <vector>
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,21 +114,13 @@ TEST(ReadFileContents, OutOfFileHandlesIsNotMissing)
 {
     TempDir dir;
     WriteTextFile(dir.File("there.xml"), "<a/>");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit low = saved;
-    low.rlim_cur = 256;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-    std::vector<int> held;
-    for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
-        held.push_back(fd);
-    const int error = errno;
+    testing_support::OutOfFileHandles handles;
+    ASSERT_TRUE(handles.Lowered());
+    const int error = handles.TakeEveryHandle();
     std::string contents;
     const ReadStatus there = ReadFileContents(dir.File("there.xml"), contents);
     const ReadStatus missing = ReadFileContents(dir.File("missing.xml"), contents);
-    for (const int fd : held)
-        close(fd);
-    setrlimit(RLIMIT_NOFILE, &saved);
+    handles.GiveBack();
     ASSERT_EQ(error, EMFILE);
     EXPECT_EQ(DescribeReadProblem(there), "cannot be opened (Too many open files)");
     EXPECT_EQ(missing.problem, ReadProblem::CannotOpen) << "nothing says it is not there";

@@ -26,6 +26,8 @@
 #include "gui/effects/EffectObserver.h"
 #include "gui/effects/ParticleEffect.h"
 #include "gui/effects/ParticleManager.h"
+#include "tests/support/GameFolderFonts.h"
+#include "tests/support/GameFolderTexts.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -940,40 +942,25 @@ TEST_F(BoardDrawTest, TheDemoBannerShowsItsTextInItsOwnFontAndColour)
 
 TEST_F(BoardDrawTest, EveryShippedLevelTitleFitsThePanelsPlateAtItsOwnSize)
 {
-    // Every level of LevNameMap.xml, titled as the board titles it from the
-    // game's texts, in the game's "Title" font as resources.xml declares it:
+    // Every level of LevNameMap.xml, titled by the board from the game's
+    // texts, in the game's "Title" font as resources.xml declares it:
     // centred on x 140 it keeps within the plate's x 34..246, drawn at
     // scale 1.
-    const std::string data = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
-    ScopedCurrentDir inData(data);
-    g_settings.useJpegPairs = false;
-    ResourceFile resources;
-    ASSERT_TRUE(resources.Load("resources.xml"));
-    const auto declared = std::find_if(resources.fonts.begin(), resources.fonts.end(),
-                                       [](const FontDeclaration& f) { return f.name == "Title"; });
-    ASSERT_NE(declared, resources.fonts.end());
-    auto font = std::make_unique<Font>("Title", declared->scale);
-    ASSERT_TRUE(font->IsLoaded());
-    font->track = declared->track;
-    g_renderDevice.AddFont(std::move(font));
-    TiXmlDocument texts;
-    ASSERT_TRUE(texts.LoadFile("gui/Text.xml"));
-    StringTable strings;
-    for (const TiXmlElement* e = texts.RootElement()->FirstChildElement("string"); e;
-         e = e->NextSiblingElement("string"))
-        if (e->Attribute("id") && e->GetText())
-            strings[e->Attribute("id")] = e->GetText();
+    ASSERT_TRUE(AddGameFolderFonts({"Title"}));
+    ScopedCurrentDir inData(std::string(std::getenv("VELMORA_GAME_DIR")) + "/data");
+    const GameFolderTexts texts;
+    ASSERT_TRUE(texts.Loaded());
     LevNameMap map = {};
     ASSERT_TRUE(ReadLevNameMapFile("LevNameMap.xml", map));
     constexpr int kPlateWidth = 246 - 34;
+    // Made once the texts are in: the board keeps the word for a stage.
     GameField& board = BareBoard({{kHole}});
     std::string widest;
     int titles = 0;
     for (int stage = 1; stage <= kLevNameMapStages; ++stage) {
         for (int level = 1; level <= kLevNameMapLevels && map[stage - 1][level - 1] != 0; ++level) {
-            const std::string title = strings["Country" + std::to_string(stage)] + " - " + strings["Stage"] + " " +
-                                      std::to_string(level);
-            ASSERT_FALSE(strings["Country" + std::to_string(stage)].empty()) << stage;
+            const std::string title = board.LevelTitle(stage, level);
+            ASSERT_FALSE(GetText("Country" + std::to_string(stage)).empty()) << stage;
             const int width = g_renderDevice.TextWidthInFont(title, "Title");
             EXPECT_LE(width, kPlateWidth) << title;
             if (width > g_renderDevice.TextWidthInFont(widest, "Title"))

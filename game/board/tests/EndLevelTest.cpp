@@ -10,6 +10,7 @@
 #include "game/board/effects/FieldAppearance.h"
 #include "game/board/effects/LetterText.h"
 #include "game/board/effects/LifeBonus.h"
+#include "game/board/effects/ScoreLevitation.h"
 #include "gui/GUIManager.h"
 #include "gui/Layer.h"
 #include "gui/ScreenImpl.h"
@@ -552,11 +553,14 @@ TEST_F(EndLevelTest, AnAddedLifeCountsAtOnceAndBeatsAfterASecond)
     board.AddLifeEffect();
     EXPECT_EQ(ActivePlayer().lives, 3);
     EXPECT_EQ(board._shownLives, 3);
+    // The icons beat and sparkle; no word rises beside them.
+    EXPECT_TRUE(EffectsOf<ScoreLevitation>(board).empty());
     LifeBonus* bonus = Controllers<LifeBonus>(board, "AddLife").front();
     Frames(0.9f);
     EXPECT_LT(bonus->_time, 0.0f) << "still waiting";
     Frames(0.2f);
     EXPECT_GE(bonus->_time, 0.0f);
+    EXPECT_TRUE(EffectsOf<ScoreLevitation>(board).empty());
     EXPECT_FLOAT_EQ(LifeBonus::Beat(0.0f), 1.0f);
     EXPECT_NEAR(LifeBonus::Beat(1.0f / 6.0f), 1.1f, 1e-4f);
     Frames(2.0f);

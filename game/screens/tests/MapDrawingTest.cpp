@@ -6,6 +6,7 @@
 #include "gui/StringTable.h"
 #include "gui/widgets/Tooltip.h"
 #include "tests/support/GameFolderFonts.h"
+#include "tests/support/GameFolderTexts.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -132,14 +133,10 @@ TEST_F(MapDrawingTest, TheCornerTipsTextShowsFromItsSecondSecondOn)
 
 TEST_F(MapDrawingTest, TheWaypointTipsShippedLinesFitItsLeastBox)
 {
-    const std::string data = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data";
     ASSERT_TRUE(AddGameFolderFonts({"text"}));
-    TiXmlDocument texts;
-    ASSERT_TRUE(texts.LoadFile((data + "/gui/Text.xml").c_str()));
-    StringTable strings;
-    for (const TiXmlElement* e = texts.RootElement()->FirstChildElement("string"); e; e = e->NextSiblingElement("string"))
-        if (e->Attribute("id") && e->GetText())
-            strings[e->Attribute("id")] = e->GetText();
+    const GameFolderTexts texts;
+    ASSERT_TRUE(texts.Loaded());
+    StringTable strings = texts.Strings();
     // A line keeps a few pixels from the frame on either side.
     const int room = Map::kWaypointTipWidth - 2 * 6;
     g_renderDevice.SelectFont("text");

@@ -185,21 +185,23 @@ TEST_F(ShieldDrawingTest, EveryArtefactsTextStaysInsideTheParchmentsRuledBorder)
     ArtTexts texts;
     ASSERT_TRUE(ReadArtTextsFile(std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/artTexts.xml", texts));
     Make(8, 2);
-    // The parchment's picture is 417 pixels wide and drawn 330 wide; the
-    // ruled border inside its sheet lies 32 of its pixels in from either
-    // side. Lines are centred 165 right of the parchment's left edge, and
-    // keep a few pixels from the rule.
-    const float squeeze = 330.0f / 417.0f;
+    // The parchment's picture is 417 pixels wide, drawn as wide as the
+    // parchment; the ruled border inside its sheet lies 32 of its pixels in
+    // from either side. Lines are centred on the parchment, and keep a few
+    // pixels from the rule.
+    constexpr float kPictureWidth = 417.0f;
     constexpr int kAir = 4;
     for (int k = 0; k < Shield::kGems; ++k) {
         SCOPED_TRACE("artefact " + std::to_string(k));
         const TextBlock* text = texts.Find(k);
         ASSERT_NE(text, nullptr);
         ASSERT_FALSE(text->lines.empty());
-        const int left = std::max(shield->artAnchors[static_cast<std::size_t>(k)].x - 50, -22);
-        const float ruleLeft = static_cast<float>(left) + 32.0f * squeeze;
-        const float ruleRight = static_cast<float>(left) + (417.0f - 32.0f) * squeeze;
-        const float middle = static_cast<float>(left + 165);
+        const Rect parchment = shield->ParchmentRect(k);
+        const float left = static_cast<float>(parchment.x);
+        const float squeeze = static_cast<float>(parchment.w) / kPictureWidth;
+        const float ruleLeft = left + 32.0f * squeeze;
+        const float ruleRight = left + (kPictureWidth - 32.0f) * squeeze;
+        const float middle = static_cast<float>(parchment.x + parchment.w / 2);
         for (const TextResourceLine& line : text->lines) {
             const float half = static_cast<float>(g_renderDevice.TextWidthInFont(line.text, line.font)) * line.scale * 0.5f;
             EXPECT_GE(middle - half, ruleLeft + kAir) << line.text;
