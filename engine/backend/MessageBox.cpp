@@ -155,11 +155,6 @@ void ShowMessageBox(const std::string& title, const std::string& wholeText)
         ::raise(signal);
 }
 
-int QuitRequestedDuringBox()
-{
-    return g_shared ? g_shared->quitSignal.load() : 0;
-}
-
 void SetMessageBoxShower(MessageBoxShower shower)
 {
     Shower() = std::move(shower);

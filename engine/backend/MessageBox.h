@@ -23,10 +23,6 @@ namespace backend {
 // request to end the program came, no box is shown any more.
 void ShowMessageBox(const std::string& title, const std::string& text);
 
-// The signal of a request to end the program that came while a box was up;
-// 0 when none did.
-int QuitRequestedDuringBox();
-
 // Where boxes are shown. A test installs a stand-in that shows its box as
 // SDL does, from a child process it waits for; an empty function puts SDL's
 // box back.

@@ -51,7 +51,7 @@ void OnQuit(int)
         }
     });
     backend::ShowMessageBox("Error!", "Level is not found!");
-    const bool handed = g_quitHandled && backend::QuitRequestedDuringBox() == SIGTERM;
+    const bool handed = g_quitHandled && backend::QuitRequestSignal() == SIGTERM;
     // A later box is not shown: the program is ending.
     backend::ShowMessageBox("Error!", "a second box");
     _exit(handed ? 0 : 4);
