@@ -35,7 +35,7 @@ end
 local function ShowStatus(noteId)
     local note = noteId
     if note == nil and not HasActivePlayer() then
-        note = listedCount > 0 and "NoPlayer" or "ListEmpty"
+        note = listedCount > 0 and "ChooseOrCreate" or "ListEmpty"
     end
     Show("Profiles", "0StatusLabel", note == nil)
     Show("Profiles", "0StatusName", note == nil)

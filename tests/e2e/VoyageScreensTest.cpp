@@ -332,6 +332,12 @@ TEST_F(VoyageScreensTest, APlayerChosenAfterPlaySetsOutAtOnce)
     const ListBox* list = WidgetOf<ListBox>("Profiles", "ProfileList");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->items, (std::vector<std::string>{"Ann", "Bo"}));
+    // With players listed and none playing, the line under the title asks
+    // for one of them (or a new one).
+    const Widget* note = WidgetOf("Profiles", "0StatusNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->visible);
+    EXPECT_EQ(note->text, "Choose a player, or create a new one");
     Click(list->position.x, 600 - (list->position.y - list->step / 2));
     Picture("20_profiles_bo_chosen_after_play");
     Press("Profiles", "Choose");
