@@ -31,6 +31,7 @@ bool PrepareGame(const std::string& appDataFolder)
     backend::ReturnLargeBlocksToTheSystem();
 
     // 3. settings.ini, whose first line may change the folder.
+    const std::string startFolder = CurrentFolder();
     g_settings = ReadSettingsFile("settings.ini");
     gameInfo._useScreensaver = g_settings.useScreensaver;
     gameInfo._useExternalScreensaver = g_settings.useExternalScreensaver;
@@ -58,6 +59,10 @@ bool PrepareGame(const std::string& appDataFolder)
     g_log.Write("Application start!", "Magenta");
     for (const std::string& note : g_settings.notes)
         LogError("settings.ini", note);
+    // Not the game folder: the player learns where the game looked and how
+    // to start it, and nothing of the save is touched.
+    if (!CheckGameFolder(startFolder))
+        return false;
 
     // 8. A usable GameInfo.xml, then 9. the game state.
     {
@@ -172,6 +177,11 @@ int ReportRunningCopy(int holder)
 
 int RunGame()
 {
+    // Before any file is opened: one would otherwise take a closed standard
+    // descriptor's number, and the lock file opened as the standard output
+    // had its owner's line overwritten by a script's print.
+    backend::KeepStandardStreamsOpen();
+
     // 1. One running instance: a second copy brings the running one's window
     // to the front and leaves at once, writing nothing. A folder that cannot
     // be used is not a second copy: the player is told what failed and where.

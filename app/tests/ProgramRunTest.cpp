@@ -29,6 +29,10 @@ protected:
     std::string appData = DataHome() + "/Tovarin Entertainment/Velmora Ascendant";
     // The program runs under the offscreen driver whatever the tests run under.
     bool offscreen = false;
+    // Variables taken out of the program's environment.
+    std::vector<std::string> unsetVariables;
+    // Standard descriptors the program starts with closed.
+    std::vector<int> closedDescriptors;
 
     void SetUp() override
     {
@@ -69,11 +73,15 @@ protected:
                 setenv("SDL_VIDEODRIVER", "offscreen", 1);
             for (const auto& [name, value] : environment)
                 setenv(name.c_str(), value.c_str(), 1);
+            for (const std::string& name : unsetVariables)
+                unsetenv(name.c_str());
             if (!errors.empty()) {
                 const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
                 if (fd < 0 || dup2(fd, 2) < 0)
                     _exit(96);
             }
+            for (const int fd : closedDescriptors)
+                close(fd);
             execl(VELMORA_BINARY, VELMORA_BINARY, static_cast<char*>(nullptr));
             _exit(98);
         }
@@ -147,10 +155,16 @@ TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
     for (const Case& c : cases) {
         std::filesystem::remove(appData + "/log.htm");
         WriteTextFile(appData + "/GameInfo.xml", save);
-        const int status = WaitOrKill(Start(std::string(), std::string(), c.environment), std::chrono::seconds(60));
+        const std::string errors = game.File("stderr.txt");
+        const int status = WaitOrKill(Start(errors, std::string(), c.environment), std::chrono::seconds(60));
         ASSERT_NE(status, -1) << c.what;
         ASSERT_TRUE(WIFEXITED(status)) << c.what;
         EXPECT_NE(WEXITSTATUS(status), 0) << c.what;
+        // Told where no box shows too: the offscreen driver has none.
+        const std::string told = ReadTextFile(errors);
+        EXPECT_NE(told.find("DirectX Version:"), std::string::npos) << c.what << ": " << told;
+        EXPECT_NE(told.find("Required DirectX 8.0 or latest ("), std::string::npos) << c.what << ": " << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << c.what << ": " << told;
         const std::string log = Log();
         EXPECT_NE(log.find("DirectX Version:"), std::string::npos) << c.what << ": " << log;
         EXPECT_NE(log.find(c.reason), std::string::npos) << c.what << ": " << log;
@@ -266,6 +280,152 @@ TEST_F(ProgramRunTest, ALockFileHeldByAnotherProgramIsToldAndThatProgramIsLeftAl
               std::string::npos)
         << told;
     EXPECT_FALSE(PathExists(appData + "/log.htm")) << "this start wrote nothing";
+}
+
+// Every game leaves its line in the lock file when it ends; the process id
+// it names comes round again, and may go to another program that locks the
+// file. That program is no running game and is never sent the request.
+TEST_F(ProgramRunTest, AnotherProgramThatTheLockFileNamesAsTheGameIsLeftAlone)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    std::filesystem::create_directories(appData);
+    const std::string lockFile = appData + "/instance.lock";
+    const pid_t other = ForkLockHolderRunningSleep([&] {
+        // The line first: closing a second descriptor of the file would let
+        // go of the lock.
+        WriteTextFile(lockFile, "Velmora Ascendant, process " + std::to_string(getpid()) + "\n");
+        return TakeRecordLock(lockFile);
+    });
+    ASSERT_GT(other, 0);
+    ASSERT_EQ(ReadTextFile(lockFile), "Velmora Ascendant, process " + std::to_string(other) + "\n");
+
+    const std::string errors = game.File("stderr.txt");
+    const int status = WaitOrKill(Start(errors), std::chrono::seconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const bool otherLives = waitpid(other, nullptr, WNOHANG) == 0;
+    EndLockHolder(other);
+    ASSERT_NE(status, -1) << "the game kept running";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the game did not start";
+    EXPECT_TRUE(otherLives) << "the other program was sent the game's request and ended";
+    const std::string told = ReadTextFile(errors);
+    EXPECT_NE(told.find("The lock file " + lockFile + " is held by another program (process " +
+                        std::to_string(other) + ", \"sleep\")"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("already running"), std::string::npos) << told;
+    EXPECT_FALSE(PathExists(appData + "/log.htm")) << "this start wrote nothing";
+}
+
+// A game started with its standard streams closed keeps its lock file to
+// itself: a script's print lands nowhere, and a second start still finds
+// the running game and brings its window to the front.
+TEST_F(ProgramRunTest, AGameStartedWithItsStandardStreamsClosedIsStillFoundByASecondStart)
+{
+    WriteTextFile(game.File("data/start.lua"), "print('a line for the standard output')\nShowWindowIfNoSplashes()\n");
+    const std::string lockFile = appData + "/instance.lock";
+    const struct {
+        const char* what;
+        std::vector<int> closed;
+    } cases[] = {
+        {"the standard output closed", {1}},
+        {"all three closed", {0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(appData + "/log.htm");
+        closedDescriptors = c.closed;
+        const pid_t first = Start();
+        closedDescriptors.clear();
+        ASSERT_TRUE(WaitForMainLoop());
+        // The print has run by the time the loop starts.
+        EXPECT_EQ(ReadTextFile(lockFile), "Velmora Ascendant, process " + std::to_string(first) + "\n");
+
+        const std::string errors = game.File("stderr.txt");
+        const int status = WaitOrKill(Start(errors), std::chrono::seconds(20));
+        const bool firstLives = waitpid(first, nullptr, WNOHANG) == 0;
+        kill(first, SIGTERM);
+        const int firstStatus = WaitOrKill(first, std::chrono::seconds(60));
+        ASSERT_NE(status, -1) << "the second copy kept running";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_NE(ReadTextFile(errors).find("Velmora Ascendant is already running (process " + std::to_string(first) +
+                                            "): its window is brought to the front."),
+                  std::string::npos)
+            << ReadTextFile(errors);
+        EXPECT_TRUE(firstLives);
+        ASSERT_NE(firstStatus, -1);
+        EXPECT_TRUE(WIFEXITED(firstStatus));
+        EXPECT_NE(Log().find("Another start of the game brought this window to the front"), std::string::npos);
+    }
+}
+
+// Over ssh, or anywhere without a display: the game ran on with no window
+// and no word, and its lock kept a later start on the desktop out. A driver
+// without a display that was asked for (the tests' offscreen one) still runs.
+TEST_F(ProgramRunTest, WithoutADisplayTheGameSaysSoAndStops)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    std::filesystem::create_directories(appData);
+    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
+                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
+    WriteTextFile(appData + "/GameInfo.xml", save);
+    unsetVariables = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const std::string errors = game.File("stderr.txt");
+    const int status = WaitOrKill(Start(errors), std::chrono::seconds(30));
+    ASSERT_NE(status, -1) << "the game ran on without a display";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string told = ReadTextFile(errors);
+    EXPECT_NE(told.find("No display was found: the game cannot show its window (DISPLAY names no display"),
+              std::string::npos)
+        << told;
+    const std::string log = Log();
+    EXPECT_NE(log.find("No display was found"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Start main loop"), std::string::npos) << log;
+    EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save);
+
+    // The next start, on a display (here the one the tests ask for), runs.
+    unsetVariables.clear();
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    const int next = WaitOrKill(Start(std::string(), std::string(), {{"SDL_VIDEODRIVER", "offscreen"}}),
+                                std::chrono::seconds(60));
+    ASSERT_NE(next, -1);
+    ASSERT_TRUE(WIFEXITED(next));
+    EXPECT_EQ(WEXITSTATUS(next), 0);
+    EXPECT_NE(Log().find("Start main loop"), std::string::npos);
+}
+
+// Started from a folder without the game: the player learns which folder
+// the game looked in and how to start it, and no window comes up.
+TEST_F(ProgramRunTest, StartedFromAnotherFolderTheGameNamesItAndStops)
+{
+    TempDir elsewhere;
+    std::filesystem::create_directories(appData);
+    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
+                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
+    WriteTextFile(appData + "/GameInfo.xml", save);
+    const std::string here = std::filesystem::canonical(elsewhere.Path()).string();
+    const std::string errors = game.File("stderr.txt");
+    const int status = WaitOrKill(Start(errors, elsewhere.Path()), std::chrono::seconds(30));
+    ASSERT_NE(status, -1) << "the game ran on";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string told = ReadTextFile(errors);
+    EXPECT_NE(told.find("The game's files are not in " + here + ": start.lua is missing there."), std::string::npos)
+        << told;
+    // The program's own game folder, beside it as the build assembles it.
+    const std::string gameFolder =
+        std::filesystem::canonical(std::string(std::getenv("VELMORA_GAME_DIR")) + "/data").string();
+    const std::string program = std::filesystem::canonical(VELMORA_BINARY).string();
+    EXPECT_NE(told.find("Start the game from its game folder: cd \"" + gameFolder + "\" && \"" + program + "\""),
+              std::string::npos)
+        << told;
+    const std::string log = Log();
+    EXPECT_EQ(log.find("Start main loop"), std::string::npos) << log;
+    EXPECT_EQ(log.find("System information"), std::string::npos) << "no window: " << log;
+    EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save);
+    EXPECT_FALSE(PathExists(appData + "/GameInfo.xml.bak"));
 }
 
 TEST_F(ProgramRunTest, ASaveFolderThatCannotBeUsedIsToldAndTheGameStops)

@@ -77,8 +77,12 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
             // Another program that locks the file (by mistake or not) is no
             // running copy of this one, and the request to come to the front
             // would end it.
-            lock.holderIsOwner = lock.holder > 0 && FileText(fd) == OwnerLine(owner, lock.holder);
-            if (lock.holder > 0 && !lock.holderIsOwner) {
+            // The line alone does not make the holder the game: every game
+            // leaves its line when it ends, and the id it names may since
+            // have gone to another program that locks the file.
+            const bool sameProgram = lock.holder > 0 && RunsThisProgram(lock.holder);
+            lock.holderIsOwner = sameProgram && FileText(fd) == OwnerLine(owner, lock.holder);
+            if (sameProgram && !lock.holderIsOwner) {
                 // A copy started a moment before may hold the lock and not
                 // yet have written its line: it is looked at once more.
                 ::usleep(100000);
@@ -97,6 +101,60 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
         ::ftruncate(fd, 0) == 0 && ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
     static_cast<void>(written);
     return lock;
+}
+
+namespace {
+
+// Where the link /proc/<pid>/exe leads, without the mark the system adds
+// when the file was replaced or removed since; empty when it cannot be read.
+std::string ExecutableOf(const std::string& proc)
+{
+    char target[4096];
+    const ssize_t length = ::readlink((proc + "/exe").c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target)
+        return std::string();
+    std::string path(target, static_cast<std::size_t>(length));
+    const std::string deleted = " (deleted)";
+    if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+        path.resize(path.size() - deleted.size());
+    return path;
+}
+
+} // namespace
+
+bool RunsThisProgram(int pid)
+{
+    if (pid <= 0)
+        return false;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    struct stat theirs {};
+    struct stat ours {};
+    if (::stat((proc + "/exe").c_str(), &theirs) == 0 && ::stat("/proc/self/exe", &ours) == 0 &&
+        theirs.st_dev == ours.st_dev && theirs.st_ino == ours.st_ino)
+        return true;
+    // The game updated while it ran: its executable was replaced at the same
+    // path, and that copy is still the game.
+    const std::string path = ExecutableOf(proc);
+    return !path.empty() && path == ExecutableOf("/proc/self");
+}
+
+std::string ExecutablePath()
+{
+    return ExecutableOf("/proc/self");
+}
+
+void KeepStandardStreamsOpen()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // The lowest free number: this very descriptor.
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
 }
 
 std::string ProcessName(int pid)
@@ -135,7 +193,8 @@ void ListenForFrontRequests()
 
 bool AskToComeToFront(int holder)
 {
-    return holder > 0 && ::kill(holder, SIGUSR1) == 0;
+    // The request ends a program that does not listen for it.
+    return holder > 0 && RunsThisProgram(holder) && ::kill(holder, SIGUSR1) == 0;
 }
 
 bool TakeFrontRequest()

@@ -12,8 +12,8 @@ namespace backend {
 // The single-instance lock: taken (its descriptor stays open for the life
 // of the process), held by another process (holder: that process's id, 0
 // when the system does not tell; holderIsOwner: the file names that process
-// as the owner asked for), or not to be had at all (the file cannot be
-// opened or locked: errno in error).
+// as the owner asked for, and it runs this very program), or not to be had
+// at all (the file cannot be opened or locked: errno in error).
 struct InstanceLock {
     enum class State { Taken, HeldElsewhere, Failed };
     State state = State::Failed;
@@ -27,9 +27,16 @@ struct InstanceLock {
 // and writes into it the owner's name and this process's id. A record lock
 // belongs to the process alone: a child it forks (a message box's) never
 // holds it, and it goes when the process ends, however it ends. Any program
-// can lock the file: only one that the file names as the owner is this
-// program.
+// can lock the file: only one that the file names as the owner, and that
+// runs this program, is a running copy of it.
 InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string& owner);
+
+// True when the process runs this very program: its executable, as the
+// system shows it under /proc, is this process's (or, replaced on disk
+// since it started, lay at the same path). A process id is used again once
+// its process has ended, so the id a lock file names may belong to any
+// program by now.
+bool RunsThisProgram(int pid);
 
 // The name the system gives the process (its command); empty when it does
 // not tell.
@@ -38,12 +45,21 @@ std::string ProcessName(int pid);
 // Another start of the program asks the one that holds the lock to bring
 // its window to the front. ListenForFrontRequests must come before the lock
 // is taken; AskToComeToFront sends the request (a signal that ends a
-// program not listening for it) to a holder that is this program (false
-// when it cannot be sent); TakeFrontRequest tells whether one came since the
-// last call.
+// program not listening for it) to a holder that runs this program, and to
+// no other process (false when it cannot be sent); TakeFrontRequest tells
+// whether one came since the last call.
 void ListenForFrontRequests();
 bool AskToComeToFront(int holder);
 bool TakeFrontRequest();
+
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed. Done first: a file the program opens later would otherwise take
+// the lowest free number, and a write meant for the standard output (a
+// script's print) would land in that file.
+void KeepStandardStreamsOpen();
+
+// The path of this program's executable; empty when the system does not tell.
+std::string ExecutablePath();
 
 // $XDG_DATA_HOME, else ~/.local/share of the user; empty when neither exists.
 std::string UserDataFolder();

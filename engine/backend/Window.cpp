@@ -28,6 +28,12 @@ bool RealDisplay()
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+bool DisplayMissing()
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return SDL_WasInit(SDL_INIT_VIDEO) && !RealDisplay() && !(asked && asked[0]);
+}
+
 bool InitVideo()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO))

@@ -88,6 +88,12 @@ bool GlobalMousePosition(int& x, int& y);
 // driver).
 bool RealDisplay();
 
+// True when video runs on a driver without a display (offscreen or dummy)
+// that nobody asked for in SDL_VIDEODRIVER: SDL fell back to it because no
+// real display could be opened (no DISPLAY, as over ssh), and a window
+// would show nowhere.
+bool DisplayMissing();
+
 // Starts video and loads the GL library, which stays loaded; false with the
 // reason when either is unavailable.
 bool LoadGlLibrary(std::string& failure);

@@ -1,11 +1,40 @@
 #include "engine/platform/RendererCheck.h"
 
-#include "engine/backend/MessageBox.h"
 #include "engine/backend/Window.h"
-#include "engine/platform/HtmlLog.h"
+#include "engine/platform/PlayerMessage.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The display named in the environment, as the player would recognise it;
+// empty when none is named.
+std::string DisplayNamed()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && value[0])
+            return std::string("the display \"") + value + "\" that " + variable + " names";
+    }
+    return std::string();
+}
+
+} // namespace
 
 bool CheckRenderer()
 {
+    // Where no display can be opened, video falls back to a driver that shows
+    // nothing: the game ran on with no window and no word, and its lock kept
+    // a later start on the desktop out. Only a driver without a display that
+    // was asked for (the tests' offscreen one) runs.
+    if (backend::InitVideo() && backend::DisplayMissing()) {
+        const std::string named = DisplayNamed();
+        TellPlayer("Error!", "No display was found: the game cannot show its window (" +
+                                 (named.empty() ? std::string("DISPLAY names no display, as in a session over ssh")
+                                                : named + " cannot be opened") +
+                                 "). Start the game on the desktop.");
+        return false;
+    }
     std::string failure;
     if (backend::LoadGlLibrary(failure))
         return true;
@@ -15,6 +44,7 @@ bool CheckRenderer()
 
 void ReportRendererFailure(const std::string& failure)
 {
-    LogError("DirectX Version:", "Required DirectX 8.0 or latest (" + failure + ")");
-    backend::ShowMessageBox("DirectX Version:", "Required DirectX 8.0 or latest");
+    // Said on the standard error stream too: under a driver without a
+    // display the box shows nowhere, and the start ended with no word.
+    TellPlayer("DirectX Version:", "Required DirectX 8.0 or latest (" + failure + ")");
 }

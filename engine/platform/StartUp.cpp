@@ -5,6 +5,7 @@
 #include "engine/backend/Window.h"
 #include "engine/platform/LogoWidget.h"
 #include "engine/platform/HtmlLog.h"
+#include "engine/platform/PlayerMessage.h"
 #include "engine/util/FileSystem.h"
 
 #include <cerrno>
@@ -63,6 +64,55 @@ int ReportSaveFolderFailure(const SaveFolderFailure& failure)
     if (backend::InitVideo())
         backend::ShowMessageBox("Error!", text);
     return 1;
+}
+
+std::string CurrentFolder()
+{
+    char cwd[4096];
+    return ::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string();
+}
+
+namespace {
+
+// Where the build assembles the game folder, beside the program.
+const char kGameFolderBesideProgram[] = "game/data";
+
+// The game folder beside the program, when it holds the game; else empty.
+std::string GameFolderBesideProgram(const std::string& program)
+{
+    const std::string::size_type slash = program.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    const std::string folder = program.substr(0, slash + 1) + kGameFolderBesideProgram;
+    return CheckReadable(folder + "/start.lua").Ok() ? folder : std::string();
+}
+
+} // namespace
+
+bool CheckGameFolder(const std::string& startFolder)
+{
+    // A start.lua that is there but cannot be read is a damaged game file,
+    // told as such later; only a folder without one is not the game's.
+    if (CheckReadable("start.lua").problem != ReadProblem::Missing)
+        return true;
+    // Started elsewhere, the game showed a window with a box that named no
+    // folder, and ran on with nothing behind it.
+    const std::string here = CurrentFolder();
+    std::string text = "The game's files are not in " + (here.empty() ? std::string("the current folder") : here) +
+                       ": start.lua is missing there. ";
+    const std::string program = backend::ExecutablePath();
+    const std::string gameFolder = GameFolderBesideProgram(program);
+    if (!here.empty() && here != startFolder && !startFolder.empty())
+        text += "The \"path\" line of " + startFolder + "/settings.ini leads there: correct it (\"path = .\" keeps "
+                "the game in its own folder).";
+    else if (!gameFolder.empty())
+        text += "Start the game from its game folder: cd \"" + gameFolder + "\" && \"" + program + "\"";
+    else
+        text += "Start the game from its game folder, the one that holds start.lua (scripts/run-game.sh builds the "
+                "game and starts it there).";
+    backend::InitVideo();
+    TellPlayer("Error!", text);
+    return false;
 }
 
 void RunFirstStartStep(const std::string& appDataFolder)

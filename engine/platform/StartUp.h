@@ -32,6 +32,16 @@ std::string PrepareAppDataFolder(SaveFolderFailure* failure = nullptr);
 // standard error and in a message box. The process's exit status (1).
 int ReportSaveFolderFailure(const SaveFolderFailure& failure);
 
+// The current folder's full path; empty when the system does not tell.
+std::string CurrentFolder();
+
+// True when the current folder is the game folder: start.lua is there.
+// Otherwise (the program was started from another folder, or the "path"
+// line of settings.ini in startFolder led to a folder without the game) the
+// player is told which folder the game looked in and how to start it, and
+// the start must end.
+bool CheckGameFolder(const std::string& startFolder);
+
 // Runs "resourcer.exe -u" from the game folder once, when launch.dat is
 // missing; launch.dat is written only after the program really ran.
 void RunFirstStartStep(const std::string& appDataFolder);

@@ -940,6 +940,22 @@ void NothingWrittenOutside(BadInput& t)
         EXPECT_FALSE(fs::is_symlink(t._saveFolder + name)) << name;
 }
 void SaveTemporaryAFolder(BadInput& t) { fs::create_directories(t.Live() + ".tmp/x"); }
+// settings.ini sends the game to a folder without its files.
+void SettingsPathToAnEmptyFolder(BadInput& t)
+{
+    fs::create_directories(t._copy.Path() + "/empty");
+    t.Edit("settings.ini", "path = .", "path = ../empty");
+}
+void TheEmptyFolderAndTheSettingsNamed(BadInput& t)
+{
+    const std::string said = t.Said();
+    EXPECT_NE(said.find("The game's files are not in " + fs::canonical(t._copy.Path() + "/empty").string() +
+                        ": start.lua is missing there. The \"path\" line of " +
+                        fs::canonical(t._copy.Path() + "/data").string() + "/settings.ini leads there"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("System information"), std::string::npos) << "no window";
+}
 
 constexpr Start kRuns = Start::kRuns;
 constexpr Drive kMenu = Drive::kMenu;
@@ -1095,6 +1111,10 @@ const BadInputCase kCases[] = {
      nullptr, NothingWrittenOutside},
     {"SaveTemporaryAFolder", SaveTemporaryAFolder, kRuns, kMenu, kPlays, Saves::kUntouched,
      "GameInfo.xml.tmp: Is a directory", true},
+    // The start and its folders.
+    {"SettingsPathToAnEmptyFolder", SettingsPathToAnEmptyFolder, Start::kStops, kMenu, kPlays, Saves::kUntouched,
+     "start.lua is missing there", true, "start.lua is missing there. The \"path\" line of", nullptr,
+     TheEmptyFolderAndTheSettingsNamed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),

@@ -40,6 +40,33 @@ pid_t ForkLockHolder(const std::function<bool()>& takeLock)
     return -1;
 }
 
+pid_t ForkLockHolderRunningSleep(const std::function<bool()>& takeLock)
+{
+    // Closed by a successful exec: the end of the pipe is the answer.
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t holder = fork();
+    if (holder == 0) {
+        close(ready[0]);
+        if (takeLock())
+            execlp("sleep", "sleep", "600", static_cast<char*>(nullptr));
+        const char failed = 'n';
+        if (write(ready[1], &failed, 1) != 1)
+            _exit(3);
+        _exit(2);
+    }
+    close(ready[1]);
+    char answer = 0;
+    const bool failed = holder <= 0 || read(ready[0], &answer, 1) != 0;
+    close(ready[0]);
+    if (!failed)
+        return holder;
+    if (holder > 0)
+        EndLockHolder(holder);
+    return -1;
+}
+
 void EndLockHolder(pid_t holder)
 {
     kill(holder, SIGKILL);

@@ -19,6 +19,12 @@ bool TakeRecordLock(const std::string& path);
 // when it could not take it.
 pid_t ForkLockHolder(const std::function<bool()>& takeLock);
 
+// As ForkLockHolder, but once it holds the lock the child runs the program
+// "sleep" (a record lock stays with the process through the exec): a
+// holder that is another program, whatever the file's text says. Answers
+// the child once it runs sleep, or -1 (the child reaped).
+pid_t ForkLockHolderRunningSleep(const std::function<bool()>& takeLock);
+
 // Kills and reaps a holder.
 void EndLockHolder(pid_t holder);
 

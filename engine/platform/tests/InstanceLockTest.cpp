@@ -78,29 +78,59 @@ TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
 {
     TempDir dir;
     const std::string path = dir.File("instance.lock");
+    enum class As { kTheGame, kAnyProgram, kAnotherProgramNamed };
     struct Holder {
         const char* what;
-        bool asTheGame; // takes the lock as the game does, else as any program may
+        As as;
         bool isOwner;
     };
-    const Holder holders[] = {{"the game", true, true}, {"another program", false, false}};
+    const Holder holders[] = {
+        {"the game", As::kTheGame, true},
+        {"another program", As::kAnyProgram, false},
+        // A process id comes round again: the line a game left names the
+        // process that holds the lock now, which is no game.
+        {"another program that the file names as the game", As::kAnotherProgramNamed, false},
+    };
     for (const Holder& h : holders) {
-        const pid_t holder = ForkLockHolder([&] {
-            // As the game takes it, or a lock on the file with the game's own
-            // line left as it was.
-            return h.asTheGame ? backend::AcquireInstanceLock(path, kOwner).state == backend::InstanceLock::State::Taken
-                               : TakeRecordLock(path);
-        });
-        ASSERT_GT(holder, 0) << h.what;
+        SCOPED_TRACE(h.what);
+        pid_t holder = -1;
+        if (h.as == As::kAnotherProgramNamed) {
+            holder = ForkLockHolderRunningSleep([&] {
+                // The line first: closing a second descriptor of the file
+                // would let go of the lock.
+                WriteTextFile(path, std::string(kOwner) + ", process " + std::to_string(getpid()) + "\n");
+                return TakeRecordLock(path);
+            });
+        } else {
+            // As the game takes it, or a lock on the file with the game's
+            // own line left as it was.
+            holder = ForkLockHolder([&] {
+                return h.as == As::kTheGame
+                           ? backend::AcquireInstanceLock(path, kOwner).state == backend::InstanceLock::State::Taken
+                           : TakeRecordLock(path);
+            });
+        }
+        ASSERT_GT(holder, 0);
 
         const backend::InstanceLock second = backend::AcquireInstanceLock(path, kOwner);
-        EXPECT_EQ(second.state, backend::InstanceLock::State::HeldElsewhere) << h.what;
-        EXPECT_EQ(second.holder, holder) << h.what;
-        EXPECT_EQ(second.holderIsOwner, h.isOwner) << h.what;
-        EXPECT_EQ(backend::ProcessName(holder), backend::ProcessName(getpid())) << "a forked copy of this program";
+        EXPECT_EQ(second.state, backend::InstanceLock::State::HeldElsewhere);
+        EXPECT_EQ(second.holder, holder);
+        EXPECT_EQ(second.holderIsOwner, h.isOwner);
+        EXPECT_EQ(backend::RunsThisProgram(holder), h.as != As::kAnotherProgramNamed);
+        if (h.as == As::kAnotherProgramNamed) {
+            EXPECT_EQ(ReadTextFile(path), std::string(kOwner) + ", process " + std::to_string(holder) + "\n");
+            EXPECT_EQ(backend::ProcessName(holder), "sleep");
+            // The request to come to the front would end it.
+            EXPECT_FALSE(backend::AskToComeToFront(holder));
+            usleep(100000);
+            EXPECT_EQ(waitpid(holder, nullptr, WNOHANG), 0) << "the holder was sent the request and ended";
+        } else {
+            EXPECT_EQ(backend::ProcessName(holder), backend::ProcessName(getpid())) << "a forked copy of this program";
+        }
         EndLockHolder(holder);
     }
     EXPECT_EQ(backend::ProcessName(0), "");
+    EXPECT_FALSE(backend::RunsThisProgram(0));
 }
 
 TEST(InstanceLock, WhatIsPlantedInTheLockFilesPlaceIsTakenAwayNeverWrittenThrough)
