@@ -21,6 +21,7 @@
 #include "game/board/effects/FieldAppearance.h"
 #include "game/board/effects/FieldEffect.h"
 #include "game/board/effects/LetterText.h"
+#include "game/board/effects/LightText.h"
 #include "game/state/ArtefactCatalogue.h"
 #include "game/state/ArtefactFile.h"
 #include "gui/StringTable.h"
@@ -1104,6 +1105,19 @@ TEST_F(BoardDrawTest, ThePromptBesideThePointerShowsEveryLetterWholeInsideItsEdg
         edge += drawn[i] && !letters[i];
     EXPECT_GT(edge, parting.inked / 2) << "the dark edge around the letters";
     EXPECT_EQ(g_renderDevice.CurrentColor(), 0xFFFFFFFFu);
+
+    // The letters laid over the edges are in the light's own fill: the
+    // colour of its fully covered pixels, drawn alone at full size.
+    ClearToBlack();
+    g_renderDevice.SelectFont("TitleLight");
+    g_renderDevice.DrawString(308, 376, "HIM", 1.0f, 0, false);
+    g_renderDevice.Gl().Flush();
+    const auto pixels = g_renderDevice.Gl().ReadPixels(300, 370, 80, 40);
+    int fill = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        if (pixels[i] == 255)
+            fill += std::abs(pixels[i + 1] - kLightFill.g) <= 1 && std::abs(pixels[i + 2] - kLightFill.b) <= 1 ? 1 : -1;
+    EXPECT_GT(fill, 100) << "the light's fill is the colour its letters are laid over in";
 }
 
 TEST_F(BoardDrawTest, TheLevelsNameInTheLightShowsEveryLetterWhole)
