@@ -13,6 +13,7 @@
 #include "game/board/BoardPictures.h"
 #include "game/board/Square.h"
 #include "game/board/SquareKinds.h"
+#include "game/board/effects/LightText.h"
 #include "game/state/ArtefactCatalogue.h"
 #include "game/state/GameInfo.h"
 #include "game/state/Player.h"
@@ -776,7 +777,7 @@ void GameField::DrawPointerExtras()
     const bool customCursor = g_application && g_application->customCursorOption;
     const TextBlock* hover = _tipSlot._titleShown;
     if (!_isHelpMode && !_isDemo && hover && !hover->lines.empty()) {
-        g_renderDevice.SelectFont("TitleLight");
+        g_renderDevice.SelectFont(kLightFont);
         int widest = 0;
         for (const TextResourceLine& line : hover->lines)
             widest = std::max(widest, g_renderDevice.TextWidth(line.text));
@@ -787,9 +788,18 @@ void GameField::DrawPointerExtras()
         int y = customCursor ? p.y - 35 : p.y - 24;
         x = std::min(x, 800 - static_cast<int>(0.75f * static_cast<float>(widest)));
         y = std::max(y, height / 2);
-        SetWhite(static_cast<int>(_tipSlot._titleAlpha));
+        const int alpha = static_cast<int>(_tipSlot._titleAlpha);
+        SetWhite(alpha);
+        const int top = y;
         for (const TextResourceLine& line : hover->lines) {
             g_renderDevice.DrawString(x, y, line.text, 0.7f, 0, false);
+            y -= lineHeight / 2;
+        }
+        // The letters once more over every line's edges (LightText.h):
+        // the lines overlap, so all the light goes first.
+        y = top;
+        for (const TextResourceLine& line : hover->lines) {
+            DrawLightLetters(x, y, line.text, 0.7f, 0, ToAlpha(alpha));
             y -= lineHeight / 2;
         }
         g_renderDevice.ResetColor();

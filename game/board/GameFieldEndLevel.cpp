@@ -8,6 +8,7 @@
 #include "game/board/EndLevelManager.h"
 #include "game/board/effects/DecLives.h"
 #include "game/board/effects/LetterText.h"
+#include "game/board/effects/LightText.h"
 #include "game/board/effects/LifeBonus.h"
 #include "game/state/Player.h"
 
@@ -54,7 +55,7 @@ void GameField::AddLevelStartTexts(const Player& player)
     auto* levelText = new LetterText(Point(537, 280), _stageText + " " + IntToString(player.level),
                                      LetterText::Picture(), -1.7f, 0.4f, this, 2);
     levelText->SetSound("LevelStartStage");
-    levelText->SetFont("TitleLight");
+    levelText->SetFont(kLightFont);
     AddController(levelText);
 
     LetterText::Picture go;

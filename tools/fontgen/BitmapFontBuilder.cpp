@@ -143,14 +143,15 @@ bool BitmapFontBuilder::Build(const FontStyle& style, FontMetrics& metrics, Font
     }
 
     // Cell rows: the tallest ink above and below the baseline, one spare row
-    // on each side.
+    // on each side; with plain metrics the ink without its outline.
+    const int outlineRoom = style.plainMetrics ? o : 0;
     int ascent = 1;
     int descent = 1;
     for (const RenderedGlyph& g : glyphs) {
         if (g.rows == 0)
             continue;
-        ascent = std::max(ascent, g.top + 1);
-        descent = std::max(descent, g.rows - g.top + 1);
+        ascent = std::max(ascent, g.top - outlineRoom + 1);
+        descent = std::max(descent, g.rows - g.top - outlineRoom + 1);
     }
     metrics = FontMetrics();
     metrics.ascent = ascent;
@@ -161,9 +162,11 @@ bool BitmapFontBuilder::Build(const FontStyle& style, FontMetrics& metrics, Font
     for (const RenderedGlyph& g : glyphs) {
         GlyphMetrics m;
         m.code = g.code;
-        // An outline widens the advance by half its width: neighbouring
-        // outlines may touch, fills keep apart.
-        const int advance = g.advance + o / 2;
+        // An outline widens the advance by half its width (neighbouring
+        // outlines may touch, fills keep apart), unless the metrics stay the
+        // plain face's. The cell widens either way: the ink's left edge (A)
+        // moves left by the outline and C takes the rest of the advance.
+        const int advance = style.plainMetrics ? g.advance : g.advance + o / 2;
         if (g.rows == 0) {
             m.a = 0;
             m.b = advance;
@@ -217,6 +220,9 @@ bool BitmapFontBuilder::Build(const FontStyle& style, FontMetrics& metrics, Font
         const GlyphMetrics& m = metrics.glyphs[i];
         for (int y = 0; y < g.rows; ++y) {
             const int row = m.y - g.top + y;
+            // Outline rows beyond the cell (plain metrics only) are left out.
+            if (row < m.y - ascent || row >= m.y + descent)
+                continue;
             const int column = m.x + kCellPadding;
             std::copy_n(&g.rgba[static_cast<size_t>(y * g.width) * 4], static_cast<size_t>(g.width) * 4,
                         &picture.rgba[(static_cast<size_t>(row) * static_cast<size_t>(picture.width) +

@@ -17,6 +17,12 @@ struct FontStyle {
     int outline = 0;                    // outline width in pixels
     std::uint32_t fill = 0xFFFFFF;      // RRGGBB
     std::uint32_t outlineColour = 0x000000;
+    // The outline changes no metrics: advances, ascent and descent are the
+    // plain face's, and the outline is drawn inside those cells (cut off
+    // where a cell ends above or below). The font then lines up letter for
+    // letter, baseline included, with the plain font of the same face and
+    // size, so the two can be drawn one over the other.
+    bool plainMetrics = false;
 };
 
 struct FontPicture {

@@ -1,8 +1,10 @@
 // fontgen: makes one bitmap font of the game from a TrueType face.
 //
 //   fontgen <face.ttf> <pixel size> <output folder> <name>
-//           [--fill RRGGBB] [--outline <pixels> <RRGGBB>]
+//           [--fill RRGGBB] [--outline <pixels> <RRGGBB>] [--plain-metrics]
 //
+// --plain-metrics keeps the plain face's advances, ascent and descent under
+// an outline (see FontStyle::plainMetrics).
 // Writes <output folder>/<name>.txt (the metrics) and <name>.png beside it.
 
 #include "tools/fontgen/BitmapFontBuilder.h"
@@ -33,7 +35,7 @@ bool ParseColour(const char* text, std::uint32_t& colour)
 int Usage()
 {
     std::fprintf(stderr, "usage: fontgen <face.ttf> <pixel size> <output folder> <name> "
-                         "[--fill RRGGBB] [--outline <pixels> <RRGGBB>]\n");
+                         "[--fill RRGGBB] [--outline <pixels> <RRGGBB>] [--plain-metrics]\n");
     return 2;
 }
 
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
             style.outline = std::atoi(argv[++i]);
             if (style.outline < 0 || style.outline > 8 || !ParseColour(argv[++i], style.outlineColour))
                 return Usage();
+        } else if (option == "--plain-metrics") {
+            style.plainMetrics = true;
         } else {
             return Usage();
         }

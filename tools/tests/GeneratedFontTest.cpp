@@ -188,6 +188,93 @@ TEST(GeneratedFont, MetricsTextHasTheFixedLineForms)
     EXPECT_EQ(back.glyphs[0].y, 15);
 }
 
+TEST(GeneratedFont, TheTitlesLightKeepsTheTitlesMetrics)
+{
+    // "TitleLight" is drawn under "Title" (the books' prompt blinks in
+    // "Title" over its light): the same cell rows and every glyph's advance
+    // the same, so both lay a text out pen for pen and on one baseline.
+    const char* gameDir = std::getenv("VELMORA_GAME_DIR");
+    ASSERT_NE(gameDir, nullptr);
+    fontgen::FontMetrics title, light;
+    ASSERT_TRUE(ParseMetrics(testing_support::ReadTextFile(std::string(gameDir) + "/data/font/Title.txt"), title));
+    ASSERT_TRUE(
+        ParseMetrics(testing_support::ReadTextFile(std::string(gameDir) + "/data/font/TitleLight.txt"), light));
+    EXPECT_EQ(light.ascent, title.ascent);
+    EXPECT_EQ(light.descent, title.descent);
+    EXPECT_EQ(light.height, title.height);
+    EXPECT_EQ(light.xOffset, title.xOffset);
+    EXPECT_EQ(light.yOffset, title.yOffset);
+    ASSERT_EQ(light.glyphs.size(), title.glyphs.size());
+    for (size_t i = 0; i < title.glyphs.size(); ++i) {
+        const fontgen::GlyphMetrics& t = title.glyphs[i];
+        const fontgen::GlyphMetrics& l = light.glyphs[i];
+        ASSERT_EQ(l.code, t.code);
+        EXPECT_EQ(l.a + l.b + l.c, t.a + t.b + t.c) << "advance of " << t.code;
+    }
+}
+
+TEST(GeneratedFont, AnOutlineWithPlainMetricsWidensTheCellsButNoAdvance)
+{
+    // One face and size, plain and outlined by 3: with plain metrics the
+    // outlined glyph's ink starts 3 further left and is 6 wider, its
+    // advance and the cell rows stay the plain font's; the picture holds
+    // nothing outside the cells (the outline beyond a cell's rows is left
+    // out). Without plain metrics each advance grows by half the outline.
+    FontStyle plain;
+    plain.fontFile = std::string(VELMORA_FACE_DIR) + "/DejaVuSerif-Bold.ttf";
+    plain.pixelSize = 24;
+    FontStyle light = plain;
+    light.outline = 3;
+    light.outlineColour = 0x1E1006;
+    light.plainMetrics = true;
+    FontStyle wide = light;
+    wide.plainMetrics = false;
+
+    fontgen::FontMetrics p, l, w;
+    FontPicture plainPicture, lightPicture, widePicture;
+    std::string error;
+    ASSERT_TRUE(BitmapFontBuilder().Build(plain, p, plainPicture, error)) << error;
+    ASSERT_TRUE(BitmapFontBuilder().Build(light, l, lightPicture, error)) << error;
+    ASSERT_TRUE(BitmapFontBuilder().Build(wide, w, widePicture, error)) << error;
+    EXPECT_EQ(l.ascent, p.ascent);
+    EXPECT_EQ(l.descent, p.descent);
+    EXPECT_EQ(w.ascent, p.ascent + 3);
+    EXPECT_EQ(w.descent, p.descent + 3);
+    ASSERT_EQ(l.glyphs.size(), p.glyphs.size());
+    ASSERT_EQ(w.glyphs.size(), p.glyphs.size());
+    for (size_t i = 0; i < p.glyphs.size(); ++i) {
+        const fontgen::GlyphMetrics& pg = p.glyphs[i];
+        const fontgen::GlyphMetrics& lg = l.glyphs[i];
+        SCOPED_TRACE(pg.code);
+        EXPECT_EQ(lg.a + lg.b + lg.c, pg.a + pg.b + pg.c);
+        EXPECT_EQ(w.glyphs[i].a + w.glyphs[i].b + w.glyphs[i].c, pg.a + pg.b + pg.c + 1);
+        if (pg.b > 0 && pg.code != ' ' && pg.code != 0xA0) {
+            EXPECT_EQ(lg.a, pg.a - 3);
+            EXPECT_EQ(lg.b, pg.b + 6);
+        }
+    }
+
+    // Inside the cells only, with the outline's colour around the fill.
+    std::vector<bool> inCell(static_cast<size_t>(lightPicture.width * lightPicture.height), false);
+    for (const fontgen::GlyphMetrics& g : l.glyphs) {
+        const Cell c = CellOf(l, g);
+        ASSERT_LE(c.right, lightPicture.width);
+        ASSERT_LE(c.bottom, lightPicture.height);
+        for (int y = std::max(0, c.top); y < c.bottom; ++y)
+            for (int x = c.left; x < c.right; ++x)
+                inCell[static_cast<size_t>(y * lightPicture.width + x)] = true;
+    }
+    int outside = 0, edge = 0;
+    for (int y = 0; y < lightPicture.height; ++y)
+        for (int x = 0; x < lightPicture.width; ++x) {
+            const std::uint8_t* px = &lightPicture.rgba[static_cast<size_t>(y * lightPicture.width + x) * 4];
+            outside += px[3] != 0 && !inCell[static_cast<size_t>(y * lightPicture.width + x)];
+            edge += px[3] == 255 && px[0] == 0x1E && px[1] == 0x10 && px[2] == 0x06;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(edge, 1000);
+}
+
 TEST(GeneratedFont, AMissingFaceIsReported)
 {
     FontStyle style;

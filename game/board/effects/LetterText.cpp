@@ -7,6 +7,7 @@
 #include "game/board/GameField.h"
 #include "game/board/effects/ChipPicture.h"
 #include "game/board/effects/Curves.h"
+#include "game/board/effects/LightText.h"
 
 namespace {
 
@@ -179,6 +180,9 @@ void LetterText::DrawItem(float s, float w, int a, float r, float x, float y, bo
             g_renderDevice.SelectFont(_font);
         g_renderDevice.SetColor(colour);
         g_renderDevice.DrawString(_textPoint.x, _textPoint.y, _text, 1.0f, 2, false);
+        // The light's letters over their neighbours' edges (LightText.h).
+        if (!shadow && _font == kLightFont)
+            DrawLightLetters(_textPoint.x, _textPoint.y, _text, 1.0f, 2, colour.a);
     }
     g_renderDevice.PopMatrix();
 }

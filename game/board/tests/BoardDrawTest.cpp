@@ -20,6 +20,8 @@
 #include "game/board/SquareKinds.h"
 #include "game/board/effects/FieldAppearance.h"
 #include "game/board/effects/FieldEffect.h"
+#include "game/board/effects/LetterText.h"
+#include "game/board/effects/LightText.h"
 #include "game/state/ArtefactCatalogue.h"
 #include "game/state/ArtefactFile.h"
 #include "gui/StringTable.h"
@@ -1021,4 +1023,123 @@ TEST_F(BoardDrawTest, TheHourglassBeingSpentStillCountsInThePanelUntilItsTimeIsB
     EXPECT_EQ(counter(1, true), one) << "the last hourglass counts while its time comes back";
     EXPECT_EQ(counter(2, true), counter(2, false));
     board._timeBonusRunning = false;
+}
+
+namespace {
+
+// The pixels of the box (y from the bottom) whose red passes the threshold.
+std::vector<bool> RedAbove(int x, int y, int w, int h, int threshold)
+{
+    g_renderDevice.Gl().Flush();
+    const auto pixels = g_renderDevice.Gl().ReadPixels(x, y, w, h);
+    std::vector<bool> mask(static_cast<std::size_t>(w * h));
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        mask[i] = pixels[i * 4] > threshold;
+    return mask;
+}
+
+void ClearToBlack()
+{
+    g_renderDevice.Gl().Clear(0xFF000000u, 1.0f);
+}
+
+// Where the light's fill (its red, rising from the dark edge's 30 to the
+// fill's 255, past the middle) and "Title"'s letters (more than half covered
+// in white on black) part: letter pixels the fill leaves dark (unlit), and
+// fill pixels beside the letters (stray; the rims of letters drawn twice
+// come out a little fuller).
+struct Parting {
+    int inked = 0;
+    int unlit = 0;
+    int stray = 0;
+};
+
+Parting Compare(const std::vector<bool>& letters, const std::vector<bool>& lit)
+{
+    Parting p;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        p.inked += letters[i];
+        p.unlit += letters[i] && !lit[i];
+        p.stray += lit[i] && !letters[i];
+    }
+    return p;
+}
+
+constexpr int kWhiteMiddle = 128;
+constexpr int kLightMiddle = (30 + 255) / 2;
+
+} // namespace
+
+TEST_F(BoardDrawTest, ThePromptBesideThePointerShowsEveryLetterWholeInsideItsEdge)
+{
+    // The light's letters stand as close as "Title"'s: each letter's dark
+    // edge reaches over the letter before it, and the letters are laid over
+    // the edges again. Every pixel "Title" inks at the prompt's place shows
+    // the light's fill, and the edge shows around the letters.
+    ASSERT_TRUE(AddGameFolderFonts({"Title", "TitleLight"}));
+    GameField& board = BareBoard({{kHole}});
+    TextBlock prompt;
+    prompt.lines.resize(1);
+    prompt.lines[0].text = "Choose where the bomb falls.";
+    board._tipSlot._titleShown = &prompt;
+    board._tipSlot._titleAlpha = 255.0f;
+    board._lastPointer = Point(300, 400);
+    // The text starts 8 right of and 24 below the pointer.
+    constexpr int kLeft = 290, kBottom = 350, kWidth = 260, kHeight = 60;
+    ClearToBlack();
+    g_renderDevice.SelectFont("Title");
+    g_renderDevice.ResetColor();
+    g_renderDevice.DrawString(308, 376, prompt.lines[0].text, 0.7f, 0, false);
+    const std::vector<bool> letters = RedAbove(kLeft, kBottom, kWidth, kHeight, kWhiteMiddle);
+
+    ClearToBlack();
+    board.Draw();
+    const std::vector<bool> lit = RedAbove(kLeft, kBottom, kWidth, kHeight, kLightMiddle);
+    const std::vector<bool> drawn = RedAbove(kLeft, kBottom, kWidth, kHeight, 0);
+    const Parting parting = Compare(letters, lit);
+    ASSERT_GT(parting.inked, 500) << "the prompt is inside the box";
+    EXPECT_LE(parting.unlit, parting.inked / 50) << parting.inked << " pixels inked";
+    EXPECT_LE(parting.stray, parting.inked / 4) << parting.inked << " pixels inked";
+    int edge = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        edge += drawn[i] && !letters[i];
+    EXPECT_GT(edge, parting.inked / 2) << "the dark edge around the letters";
+    EXPECT_EQ(g_renderDevice.CurrentColor(), 0xFFFFFFFFu);
+
+    // The letters laid over the edges are in the light's own fill: the
+    // colour of its fully covered pixels, drawn alone at full size.
+    ClearToBlack();
+    g_renderDevice.SelectFont("TitleLight");
+    g_renderDevice.DrawString(308, 376, "HIM", 1.0f, 0, false);
+    g_renderDevice.Gl().Flush();
+    const auto pixels = g_renderDevice.Gl().ReadPixels(300, 370, 80, 40);
+    int fill = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        if (pixels[i] == 255)
+            fill += std::abs(pixels[i + 1] - kLightFill.g) <= 1 && std::abs(pixels[i + 2] - kLightFill.b) <= 1 ? 1 : -1;
+    EXPECT_GT(fill, 100) << "the light's fill is the colour its letters are laid over in";
+}
+
+TEST_F(BoardDrawTest, TheLevelsNameInTheLightShowsEveryLetterWhole)
+{
+    // The level's name at its start, in the light: its letters drawn as
+    // "Title" would draw them, at the same moment of the same text.
+    ASSERT_TRUE(AddGameFolderFonts({"Title", "TitleLight"}));
+    GameField& board = BareBoard({{kHole}});
+    const auto drawn = [&](const char* font, int threshold) {
+        // The moment its alpha curve is at its top.
+        LetterText text(Point(537, 280), "Phoenicia 11", LetterText::Picture(), 1.0f / 3.0f, 1.0f, &board, 2);
+        text.SetFont(font);
+        text.HideShadow();
+        ClearToBlack();
+        text.Draw();
+        EXPECT_EQ(g_renderDevice.CurrentColor(), 0xFFFFFFFFu) << font;
+        return RedAbove(400, 260, 280, 60, threshold);
+    };
+    const std::vector<bool> letters = drawn("Title", kWhiteMiddle);
+    const std::vector<bool> lit = drawn("TitleLight", kLightMiddle);
+    const Parting parting = Compare(letters, lit);
+    ASSERT_GT(parting.inked, 500) << "the name is inside the box";
+    EXPECT_LE(parting.unlit, parting.inked / 50) << parting.inked << " pixels inked";
+    EXPECT_LE(parting.stray, parting.inked / 4) << parting.inked << " pixels inked";
 }
