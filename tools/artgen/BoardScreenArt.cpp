@@ -399,13 +399,18 @@ void DrawTimeBarFrame(Canvas& canvas)
 void DrawTimeBarFill(Canvas& canvas)
 {
     // The sands of the level's time: golden grains, lit from above; the
-    // blinking row glows red when they run short.
+    // blinking row glows red when they run short. The board takes each row
+    // as 13 of the picture's 32 rows counted up from its foot: the blink
+    // the lowest 13 (rows 19 to 31 from the top), the sands the 13 above
+    // them (rows 6 to 18). The six rows over the sands repeat the sands'
+    // top row, so the filtering at the bar's upper edge meets its own colour.
     const ValueNoise grains(29);
     canvas.FillAll([&grains](Vec2 p) {
-        const bool blink = p.y >= 16.0f;
-        const float t = std::fmod(p.y, 16.0f) / 16.0f;
+        const bool blink = p.y >= 19.0f;
+        const float y = blink ? p.y : std::max(p.y, 6.5f);
+        const float t = (y - (blink ? 19.0f : 6.0f)) / 13.0f;
         const Colour a = blink ? Rgb(0xFF5020) : Rgb(0xE6B45A);
-        const float grain = 0.82f + 0.36f * grains.At(p.x * 0.9f, p.y * 0.9f);
+        const float grain = 0.82f + 0.36f * grains.At(p.x * 0.9f, y * 0.9f);
         return Shade(a, (1.25f - 0.55f * t) * grain);
     });
 }

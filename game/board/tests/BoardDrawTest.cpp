@@ -238,12 +238,16 @@ TEST_F(BoardDrawTest, TheBombLightsItsAreaMusorIncludedAndNotFallingChipsRed)
 
 TEST_F(BoardDrawTest, TheTimeBarIsPinnedRightAndBlinksBelowATenth)
 {
-    // 512 x 32: the lower 16 rows the blink (red), the upper 16 the fill,
-    // blue left of column 400 and green from it.
+    // 512 x 32, rows counted up from the foot: the lowest 13 the blink
+    // (red), the next 13 the fill, blue left of column 400 and green from
+    // it, and the six over them white, taken by neither.
     std::vector<std::uint32_t> pixels;
     for (int row = 0; row < 32; ++row)
         for (int column = 0; column < 512; ++column)
-            pixels.push_back(row < 16 ? 0xFFFF0000u : column < 400 ? 0xFF0000FFu : 0xFF00FF00u);
+            pixels.push_back(row < 13   ? 0xFFFF0000u
+                             : row >= 26 ? 0xFFFFFFFFu
+                             : column < 400 ? 0xFF0000FFu
+                                            : 0xFF00FF00u);
     Sprite timer;
     UploadPicture(timer, 512, 32, pixels);
     GameField& board = BareBoard({{kEmpty}});
@@ -272,6 +276,10 @@ TEST_F(BoardDrawTest, TheTimeBarIsPinnedRightAndBlinksBelowATenth)
         board._boardClock = c.clock;
         board.Draw();
         ExpectAt(c.at.x, c.at.y, c.colour, 6);
+        // The bar's lowest and highest rows (y 12 and 24) take the lowest
+        // and highest rows of their 13 in the picture, none of a neighbour.
+        for (const int y : {12, 24})
+            ExpectAt(c.at.x, y, c.colour, 6);
     }
     // A level without time draws no fill.
     board._levelTime = 0.0f;
