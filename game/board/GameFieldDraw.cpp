@@ -476,12 +476,19 @@ void GameField::DrawGreekBranches()
             const int code = (_levelGrid.IsCell(x - 1, y) ? 1 : 0) | (_levelGrid.IsCell(x, y) ? 2 : 0) |
                              (_levelGrid.IsCell(x - 1, y + 1) ? 4 : 0) | (_levelGrid.IsCell(x, y + 1) ? 8 : 0);
             if (code == 10 || code == 5) {
-                // Three edge branches down the picture's left-hand column.
+                // Three edge branches down the picture's left-hand column,
+                // each climbing by the near side of its window. A right
+                // edge's window begins 21 points past the board. A left
+                // edge takes the mirror image of that, 21 points short of
+                // the board: the window 16 points inside its first column
+                // would lie wholly on the cells of the first two columns,
+                // and any branch in it would climb across the board.
                 const int r = edgeCounter % 3;
                 const float bottom = 1.0f - 0.3125f * static_cast<float>(r + 1);
-                const int dx = code == 10 ? 16 : 21;
-                g_renderDevice.DrawRectUV(Rect(_originX + 40 * x + dx, _originY + 40 * y, 40, 80),
-                                          branches->PaddedWindow(0.0f, 0.15625f, bottom, bottom + 0.3125f));
+                const TextureWindow branch = branches->PaddedWindow(0.0f, 0.15625f, bottom, bottom + 0.3125f);
+                const int left = code == 10 ? _originX + 40 * x - 21 - 40 : _originX + 40 * x + 21;
+                g_renderDevice.DrawRectUV(Rect(left, _originY + 40 * y, 40, 80),
+                                          code == 10 ? branch.MirroredX() : branch);
                 edgeCounter = r + 1;
                 ++y; // the next row is part of this branch
                 continue;
@@ -489,7 +496,11 @@ void GameField::DrawGreekBranches()
             if (!hung && _levelGrid.IsCell(x - 1, y)) {
                 hung = true;
                 const int m = hangCounter % 8;
-                if (m < 4) {
+                // The branch hangs over column x, below the lowest cell of
+                // column x - 1. Where column x reaches lower, into the two
+                // rows under that cell, the branch would hang across its
+                // cells: none is drawn there, and the count goes on.
+                if (m < 4 && NoCellsIn(x, x, y - 2, y - 1)) {
                     // Four hanging branches along the picture's top.
                     const float left = 0.15625f * static_cast<float>(m + 1);
                     g_renderDevice.DrawRectUV(Rect(_originX + 40 * x, _originY + 40 * y - 78, 40, 120),

@@ -16,12 +16,12 @@ namespace {
 
 // Time bar: the fill's length at a full bar (points, and the share of the
 // bar picture's 512-pixel padded texture it covers) and its height; the
-// fill lies on the picture's upper row, its blink on the lower one, each a
-// share of 13 / 32 of the texture's height.
+// blink lies on the picture's lowest 13 of 32 rows, the fill on the 13
+// right above them, each a share of 13 / 32 of the texture's height.
 constexpr float kTimeBarLength = 473.0f;
 constexpr float kTimeBarShare = 473.0f / 512.0f;
 constexpr float kTimeBarRowShare = 13.0f / 32.0f;
-constexpr float kTimeBarUpperRow = 0.5f;
+constexpr float kTimeBarUpperRow = kTimeBarRowShare;
 
 } // namespace
 

@@ -26,80 +26,190 @@ const ArtefactLook kLooks[kArtefactCount] = {
     {palette::kBronzeLight, palette::kCypress},
 };
 
-// The emblems, drawn in a 256 x 256 space with y downward.
-ShapePtr Ship()
+// The emblems, drawn in a 256 x 256 space with y downward, inside the
+// enamel field (radius 100 about the middle): each the object its artefact
+// is named for, raised in the country's metal, with lines cut into it.
+struct Emblem {
+    ShapePtr body;
+    ShapePtr engraving; // cut into the body; null for none
+};
+
+ShapePtr Mirrored(const std::vector<Vec2>& rightSide)
 {
-    ShapePtr hull = Polygon({{62, 150}, {194, 150}, {176, 180}, {80, 180}});
-    ShapePtr mast = RoundedRect({125, 72, 131, 152}, 2);
-    ShapePtr sail = Polygon({{96, 80}, {160, 80}, {152, 136}, {104, 136}});
-    return Unite(Unite(hull, mast), sail);
+    // The right-hand outline from top to foot, closed by its mirror image
+    // about x = 128.
+    std::vector<Vec2> points = rightSide;
+    for (auto it = rightSide.rbegin(); it != rightSide.rend(); ++it)
+        points.push_back({256.0f - it->x, it->y});
+    return Polygon(points);
 }
 
-ShapePtr Ziggurat()
+// The Golden Prow: a ship under sail, its prow raised high and curled.
+Emblem Prow()
 {
-    ShapePtr shape = RoundedRect({64, 160, 192, 184}, 2);
-    shape = Unite(shape, RoundedRect({80, 132, 176, 160}, 2));
-    shape = Unite(shape, RoundedRect({96, 104, 160, 132}, 2));
-    shape = Unite(shape, RoundedRect({112, 76, 144, 104}, 2));
-    return Unite(shape, Polyline({{128, 184}, {128, 204}}, 10));
+    ShapePtr hull = Polygon({{58, 128}, {74, 146}, {176, 146}, {184, 130}, {188, 112}, {190, 98}, {200, 96},
+                             {200, 114}, {194, 140}, {182, 164}, {168, 180}, {90, 180}, {72, 164}});
+    ShapePtr curl = Subtract(Circle({197, 92}, 8), Circle({199, 90}, 3.5f));
+    ShapePtr mast = RoundedRect({124, 58, 131, 148}, 2);
+    ShapePtr sail = Polygon({{92, 68}, {162, 68}, {158, 104}, {154, 132}, {100, 132}, {96, 104}});
+    ShapePtr body = Unite(Unite(hull, curl), Unite(mast, sail));
+    ShapePtr engraving = Polyline({{80, 156}, {180, 156}}, 2.5f);
+    for (float x : {108.0f, 127.5f, 147.0f})
+        engraving = Unite(engraving, Polyline({{x, 74}, {x, 126}}, 2.0f));
+    for (float x : {92.0f, 112.0f, 132.0f, 152.0f, 172.0f})
+        engraving = Unite(engraving, Circle({x, 167}, 4.0f));
+    return {body, engraving};
 }
 
-ShapePtr Eye()
+// The Tablet of the Sky: a clay tablet with the star, the moon and the
+// paths of the stars cut into it above two lines of wedges.
+Emblem SkyTablet()
+{
+    const Box slab{82, 56, 174, 202};
+    ShapePtr body = Roughen(RoundedRect(slab, 10), 31, 16.0f, 1.2f);
+    ShapePtr engraving = Subtract(RoundedRect(slab.Grown(-7), 6), RoundedRect(slab.Grown(-9.5f), 4));
+    engraving = Unite(engraving, Star({114, 100}, 8, 20, 7));
+    engraving = Unite(engraving, Subtract(Circle({150, 80}, 11), Circle({156, 75}, 10)));
+    const std::vector<Vec2> path = {{98, 150}, {114, 136}, {134, 146}, {156, 128}};
+    engraving = Unite(engraving, Polyline(path, 2.0f));
+    for (const Vec2& star : path)
+        engraving = Unite(engraving, Circle(star, 4.0f));
+    for (float y : {168.0f, 184.0f})
+        for (float x = 98.0f; x < 150.0f; x += 14.0f) {
+            engraving = Unite(engraving, Polygon({{x, y - 4.5f}, {x + 6, y}, {x, y + 4.5f}}));
+            engraving = Unite(engraving, Polyline({{x + 4, y}, {x + 11, y}}, 1.8f));
+        }
+    return {body, engraving};
+}
+
+// The Eye of the Sun: the painted eye under its brow, the mark falling
+// from it.
+Emblem SunEye()
 {
     ShapePtr lid = Subtract(Ellipse({128, 124}, 64, 30), Ellipse({128, 124}, 52, 20));
     ShapePtr iris = Circle({128, 124}, 17);
+    ShapePtr brow = Polyline({{64, 92}, {96, 80}, {160, 80}, {194, 90}}, 9);
     ShapePtr tear = Polyline({{112, 150}, {104, 182}, {86, 190}}, 8);
-    return Unite(Unite(lid, iris), tear);
+    ShapePtr body = Unite(Unite(lid, iris), Unite(brow, tear));
+    return {body, Circle({128, 124}, 7)};
 }
 
-ShapePtr Tanit()
+// The Amphora of Tides: a two-handled jar on a pointed foot, waves round
+// its belly.
+Emblem Amphora()
 {
-    ShapePtr body = Polygon({{128, 120}, {88, 196}, {168, 196}});
-    ShapePtr arms = RoundedRect({78, 118, 178, 128}, 4);
-    ShapePtr head = Circle({128, 96}, 18);
-    ShapePtr moon = Subtract(Circle({128, 62}, 18), Circle({128, 52}, 16));
-    return Unite(Unite(body, arms), Unite(head, moon));
+    ShapePtr jar = Mirrored({{150, 54}, {150, 64}, {139, 67}, {139, 94}, {152, 102}, {166, 112}, {172, 128},
+                             {168, 148}, {156, 170}, {141, 188}, {135, 198}, {130, 208}});
+    ShapePtr handles = Unite(Arc({148, 84}, 15, 6, -kPi * 0.5f, kPi * 0.5f), Arc({108, 84}, 15, 6, kPi * 0.5f, kPi * 1.5f));
+    handles = Unite(handles, Polyline({{108, 69}, {148, 69}}, 6));
+    ShapePtr body = Unite(jar, handles);
+    ShapePtr engraving = Polyline({{108, 107}, {148, 107}}, 2.0f);
+    for (float y : {130.0f, 146.0f}) {
+        std::vector<Vec2> wave;
+        for (float x = 80.0f; x <= 176.0f; x += 4.0f)
+            wave.push_back({x, y + 4.0f * std::sin((x - 80.0f) * kPi / 16.0f)});
+        engraving = Unite(engraving, Polyline(wave, 2.5f));
+    }
+    return {body, Intersect(engraving, Inflate(jar, -5.0f))};
 }
 
-ShapePtr Eagle()
+// The Legion's Sword: a short sword, point down, its blade broadening a
+// little before the point.
+Emblem Sword()
 {
-    ShapePtr body = Ellipse({128, 132}, 18, 40);
-    ShapePtr wings = Polygon({{60, 86}, {128, 118}, {196, 86}, {180, 130}, {128, 150}, {76, 130}});
-    ShapePtr head = Circle({128, 86}, 14);
-    ShapePtr tail = Polygon({{112, 166}, {144, 166}, {150, 196}, {106, 196}});
-    return Unite(Unite(body, wings), Unite(head, tail));
+    ShapePtr pommel = Ellipse({128, 58}, 16, 11);
+    ShapePtr grip = RoundedRect({120, 66, 136, 98}, 4);
+    ShapePtr guard = RoundedRect({100, 96, 156, 110}, 5);
+    ShapePtr blade = Polygon({{116, 108}, {140, 108}, {142, 170}, {128, 208}, {114, 170}});
+    ShapePtr body = Unite(Unite(pommel, grip), Unite(guard, blade));
+    ShapePtr engraving = Polyline({{128, 116}, {128, 176}}, 3.0f);
+    for (float y : {75.0f, 82.0f, 89.0f})
+        engraving = Unite(engraving, Polyline({{122, y}, {134, y}}, 1.8f));
+    engraving = Unite(engraving, Circle({128, 103}, 3.0f));
+    return {body, engraving};
 }
 
-ShapePtr Owl()
+// The Olive Crown: two olive branches bent into a wreath, open at the
+// top and tied at the foot.
+Emblem OliveCrown()
 {
-    ShapePtr body = Ellipse({128, 140}, 42, 54);
-    ShapePtr ears = Unite(Polygon({{92, 86}, {104, 110}, {86, 110}}), Polygon({{164, 86}, {170, 110}, {152, 110}}));
-    ShapePtr eyes = Unite(Circle({110, 124}, 13), Circle({146, 124}, 13));
-    return Subtract(Unite(body, ears), eyes);
+    const Vec2 c{128, 130};
+    constexpr float r = 58.0f;
+    const auto at = [c](float angle, float radius) { return c + Vec2{std::cos(angle), std::sin(angle)} * radius; };
+    const auto leaf = [](Vec2 foot, float angle) {
+        const Vec2 along{std::cos(angle), std::sin(angle)};
+        return Ellipse(foot + along * 9.0f, 10.0f, 4.2f, angle);
+    };
+    ShapePtr body = Unite(Arc(c, r, 4, kPi * 0.55f, kPi * 1.42f), Arc(c, r, 4, -kPi * 0.42f, kPi * 0.45f));
+    // Each branch grows from the knot at the foot up toward the top.
+    for (int side = 0; side < 2; ++side) {
+        const float sign = side == 0 ? 1.0f : -1.0f; // the left branch's angles grow as it climbs
+        const float start = side == 0 ? kPi * 0.6f : kPi * 0.4f;
+        for (int k = 0; k < 7; ++k) {
+            const float a = start + sign * kPi * 0.125f * static_cast<float>(k);
+            const Vec2 foot = at(a, r);
+            const float ahead = a + sign * kPi * 0.5f; // along the branch, toward its tip
+            body = Unite(body, leaf(foot, ahead - sign * 0.6f));
+            body = Unite(body, leaf(foot, ahead + sign * 0.6f));
+        }
+        const float tip = start + sign * kPi * 0.82f;
+        body = Unite(body, leaf(at(tip, r), tip + sign * kPi * 0.5f));
+        body = Unite(body, Circle(at(start + sign * kPi * 0.31f, r - 12.0f), 4.0f));
+        body = Unite(body, Circle(at(start + sign * kPi * 0.56f, r - 12.0f), 4.0f));
+    }
+    // The ribbon's knot and its two ends.
+    body = Unite(body, Circle({128, 188}, 7));
+    body = Unite(body, Polygon({{124, 190}, {104, 212}, {112, 214}, {128, 196}}));
+    body = Unite(body, Polygon({{132, 190}, {152, 212}, {144, 214}, {128, 196}}));
+    return {body, nullptr};
 }
 
-ShapePtr Horse()
+// A tongue of flame rising from its foot: round below, narrowing to a tip
+// that bends aside by the lean.
+ShapePtr FlameTongue(Vec2 foot, float height, float width, float lean)
 {
-    ShapePtr body = RoundedRect({84, 118, 176, 152}, 14);
-    ShapePtr neck = Polygon({{150, 124}, {176, 70}, {196, 80}, {176, 130}});
-    ShapePtr head = Ellipse({190, 86}, 18, 10, 0.5f);
-    ShapePtr legs = Polyline({{92, 148}, {92, 196}}, 9);
-    for (float x : {112.0f, 150.0f, 168.0f})
-        legs = Unite(legs, Polyline({{x, 148}, {x, 196}}, 9));
-    ShapePtr base = RoundedRect({70, 196, 190, 206}, 3);
-    return Unite(Unite(Unite(body, neck), Unite(head, legs)), base);
+    std::vector<Vec2> left;
+    std::vector<Vec2> right;
+    for (int k = 0; k <= 12; ++k) {
+        const float s = static_cast<float>(k) / 12.0f;
+        const float half = width * std::sqrt(1.0f - s) * (0.55f + 0.45f * std::cos(kPi * s * 0.5f));
+        const float x = foot.x + lean * s * s;
+        const float y = foot.y - height * s;
+        left.push_back({x - half, y});
+        right.push_back({x + half, y});
+    }
+    std::vector<Vec2> outline(left.begin(), left.end());
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    return Unite(Polygon(outline), Ellipse(foot, width, width * 0.6f));
 }
 
-ShapePtr Emblem(int artefact)
+// The Torch of Ilion: a burning torch, its flame in three tongues over a
+// bound cup.
+Emblem Torch()
+{
+    ShapePtr handle = Polygon({{119, 118}, {137, 118}, {133, 206}, {123, 206}});
+    ShapePtr cup = Unite(Polygon({{100, 100}, {156, 100}, {146, 120}, {110, 120}}), RoundedRect({96, 93, 160, 102}, 3));
+    ShapePtr flame = FlameTongue({128, 84}, 46, 18, 5);
+    flame = Unite(flame, FlameTongue({112, 88}, 32, 10, -9));
+    flame = Unite(flame, FlameTongue({144, 88}, 34, 10, 9));
+    ShapePtr body = Unite(Unite(handle, cup), flame);
+    ShapePtr engraving = FlameTongue({128, 86}, 26, 7, 3);
+    for (float y : {142.0f, 174.0f})
+        engraving = Unite(engraving, Polyline({{118, y}, {138, y}}, 3.0f));
+    engraving = Unite(engraving, Polyline({{106, 110}, {150, 110}}, 2.0f));
+    return {body, Intersect(engraving, body)};
+}
+
+Emblem EmblemOf(int artefact)
 {
     switch (artefact) {
-    case 0: return Ship();
-    case 1: return Ziggurat();
-    case 2: return Eye();
-    case 3: return Tanit();
-    case 4: return Eagle();
-    case 5: return Owl();
-    default: return Horse();
+    case 0: return Prow();
+    case 1: return SkyTablet();
+    case 2: return SunEye();
+    case 3: return Amphora();
+    case 4: return Sword();
+    case 5: return OliveCrown();
+    default: return Torch();
     }
 }
 
@@ -122,10 +232,19 @@ void DrawArtefactFilling(Canvas& canvas, int artefact)
         canvas.Fill(*bead, Solid(Shade(look.metal, 1.25f)));
         canvas.Bevel(*bead, 2.0f, 0.7f);
     }
-    ShapePtr emblem = Emblem(artefact);
-    canvas.Shadow(*emblem, {3.0f, 4.0f}, 4.0f, Rgb(0x000000, 0.5f));
-    canvas.Fill(*emblem, LinearGradient({128, 60}, Shade(look.metal, 1.3f), {128, 210}, Shade(look.metal, 0.75f)));
-    canvas.Bevel(*emblem, 4.0f, 0.7f);
+    const Emblem emblem = EmblemOf(artefact);
+    canvas.Shadow(*emblem.body, {3.0f, 4.0f}, 4.0f, Rgb(0x000000, 0.5f));
+    canvas.Fill(*emblem.body, LinearGradient({128, 60}, Shade(look.metal, 1.3f), {128, 210}, Shade(look.metal, 0.75f)));
+    canvas.Bevel(*emblem.body, 4.0f, 0.7f);
+    if (emblem.engraving) {
+        canvas.Fill(*emblem.engraving, Solid(WithAlpha(Shade(look.metal, 0.45f), 0.85f)));
+        canvas.Bevel(*emblem.engraving, 1.5f, -0.6f);
+    }
+}
+
+ShapePtr ArtefactEmblem(int artefact)
+{
+    return EmblemOf(std::clamp(artefact, 0, kArtefactCount - 1)).body;
 }
 
 namespace {

@@ -44,6 +44,9 @@ PiecePlace ArtefactPiecePlace(int artefact, int piece);
 // The medallion of artefact 0 to 6 filling a 256 x 256 canvas (a disc of
 // radius 124 in its middle).
 void DrawArtefactFilling(Canvas& canvas, int artefact);
+// The outline of artefact 0 to 6's emblem in that 256 x 256 space (y
+// downward): the object the artefact is named for.
+ShapePtr ArtefactEmblem(int artefact);
 // Artefact 0 to 6 on a 256 x 256 canvas, at its centre.
 void DrawArtefact(Canvas& canvas, int artefact);
 // The same medallion centred on the point of any canvas.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -399,13 +400,18 @@ void DrawTimeBarFrame(Canvas& canvas)
 void DrawTimeBarFill(Canvas& canvas)
 {
     // The sands of the level's time: golden grains, lit from above; the
-    // blinking row glows red when they run short.
+    // blinking row glows red when they run short. The board takes each row
+    // as 13 of the picture's 32 rows counted up from its foot: the blink
+    // the lowest 13 (rows 19 to 31 from the top), the sands the 13 above
+    // them (rows 6 to 18). The six rows over the sands repeat the sands'
+    // top row, so the filtering at the bar's upper edge meets its own colour.
     const ValueNoise grains(29);
     canvas.FillAll([&grains](Vec2 p) {
-        const bool blink = p.y >= 16.0f;
-        const float t = std::fmod(p.y, 16.0f) / 16.0f;
+        const bool blink = p.y >= 19.0f;
+        const float y = blink ? p.y : std::max(p.y, 6.5f);
+        const float t = (y - (blink ? 19.0f : 6.0f)) / 13.0f;
         const Colour a = blink ? Rgb(0xFF5020) : Rgb(0xE6B45A);
-        const float grain = 0.82f + 0.36f * grains.At(p.x * 0.9f, p.y * 0.9f);
+        const float grain = 0.82f + 0.36f * grains.At(p.x * 0.9f, y * 0.9f);
         return Shade(a, (1.25f - 0.55f * t) * grain);
     });
 }
@@ -488,33 +494,78 @@ void DrawBabylonGlow(Canvas& canvas)
 
 void DrawRomeFoot(Canvas& canvas)
 {
-    canvas.Fill(*Polygon({{2, 46}, {30, 46}, {22, 4}, {10, 4}}), Solid(palette::kGold));
-    canvas.Bevel(*Polygon({{2, 46}, {30, 46}, {22, 4}, {10, 4}}), 3.0f, 0.8f);
+    // The base under a corner column of the board. The board sets the
+    // picture's foot 31 points below the column's lowest cell, so the base
+    // keeps to the lowest 31 rows (17 to 47): above them it would stand on
+    // the cell.
+    const ShapePtr base = Unite(Polygon({{2, 46}, {30, 46}, {23, 21}, {9, 21}}), RoundedRect({7, 18.5f, 25, 22.5f}, 1.0f));
+    canvas.Fill(*base, Solid(palette::kGold));
+    canvas.Bevel(*base, 3.0f, 0.8f);
 }
+
+namespace {
+
+// A leaf from its foot on the stem, pointing along the angle (radians, y
+// downward), with a darker edge.
+void DrawVineLeaf(Canvas& canvas, Vec2 foot, float angle, float length, const Colour& colour)
+{
+    const Vec2 along{std::cos(angle), std::sin(angle)};
+    const ShapePtr leaf = Ellipse(foot + along * (length * 0.5f), length * 0.5f, length * 0.2f, angle);
+    canvas.Fill(*leaf, Solid(colour));
+    canvas.Stroke(*leaf, 0.8f, Solid(Rgb(0x3A5A1A, 0.8f)));
+}
+
+} // namespace
 
 void DrawGreekBranches(Canvas& canvas)
 {
     // Column 0: three climbing branches of 40 x 80, one under another from
-    // the top, for the board's left and right edges. Columns 1 to 4: the
-    // hanging branches, 120 rows each from the top.
+    // the top. The board lays them beside its right edges 21 points past
+    // the cells, and mirrored beside its left edges: each climbs by the
+    // window's near side (x 2 to 5, its stem meeting the one above and
+    // below at x 3.5) with its leaves turned away from the board, and
+    // nothing of it goes past x 19, so it keeps off the cells of a column
+    // beyond a one-column gap.
+    const Colour stemColour = Rgb(0x4A6A2A);
+    const Colour leafColours[2] = {Rgb(0x6A9A3A), Rgb(0x5A8A30)};
     for (int i = 0; i < 3; ++i) {
         const float top = 80.0f * static_cast<float>(i);
-        const float x = 20.0f + (i == 1 ? 3.0f : -2.0f);
-        canvas.Fill(*Polyline({{x, top + 3.0f}, {x + (i == 1 ? -4.0f : 4.0f), top + 77.0f}}, 3.0f), Solid(Rgb(0x4A6A2A)));
-        for (int l = 0; l < 4; ++l)
-            canvas.Fill(*Ellipse({x + ((l + i) % 2 ? 8.0f : -6.0f), top + 12.0f + 18.0f * static_cast<float>(l)}, 8.0f,
-                                 4.0f, 0.5f),
-                        Solid(Rgb(0x6A9A3A)));
+        const auto stemX = [i](float t) { return 3.5f + 1.2f * std::sin(kPi * t * static_cast<float>(i + 1)); };
+        std::vector<Vec2> stem;
+        for (int k = 0; k <= 16; ++k) {
+            const float t = static_cast<float>(k) / 16.0f;
+            stem.push_back({stemX(t), top + 80.0f * t});
+        }
+        canvas.Fill(*Polyline(stem, 3.0f), Solid(stemColour));
+        for (int l = 0; l < 5; ++l) {
+            const float y = 14.0f + 15.5f * static_cast<float>(l);
+            const bool steep = (l + i) % 2 == 0;
+            DrawVineLeaf(canvas, {stemX(y / 80.0f), top + y}, steep ? -0.8f : -0.3f, steep ? 15.0f : 12.0f,
+                         leafColours[l % 2]);
+        }
+        if (i == 1) {
+            // A small bunch of grapes under a leaf.
+            for (const Vec2 grape : {Vec2{9.5f, 47.0f}, Vec2{13.5f, 47.5f}, Vec2{11.5f, 51.0f}})
+                canvas.Fill(*Circle(grape + Vec2{0.0f, top}, 2.2f), Solid(Rgb(0x5A2A5A)));
+        }
     }
+    // Columns 1 to 4: the hanging branches, 120 rows each from the top. The
+    // board lays a window's top 42 rows over a column's lowest cell and the
+    // row above it, so each branch hangs from row 44, the frame's lower edge.
     for (int i = 1; i < 5; ++i) {
         const float x = 40.0f * static_cast<float>(i) + 20.0f;
-        canvas.Fill(*Polyline({{x, 0}, {x + 4, 117}}, 3.0f), Solid(Rgb(0x4A6A2A)));
-        for (int l = 0; l < 6; ++l)
-            canvas.Fill(*Ellipse({x + ((l % 2) ? 8.0f : -6.0f), 12.0f + 18.0f * static_cast<float>(l)}, 8.0f, 4.0f, 0.5f),
-                        Solid(Rgb(0x6A9A3A)));
+        const float lean = (i % 2 == 0) ? 3.0f : -3.0f;
+        const auto stemAt = [x, lean](float y) { return Vec2{x + lean * (y - 44.0f) / 72.0f, y}; };
+        canvas.Fill(*Polyline({stemAt(44.0f), stemAt(80.0f), stemAt(116.0f)}, 3.0f), Solid(stemColour));
+        // The tendril it is tied to the frame with.
+        canvas.Fill(*Arc({x - 4.0f, 46.5f}, 3.0f, 1.6f, 0.0f, kPi * 1.5f), Solid(stemColour));
+        for (int l = 0; l < 5; ++l) {
+            const float y = 54.0f + 12.0f * static_cast<float>(l);
+            const bool right = (l + i) % 2 == 0;
+            DrawVineLeaf(canvas, stemAt(y), right ? 0.75f : kPi - 0.75f, l == 4 ? 10.0f : 13.0f, leafColours[l % 2]);
+        }
     }
 }
-
 
 void DrawFlash(Canvas& canvas)
 {

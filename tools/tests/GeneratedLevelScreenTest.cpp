@@ -142,23 +142,40 @@ TEST(GeneratedLevelScreens, CarthagesOrnamentsHangWholeInTheirWindowsWithoutStra
     EXPECT_EQ(Opaque(frame, 324, 470, 480, 496, 96), 0);
 }
 
-TEST(GeneratedLevelScreens, GreecesBranchesFillEachWindowTheBoardCuts)
+TEST(GeneratedLevelScreens, GreecesBranchesKeepToThePartsOfTheirWindowsBesideTheBoard)
 {
     // Column 0 (x 0-40): three climbing branches, rows 0-80, 80-160 and
-    // 160-240; columns 1-4: the hanging branches, rows 0-120.
+    // 160-240, laid 21 points beside the board's edges, their near side
+    // toward it: the stem climbs the whole window by its near side, and
+    // nothing passes x 20, where a column beyond a one-column gap would
+    // begin. Columns 1-4: the hanging branches, rows 0-120, whose top 42
+    // rows lie over the cells: they hang from row 42 down.
     const PngPicture branches = LoadPicture("data/textures/board/greece_branches.png");
     ASSERT_EQ(branches.width, 256);
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_GT(Opaque(branches, 0, 80 * r, 40, 80 * r + 20), 40) << "the branch's top";
-        EXPECT_GT(Opaque(branches, 0, 80 * r + 60, 40, 80 * r + 80), 40) << "and its foot";
+        for (int y = 80 * r; y < 80 * r + 80; ++y)
+            EXPECT_GT(Opaque(branches, 1, y, 7, y + 1, 200), 0) << "the stem at row " << y;
+        EXPECT_EQ(Opaque(branches, 20, 80 * r, 40, 80 * r + 80), 0);
+        EXPECT_GT(Opaque(branches, 7, 80 * r, 20, 80 * r + 80, 200), 200) << "the leaves";
     }
     for (int m = 0; m < 4; ++m) {
         SCOPED_TRACE(m);
-        EXPECT_GT(Opaque(branches, 40 * (m + 1), 0, 40 * (m + 2), 20), 40);
+        EXPECT_EQ(Opaque(branches, 40 * (m + 1), 0, 40 * (m + 2), 42), 0);
+        EXPECT_GT(Opaque(branches, 40 * (m + 1), 42, 40 * (m + 2), 62), 40);
         EXPECT_GT(Opaque(branches, 40 * (m + 1), 100, 40 * (m + 2), 120), 10);
         EXPECT_EQ(Opaque(branches, 40 * (m + 1), 120, 40 * (m + 2), 256), 0);
     }
+}
+
+TEST(GeneratedLevelScreens, RomesColumnBaseStandsUnderTheCellItIsSetBelow)
+{
+    // The board sets the base's foot 31 points below a column's lowest
+    // cell: the picture's top 17 rows would lie on the cell.
+    const PngPicture base = LoadPicture("data/textures/board/rome_foot.png");
+    ASSERT_EQ(base.height, 48);
+    EXPECT_EQ(Opaque(base, 0, 0, base.width, 17), 0);
+    EXPECT_GT(Opaque(base, 0, 17, base.width, 48, 200), 400);
 }
 
 TEST(GeneratedLevelScreens, TroysWheelTurnsAboutItsHub)

@@ -240,12 +240,16 @@ TEST_F(BoardDrawTest, TheBombLightsItsAreaMusorIncludedAndNotFallingChipsRed)
 
 TEST_F(BoardDrawTest, TheTimeBarIsPinnedRightAndBlinksBelowATenth)
 {
-    // 512 x 32: the lower 16 rows the blink (red), the upper 16 the fill,
-    // blue left of column 400 and green from it.
+    // 512 x 32, rows counted up from the foot: the lowest 13 the blink
+    // (red), the next 13 the fill, blue left of column 400 and green from
+    // it, and the six over them white, taken by neither.
     std::vector<std::uint32_t> pixels;
     for (int row = 0; row < 32; ++row)
         for (int column = 0; column < 512; ++column)
-            pixels.push_back(row < 16 ? 0xFFFF0000u : column < 400 ? 0xFF0000FFu : 0xFF00FF00u);
+            pixels.push_back(row < 13   ? 0xFFFF0000u
+                             : row >= 26 ? 0xFFFFFFFFu
+                             : column < 400 ? 0xFF0000FFu
+                                            : 0xFF00FF00u);
     Sprite timer;
     UploadPicture(timer, 512, 32, pixels);
     GameField& board = BareBoard({{kEmpty}});
@@ -274,6 +278,10 @@ TEST_F(BoardDrawTest, TheTimeBarIsPinnedRightAndBlinksBelowATenth)
         board._boardClock = c.clock;
         board.Draw();
         ExpectAt(c.at.x, c.at.y, c.colour, 6);
+        // The bar's lowest and highest rows (y 12 and 24) take the lowest
+        // and highest rows of their 13 in the picture, none of a neighbour.
+        for (const int y : {12, 24})
+            ExpectAt(c.at.x, y, c.colour, 6);
     }
     // A level without time draws no fill.
     board._levelTime = 0.0f;
@@ -721,11 +729,17 @@ TEST_F(BoardDrawTest, BabylonsInnerCornersLieInTheEmptyCellWhicheverWayTheyAreFl
     }
 }
 
-TEST_F(BoardDrawTest, AGreekBoardHasBranchesOnBothEdges)
+TEST_F(BoardDrawTest, AGreekBoardHasBranchesBesideBothEdgesTheirNearSidesToTheBoard)
 {
+    // The branches' column of the picture: its near half (x 0-19) green,
+    // its far half red.
+    std::vector<std::uint32_t> pixels;
+    for (int row = 0; row < 256; ++row)
+        for (int column = 0; column < 256; ++column)
+            pixels.push_back(column < 20 ? 0xFF00FF00u : column < 40 ? 0xFFFF0000u : 0xFF0000FFu);
     auto& entry = g_resourceManager.textures2D["vetki_greece"];
     entry.object = std::make_unique<Sprite>();
-    UploadTexture(*entry.object, 2, 2, std::vector<std::uint32_t>(4, 0xFFFF0000u));
+    UploadPicture(*entry.object, 256, 256, pixels);
     ActivePlayer().stage = 6;
     GameField& board = BareBoard({{0}, {1}});
     board.SetOrigin(500, 300);
@@ -734,12 +748,98 @@ TEST_F(BoardDrawTest, AGreekBoardHasBranchesOnBothEdges)
     board._framePieces = {piece};
     ClearScreen();
     board.Draw();
-    // The left edge's branch from 16 points in, the right edge's from 21
-    // points beyond the last column, each 40 x 80.
-    ExpectAt(500 + 16 + 20, 300 + 40, kRed, 8);
-    ExpectAt(500 + 40 + 21 + 20, 300 + 40, kRed, 8);
+    // Each 40 x 80, the right edge's branch from 21 points beyond the last
+    // column, the left edge's its mirror image, ending 21 points short of
+    // the first: nothing on the cells between.
+    ExpectAt(500 - 61 + 5, 300 + 40, kRed, 8);
+    ExpectAt(500 - 21 - 5, 300 + 40, kGreen, 8);
+    ExpectAt(500 - 10, 300 + 40, kBackground);
+    ExpectAt(500 + 20, 300 + 40, kBackground);
+    ExpectAt(500 + 40 + 10, 300 + 40, kBackground);
+    ExpectAt(500 + 40 + 21 + 5, 300 + 40, kGreen, 8);
+    ExpectAt(500 + 40 + 61 - 5, 300 + 40, kRed, 8);
     ExpectAt(500 + 40 + 21 + 20, 300 + 90, kBackground);
     g_resourceManager.textures2D.erase("vetki_greece");
+}
+
+// Every country's decorations, as the board draws them over each level of
+// the country with the built game's pictures: none of their pixels falls on
+// a cell. The cells are one flat colour, so anything else inside a cell's
+// square is a decoration laid over it. Troy's wheel is drawn before the
+// cells, under them; the light of Babylon's fires is added over the lower
+// screen, not laid on it: both are left out.
+TEST_F(BoardDrawTest, NoCountrysDecorationsLieOnACellOfAnyOfItsBoards)
+{
+    const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/";
+    g_settings.useJpegPairs = false;
+    std::vector<std::string> registered;
+    const auto picture = [&](const std::string& id, const std::string& file) {
+        auto& entry = g_resourceManager.textures2D[id];
+        entry.object = std::make_unique<Sprite>(built + "textures/board/" + file);
+        entry.object->Upload(true);
+        entry.uploaded = true;
+        registered.push_back(id);
+        return entry.object.get();
+    };
+    for (int stage = 1; stage <= 7; ++stage)
+        picture("scope_tex" + std::to_string(stage), "scope" + std::to_string(stage) + ".png");
+    picture("vetki_greece", "greece_branches.png");
+    Sprite* torches = picture("BabylonFakely", "babylon_torches.png");
+    Sprite* feet = picture("ShtuchkaRome", "rome_foot.png");
+    std::filesystem::copy_file(built + "Level.xml", "level.xml", std::filesystem::copy_options::overwrite_existing);
+    const Rgb kCell = {255, 0, 255};
+    Sprite cells;
+    Solid(cells, 0xFFFF00FFu);
+
+    const char* const countries[] = {"Phoenicia", "Babylon", "Egypt", "Carthage", "Rome", "Greece", "Troy"};
+    for (int stage = 1; stage <= 7; ++stage) {
+        for (int level = 1; level <= 15; ++level) {
+            const std::string name = std::string(countries[stage - 1]) + "_" + std::to_string(level);
+            SCOPED_TRACE(name);
+            ActivePlayer().stage = stage;
+            ActivePlayer().level = level;
+            GameField& board = BareBoard({{kEmpty}});
+            board.LoadLevel(name);
+            ASSERT_TRUE(board.HasLevel());
+            board._level = level;
+            board._background = &cells;
+            board._babylonTorches = torches;
+            board._babylonMask = nullptr;
+            board._romeOrnament = feet;
+            board._troyWheel = nullptr;
+            board._artefactQueue.clear();
+            for (auto& column : board._cellFade)
+                std::fill(std::begin(column), std::end(column), 255);
+            for (FramePiece& piece : board._framePieces)
+                piece.alpha = 255;
+            ClearScreen();
+            board.Draw();
+
+            const std::vector<std::uint8_t> screen = g_renderDevice.Gl().ReadPixels(0, 0, 800, 600);
+            int covered = 0;
+            Point first;
+            for (int x = 0; x < board._width; ++x)
+                for (int y = 0; y < board._height; ++y) {
+                    if (!board._levelGrid.IsCell(x, y))
+                        continue;
+                    for (int py = board._originY + 40 * y; py < board._originY + 40 * (y + 1); ++py)
+                        for (int px = board._originX + 40 * x; px < board._originX + 40 * (x + 1); ++px) {
+                            const std::uint8_t* p = &screen[static_cast<std::size_t>((py * 800 + px) * 4)];
+                            bool other = false;
+                            for (int i = 0; i < 3; ++i)
+                                other = other || std::abs(p[i] - kCell[static_cast<std::size_t>(i)]) > 16;
+                            if (other && covered++ == 0)
+                                first = Point(px, py);
+                        }
+                }
+            EXPECT_EQ(covered, 0) << "pixels of decorations on the cells, the first at (" << first.x << ", "
+                                  << first.y << ")";
+            if (covered > 0)
+                SaveScreenPicture(TestPicturePath("_" + name));
+        }
+    }
+    for (const std::string& id : registered)
+        g_resourceManager.textures2D.erase(id);
 }
 
 TEST_F(BoardDrawTest, AChipTurnsEdgeOnThroughTheReshuffle)
