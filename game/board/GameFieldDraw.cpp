@@ -732,8 +732,13 @@ void GameField::DrawCursorsAndTip()
     }
     g_renderDevice.ResetColor();
     if (_isHelpMode && Bind(_cursorSprite.get())) {
+        // The help board's pointer shows as much as its board does: before
+        // the scene fades the board in, it is not seen, wherever the last
+        // scene left it.
+        SetWhite(static_cast<int>(HelpAlpha() * 255.0f));
         g_renderDevice.DrawRectUV(Rect(_originX + _helpCursor.x, _originY + _helpCursor.y - 64, 64, 64),
                                   _cursorSprite->PaddedWindow(0.0f, 1.0f, 0.0f, 1.0f));
+        g_renderDevice.ResetColor();
     } else if (_isDemo && Bind(_cursorSprite.get())) {
         g_renderDevice.DrawRectUV(Rect(_demoCursor.x, _demoCursor.y - 45, 45, 45),
                                   _cursorSprite->PaddedWindow(0.0f, 0.703125f, 0.0f, 0.703125f));

@@ -277,6 +277,8 @@ void GameField::Restart()
     SetBlocked(false, "GameField::Restart");
 }
 
+// The pointer keeps its place: the next scene puts it at its start, and
+// until that scene fades the board in, the pointer is not seen either.
 void GameField::RestartHelp()
 {
     Restart();

@@ -366,6 +366,7 @@ TEST_F(BoardDrawTest, TheHelpBoardsAndTheDemosPointersStand45PointsTall)
         if (c.help) {
             board._isHelpMode = true;
             board._helpBoardVisible = true;
+            board._helpBackgroundAlpha = 1.0f;
             board._helpCursor = c.pointer;
         } else {
             board._isDemo = true;
