@@ -620,6 +620,10 @@ void GameField::DrawColourSquare(Square& square)
         g_renderDevice.Rotate(kAxisY, 10.0f * std::trunc(a / 10.0f));
         const float c = std::cos(static_cast<float>(frame) * 10.0f * 0.017453292f);
         int alpha = std::min(255, static_cast<int>(500.0f * c * c));
+        // Edge-on only the drawing goes clear; the square keeps its own
+        // alpha. Every chip passes edge-on in a reshuffle, and nothing gives
+        // a square its alpha back afterwards: set to 0 here, the whole board
+        // would stay invisible once the reshuffle ends.
         if (alpha < 8)
             alpha = 0;
         if (_isHelpMode)
