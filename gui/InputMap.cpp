@@ -81,6 +81,14 @@ void InputMap::SendMouseDown(const Point& p)
         const std::vector<Widget*> children = root->children;
         bool taken = false;
         for (Widget* child : children) {
+            // A handler that took the root out of the map may have deleted
+            // it with its children (a layer's RemoveWidget does both), or
+            // the current layer has changed under it: offered the press,
+            // they would be called after they were freed, or take input
+            // for a layer that no longer has it. Neither the root nor its
+            // other children get it then.
+            if (FindRoot(name) != root)
+                break;
             if (child->MouseDown(p))
                 taken = true;
         }

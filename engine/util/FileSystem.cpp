@@ -174,6 +174,18 @@ bool ClearTemporary(const std::string& temporary, std::string* fileAtFault)
     return Failed(temporary, fileAtFault);
 }
 
+// A count of bytes in the largest unit that it is a whole number of: a
+// bound of 9 bytes reads "9 bytes", not "0 MB".
+std::string ByteCount(std::size_t bytes)
+{
+    constexpr std::size_t kilo = 1024;
+    if (bytes >= kilo * kilo && bytes % (kilo * kilo) == 0)
+        return std::to_string(bytes / (kilo * kilo)) + " MB";
+    if (bytes >= kilo && bytes % kilo == 0)
+        return std::to_string(bytes / kilo) + " KB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
 } // namespace
 
 std::string DescribeReadProblem(const ReadStatus& status)
@@ -183,7 +195,7 @@ std::string DescribeReadProblem(const ReadStatus& status)
     case ReadProblem::Missing: return "is missing";
     case ReadProblem::CannotOpen: return std::string("cannot be opened (") + std::strerror(status.error) + ")";
     case ReadProblem::NotAFile: return "is " + FileTypeName(status.fileType) + ", not a file";
-    case ReadProblem::TooLarge: return "is larger than " + std::to_string(status.most >> 20) + " MB";
+    case ReadProblem::TooLarge: return "is larger than " + ByteCount(status.most);
     case ReadProblem::CannotRead: return std::string("cannot be read (") + std::strerror(status.error) + ")";
     }
     return std::string();

@@ -33,7 +33,8 @@ struct ReadStatus {
 
 // The problem as a player may read it after the file's name: "is missing",
 // "cannot be opened (Permission denied)", "is a FIFO, not a file", "is
-// larger than 384 MB", "cannot be read (Input/output error)". Empty when
+// larger than 384 MB" (the bound in the largest unit it is a whole number
+// of: "9 bytes", "12 KB"), "cannot be read (Input/output error)". Empty when
 // there is none.
 std::string DescribeReadProblem(const ReadStatus& status);
 

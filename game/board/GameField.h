@@ -715,6 +715,8 @@ private:
     // not avoid one.
     bool DrawKinds();
     void MakeSquaresFromKinds();
+    // A fill that left no move has been logged since the level was loaded.
+    bool _noMoveFillLogged = false;
 
     // Reset steps.
     void StopControllersForReset();

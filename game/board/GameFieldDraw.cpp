@@ -632,6 +632,10 @@ void GameField::DrawColourSquare(Square& square)
         g_renderDevice.Rotate(kAxisY, 10.0f * std::trunc(a / 10.0f));
         const float c = std::cos(static_cast<float>(frame) * 10.0f * 0.017453292f);
         int alpha = std::min(255, static_cast<int>(500.0f * c * c));
+        // Edge-on only the drawing goes clear; the square keeps its own
+        // alpha. Every chip passes edge-on in a reshuffle, and nothing gives
+        // a square its alpha back afterwards: set to 0 here, the whole board
+        // would stay invisible once the reshuffle ends.
         if (alpha < 8)
             alpha = 0;
         if (_isHelpMode)
@@ -744,8 +748,13 @@ void GameField::DrawCursorsAndTip()
     }
     g_renderDevice.ResetColor();
     if (_isHelpMode && Bind(_cursorSprite.get())) {
+        // The help board's pointer shows as much as its board does: before
+        // the scene fades the board in, it is not seen, wherever the last
+        // scene left it.
+        SetWhite(static_cast<int>(HelpAlpha() * 255.0f));
         g_renderDevice.DrawRectUV(Rect(_originX + _helpCursor.x, _originY + _helpCursor.y - 64, 64, 64),
                                   _cursorSprite->PaddedWindow(0.0f, 1.0f, 0.0f, 1.0f));
+        g_renderDevice.ResetColor();
     } else if (_isDemo && Bind(_cursorSprite.get())) {
         g_renderDevice.DrawRectUV(Rect(_demoCursor.x, _demoCursor.y - 45, 45, 45),
                                   _cursorSprite->PaddedWindow(0.0f, 0.703125f, 0.0f, 0.703125f));

@@ -55,6 +55,7 @@ void GameField::LoadLevel(const std::string& levelName)
 
     _moveCount = 0;
     _chainStep = 0;
+    _noMoveFillLogged = false;
     gameInfo.ShowEndGameConfirmation();
     gameInfo.GameOverFlag() = false;
     _matchEnabled = true;

@@ -216,7 +216,10 @@ void GameField::OnInitLevelView(const Message&)
     // The sun's charge is the profile's, as saved: the same after the game
     // was closed and opened again, and on every country's board. A charge the
     // save holds past 1 is taken as 1 (else the sun would stand full but not
-    // charged, not to be fired before the next line), one below 0 as 0.
+    // charged, not to be fired before the next line), one below 0 as 0 (else
+    // its tip would tell a charge below 0 %, and a damaged save's -1000000
+    // would want more lines than any game has before the sun could fire
+    // again).
     _sunEnergy = std::clamp(player.sunEnergy, 0.0f, 1.0f);
     _shownSunEnergy = _sunEnergy;
     gameInfo.StoreLevelStartState();

@@ -24,7 +24,8 @@ namespace {
 
 // A cell that cannot avoid a run after this many draws keeps its last one.
 constexpr int kDrawsPerCell = 100;
-// A board without a move after this many fills is kept.
+// A board without a move after this many fills is kept: one that can hold
+// no move at all would be filled again for ever, the game hanging.
 constexpr int kFills = 100;
 
 // The kind a fill gives a cell of that level code for a drawn colour: a
@@ -99,8 +100,14 @@ void GameField::FillBoard()
         if (!FindMoves().empty())
             break;
         if (fill >= kFills) {
-            LogError("GameField", "Level \"" + _levelName + "\": no move after " + IntToString(kFills) +
-                                             " fills; the last fill is kept");
+            // A board that can hold no move (every chip under spreading
+            // ice) deals like this at every reshuffle: the play goes on, the
+            // reshuffles going on until a move comes, so it is said once a
+            // level and is no error.
+            if (!_noMoveFillLogged)
+                WriteLogLine("Level \"" + _levelName + "\": no move after " + IntToString(kFills) +
+                             " fills; the last fill is kept");
+            _noMoveFillLogged = true;
             break;
         }
     }
@@ -277,6 +284,8 @@ void GameField::Restart()
     SetBlocked(false, "GameField::Restart");
 }
 
+// The pointer keeps its place: the next scene puts it at its start, and
+// until that scene fades the board in, the pointer is not seen either.
 void GameField::RestartHelp()
 {
     Restart();

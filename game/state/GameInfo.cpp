@@ -171,12 +171,6 @@ void GameInfo::SendConfirmationText(const std::string& textId)
 {
     if (!_confirmationSender)
         return;
-    // Past half a level's time the question is set on every frame of play
-    // to follow the lives, though its text changes only with them: the text
-    // the questions hold already is not sent again.
-    if (textId == _confirmationTextSent)
-        return;
-    _confirmationTextSent = textId;
     _confirmationSender("ExitGame", "ConfirmText", textId);
     _confirmationSender("ExitGameNoLostLife", "ConfirmText", textId);
 }
@@ -189,10 +183,6 @@ void GameInfo::ShowExitConfirmation()
 
 void GameInfo::ShowEndGameConfirmation()
 {
-    // Said as each level starts and ends, and always sent: whatever the
-    // questions were given before (by a board gone, or before their layer
-    // was there), each level starts from what is sent here.
-    _confirmationTextSent.clear();
     SendConfirmationText("EndGame");
     _needDecLivesOnExit = false;
 }

@@ -52,15 +52,10 @@ public:
     void ShowExitConfirmation();
     void ShowEndGameConfirmation();
     // Delivers a text id to a widget of a layer (the GUI manager provides it);
-    // without one the texts go nowhere. A new sender is sent the next text
-    // whatever was sent before.
+    // without one the texts go nowhere.
     using ConfirmationTextSender =
         std::function<void(const std::string& layer, const std::string& widget, const std::string& textId)>;
-    void SetConfirmationTextSender(ConfirmationTextSender sender)
-    {
-        _confirmationSender = std::move(sender);
-        _confirmationTextSent.clear();
-    }
+    void SetConfirmationTextSender(ConfirmationTextSender sender) { _confirmationSender = std::move(sender); }
 
     // Flags.
     bool IsGameOver() const { return _gameOver; }
@@ -220,9 +215,6 @@ private:
     // A failed save has been told to the player in this run.
     bool _saveFailureTold = false;
     ConfirmationTextSender _confirmationSender;
-    // The text id the questions were last sent ("" when they must be sent
-    // again).
-    std::string _confirmationTextSent;
 };
 
 // The path of the live save file.

@@ -218,9 +218,17 @@ std::string ShownNumber(float value)
 }
 
 // A number of the save outside its range is logged and replaced: by the
-// nearest value of the range, or by `outside` where one is given.
+// nearest value of the range, or by `outside` where one is given. The log
+// line quotes the number as the file has it (`written`: its attribute's
+// text, where there is one), not as read: a saved 1e30 held as a float is
+// no int, and 2147483647 would be no number of the file.
 template <typename T>
-void KeepInRange(const char* name, T& value, T lowest, T highest, StrictXmlReader& reader, const T* outside = nullptr)
+struct NoDeduction {
+    using Type = T;
+};
+template <typename T>
+void KeepInRange(const char* name, T& value, T lowest, T highest, StrictXmlReader& reader,
+                 const typename NoDeduction<T>::Type* outside = nullptr, const char* written = nullptr)
 {
     if (value >= lowest && value <= highest)
         return;
@@ -228,10 +236,16 @@ void KeepInRange(const char* name, T& value, T lowest, T highest, StrictXmlReade
     if (outside)
         kept = *outside;
     std::string text = std::string("\"") + name + "\" ";
-    if constexpr (std::is_same_v<T, float>)
-        text += ShownNumber(value) + " is out of range; " + ShownNumber(kept) + " is used";
+    if (written)
+        text += StrictXmlReader::Shown(written);
+    else if constexpr (std::is_same_v<T, float>)
+        text += ShownNumber(value);
     else
-        text += IntToString(value) + " is out of range; " + IntToString(kept) + " is used";
+        text += IntToString(value);
+    if constexpr (std::is_same_v<T, float>)
+        text += " is out of range; " + ShownNumber(kept) + " is used";
+    else
+        text += " is out of range; " + IntToString(kept) + " is used";
     reader.Note(text);
     value = kept;
 }
@@ -239,13 +253,18 @@ void KeepInRange(const char* name, T& value, T lowest, T highest, StrictXmlReade
 // The numbers of a profile that the game cannot play with are mended: a
 // country's level 16 of 15, or a stage past the seventh, would leave a board
 // without a level, and a difficulty outside -7 to 20 a level time that the
-// difficulty rules never give. Every count is kept within the overflow guard.
-void CheckNumbers(Player& player, const std::vector<LevelMapStage>& stages, StrictXmlReader& reader)
+// difficulty rules never give. The streak of easy and hard levels moves the
+// difficulty when it comes to 5 or -5: one saved past 4 (or below -4) would
+// count on past 5 and never come to it, and easy levels would no longer make
+// the game harder (nor hard ones easier). Every count is kept within the
+// overflow guard.
+void CheckNumbers(Player& player, const TiXmlElement& element, const std::vector<LevelMapStage>& stages,
+                  StrictXmlReader& reader)
 {
     static const int first = 1;
     static const int newLives = Player().lives;
-    KeepInRange("stage", player.stage, 1, STAGE_COUNT, reader, &first);
-    KeepInRange("maxStage", player.maxStage, 1, STAGE_COUNT + 1, reader, &first);
+    KeepInRange("stage", player.stage, 1, STAGE_COUNT, reader, &first, element.Attribute("stage"));
+    KeepInRange("maxStage", player.maxStage, 1, STAGE_COUNT + 1, reader, &first, element.Attribute("maxStage"));
     if (player.maxStage < player.stage) {
         reader.Note("\"maxStage\" is below \"stage\"");
         player.maxStage = player.stage;
@@ -257,13 +276,15 @@ void CheckNumbers(Player& player, const std::vector<LevelMapStage>& stages, Stri
         const int count = s < stages.size() ? static_cast<int>(stages[s].levels.size()) : 0;
         return count > 0 ? count : std::numeric_limits<int>::max();
     };
-    KeepInRange("level", player.level, 1, levelsOf(player.stage), reader);
-    KeepInRange("maxLevel", player.maxLevel, 1, levelsOf(player.maxStage), reader);
+    KeepInRange("level", player.level, 1, levelsOf(player.stage), reader, nullptr, element.Attribute("level"));
+    KeepInRange("maxLevel", player.maxLevel, 1, levelsOf(player.maxStage), reader, nullptr,
+                element.Attribute("maxLevel"));
 
     // No lives left: the game goes on with a new profile's lives, as it does
     // after a lost game. Kept as it is, a profile would play with no life
     // (or fewer): its lives drawn as none, a lost level taking them below 0.
-    KeepInRange("lives", player.lives, 1, kMostCount, reader, player.lives < 1 ? &newLives : nullptr);
+    KeepInRange("lives", player.lives, 1, kMostCount, reader, player.lives < 1 ? &newLives : nullptr,
+                element.Attribute("lives"));
     const struct {
         const char* name;
         int Player::*field;
@@ -283,10 +304,14 @@ void CheckNumbers(Player& player, const std::vector<LevelMapStage>& stages, Stri
         {"completeLevelFactor", &Player::completeLevelFactor, -(STREAK_LENGTH - 1), STREAK_LENGTH - 1},
     };
     for (const auto& c : counts)
-        KeepInRange(c.name, player.*c.field, c.lowest, c.highest, reader);
-    KeepInRange("levelTime", player.levelTime, -kMostSeconds, kMostSeconds, reader);
-    KeepInRange("timeToLevel", player.timeToLevel, -kMostSeconds, kMostSeconds, reader);
-    KeepInRange("totalTime", player.totalTime, -kMostSeconds, kMostSeconds, reader);
+        KeepInRange(c.name, player.*c.field, c.lowest, c.highest, reader, nullptr, element.Attribute(c.name));
+    const struct {
+        const char* name;
+        float Player::*field;
+    } times[] = {{"levelTime", &Player::levelTime}, {"timeToLevel", &Player::timeToLevel},
+                 {"totalTime", &Player::totalTime}};
+    for (const auto& t : times)
+        KeepInRange(t.name, player.*t.field, -kMostSeconds, kMostSeconds, reader, nullptr, element.Attribute(t.name));
 }
 
 // The bonus stock and the stock kept at each country's start.
@@ -356,7 +381,7 @@ Player ReadPlayerElement(const TiXmlElement& element, const std::vector<LevelMap
         }
     }
     player.sunEnergy *= 0.001f;
-    CheckNumbers(player, stages, reader);
+    CheckNumbers(player, element, stages, reader);
 
     if (const TiXmlElement* bonuses = reader.Child(&element, "Bonuses", "")) {
         const TiXmlElement* b = bonuses->FirstChildElement();

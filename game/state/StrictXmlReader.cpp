@@ -17,16 +17,11 @@ const char* StrictXmlReader::Find(const TiXmlElement* element, const char* name)
     return text;
 }
 
-namespace {
-
-// The text as a log line quotes it: a long one is cut.
-std::string Shown(const char* text)
+std::string StrictXmlReader::Shown(const char* text)
 {
     const std::string whole = text;
     return whole.size() <= 24 ? whole : whole.substr(0, 24) + "...";
 }
-
-} // namespace
 
 // What "%d" takes: leading blanks, a sign, decimal digits. A number past the
 // range of int is refused (there "%d" gives no defined value), never cut.

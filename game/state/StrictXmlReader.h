@@ -30,6 +30,8 @@ public:
     const TiXmlElement* Child(const TiXmlElement* parent, const char* name, const std::string& where);
 
     void Note(const std::string& text) { _notes.push_back(text); }
+    // A file's text as a note quotes it: a long one is cut.
+    static std::string Shown(const char* text);
     bool HasNotes() const { return !_notes.empty(); }
 
     // One error line naming the file, the place and every note; then the

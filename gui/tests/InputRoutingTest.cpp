@@ -269,6 +269,72 @@ TEST_F(InputRoutingTest, SendsSurviveHandlersThatChangeTheMap)
     EXPECT_EQ(g_inputWidgets.Find("c"), &newcomer);
 }
 
+namespace {
+
+// A child whose press takes its root out of the map: deleted with its
+// children, as a layer's RemoveWidget deletes them, or left behind by a
+// layer change, which empties the map.
+class RootRemover : public RecordingWidget {
+public:
+    RootRemover(std::unique_ptr<Widget>& root, bool deleteRoot, Journal& journal)
+        : RecordingWidget("first", Rect(0, 0, 800, 600), journal)
+        , _root(root)
+        , _deleteRoot(deleteRoot)
+    {
+    }
+    bool MouseDown(const Point& p) override
+    {
+        RecordingWidget::MouseDown(p);
+        if (!_deleteRoot) {
+            g_inputWidgets.Clear();
+            return false;
+        }
+        g_inputWidgets.RemoveWidget(_root.get());
+        for (Widget* child : _root->children)
+            if (child != this)
+                delete child;
+        _root.reset();
+        return false;
+    }
+
+private:
+    std::unique_ptr<Widget>& _root;
+    bool _deleteRoot;
+};
+
+} // namespace
+
+TEST_F(InputRoutingTest, APressThatTakesTheRootOutOfTheMapGoesNoFurtherInIt)
+{
+    for (const bool deleteRoot : {true, false}) {
+        SCOPED_TRACE(deleteRoot ? "the root deleted" : "the layer changed");
+        journal.clear();
+        auto* recordingRoot = new RecordingWidget("root", Rect(0, 0, 800, 600), journal);
+        std::unique_ptr<Widget> root(recordingRoot);
+        RootRemover first(root, deleteRoot, journal);
+        auto* second = new RecordingWidget("second", Rect(0, 0, 800, 600), journal);
+        recordingRoot->recordMoves = first.recordMoves = second->recordMoves = false;
+        Widget* rootSeen = root.get();
+        first.parent = rootSeen;
+        second->parent = rootSeen;
+        rootSeen->children = {&first, second};
+        g_inputWidgets.Clear();
+        g_inputWidgets.Add(rootSeen);
+        g_inputWidgets.Add(&first);
+        g_inputWidgets.Add(second);
+
+        g_input.MouseMove(400, 300);
+        g_input.MouseDown();
+        EXPECT_EQ(journal, Journal{"first:down"});
+        g_input.MouseUp();
+        if (root) {
+            root->children.clear();
+            delete second;
+        }
+        g_inputWidgets.Clear();
+    }
+}
+
 TEST_F(InputRoutingTest, RemovingAWidgetTakesItsChildrenOut)
 {
     RecordingWidget& root = Make("root", Rect(0, 0, 100, 100));

@@ -73,7 +73,8 @@ TEST(ReadFileContents, TellsWhatLiesInTheFilesPlace)
     const Case cases[] = {
         {"file.txt", kMostFileBytes, ReadProblem::None, ""},
         {"file.txt", 10, ReadProblem::None, ""},
-        {"file.txt", 9, ReadProblem::TooLarge, "is larger than 0 MB"},
+        {"file.txt", 9, ReadProblem::TooLarge, "is larger than 9 bytes"},
+        {"file.txt", 1, ReadProblem::TooLarge, "is larger than 1 byte"},
         {"missing.txt", kMostFileBytes, ReadProblem::Missing, "is missing"},
         {"folder/missing.txt", kMostFileBytes, ReadProblem::Missing, "is missing"},
         {"file.txt/below", kMostFileBytes, ReadProblem::Missing, "is missing"},
@@ -95,6 +96,23 @@ TEST(ReadFileContents, TellsWhatLiesInTheFilesPlace)
     }
     EXPECT_FALSE(FileExists(dir.File("fifo")));
     EXPECT_FALSE(FileExists(dir.File("folder")));
+}
+
+TEST(ReadFileContents, ABoundIsToldInAUnitThatShowsIt)
+{
+    struct Case {
+        std::size_t most;
+        const char* said;
+    };
+    for (const Case& c : {Case{1, "is larger than 1 byte"}, Case{9, "is larger than 9 bytes"},
+                          Case{1025, "is larger than 1025 bytes"}, Case{2048, "is larger than 2 KB"},
+                          Case{std::size_t(1536) << 10, "is larger than 1536 KB"},
+                          Case{kMostFileBytes, "is larger than 384 MB"}}) {
+        ReadStatus status;
+        status.problem = ReadProblem::TooLarge;
+        status.most = c.most;
+        EXPECT_EQ(DescribeReadProblem(status), c.said) << c.most;
+    }
 }
 
 TEST(ReadFileContents, AFileThatNeverEndsStopsAtTheBound)

@@ -51,20 +51,20 @@ SwapBonusSquareMover::~SwapBonusSquareMover()
     if (!_field)
         return;
     _field->_swapBonusMovers -= 1;
-    // The two end as one: the last frees the board. A line the swap has made
-    // is taken at once, the board staying blocked until its falls end: merely
-    // freeing the board would leave a finished line standing until the next
-    // move. No line: the board is freed and nothing else of a move's end
-    // runs (the swap was no move). Stopped by a reset or a restart, which
-    // turn the match check off first, the last of the two finds no line and
-    // frees the board, and a chip still in flight goes with its mover.
-    if (_field->_swapBonusMovers > 0)
-        return;
-    if (_field->CheckMatch3(true, false, false)) {
-        _field->CheckMatch3(false, true, true);
-        return;
-    }
     _field->SetBlocked(false, "SwapBonusSquareMover::~SwapBonusSquareMover", kTraceSource);
+    // The two end in one frame, nothing running between them. Once both
+    // chips have landed, a line the swap has made is taken at once: merely
+    // freeing the board would leave a finished line standing until the next
+    // move. The board is blocked again at once, until the line's falls end,
+    // or a press before the next frame could swap chips that are being
+    // taken. No line: nothing else of a move's end runs (the swap was no
+    // move). Stopped by a reset or a restart, which turn the match check off
+    // first, the last of the two finds no line, and a chip still in flight
+    // goes with its mover.
+    if (_field->_swapBonusMovers == 0 && _field->CheckMatch3(true, false, false)) {
+        _field->SetBlocked(true, "SwapBonusSquareMover::~SwapBonusSquareMover", kTraceSource);
+        _field->CheckMatch3(false, true, true);
+    }
 }
 
 bool SwapBonusSquareMover::IsFinished()

@@ -123,8 +123,8 @@ TEST_F(BoardClockTest, PastHalfTheTimeTheLeaveQuestionFollowsTheLivesOnEveryFram
 
     board._elapsed = 50.0f;
     Observe(board, 3 * kFrameStep);
-    // Asked on every frame, sent once: the text stays the same.
-    EXPECT_EQ(texts, std::vector<std::string>{"EndGameAndLostLastLife"});
+    // Sent on every frame, the same text each time.
+    EXPECT_EQ(texts, std::vector<std::string>(3, "EndGameAndLostLastLife"));
     EXPECT_TRUE(gameInfo.NeedDecLivesOnExit());
 
     // A life bonus on the last life: leaving no longer costs the last one,
@@ -132,14 +132,11 @@ TEST_F(BoardClockTest, PastHalfTheTimeTheLeaveQuestionFollowsTheLivesOnEveryFram
     texts.clear();
     delete new LifeBonus(&board);
     EXPECT_EQ(ActivePlayer().lives, 2);
-    Observe(board, 3 * kFrameStep);
+    Observe(board, kFrameStep);
     EXPECT_EQ(texts, std::vector<std::string>{"EndGameAndLostLife"});
 
-    // Not while a move runs, the clock stands or the board takes no mouse
-    // (the questions set back first, as a new level does, so that a frame
-    // that asks would send).
+    // Not while a move runs, the clock stands or the board takes no mouse.
     for (const int pause : {0, 1, 2}) {
-        gameInfo.ShowEndGameConfirmation();
         texts.clear();
         board._isBlocked = pause == 0;
         board._stopTime = pause == 1;

@@ -376,6 +376,7 @@ TEST_F(BoardDrawTest, TheHelpBoardsAndTheDemosPointersStand45PointsTall)
         if (c.help) {
             board._isHelpMode = true;
             board._helpBoardVisible = true;
+            board._helpBackgroundAlpha = 1.0f;
             board._helpCursor = c.pointer;
         } else {
             board._isDemo = true;
@@ -887,7 +888,10 @@ TEST_F(BoardDrawTest, AChipTurnsEdgeOnThroughTheReshuffle)
     board._cellFade[0][0] = 255;
     ClearScreen();
     board.Draw();
-    ExpectAt(520, 320, kRed, 8); // at rest on its own frame again
+    // At rest on its own frame again, and whole: edge-on it went clear
+    // without losing its own alpha.
+    ExpectAt(520, 320, kRed, 8);
+    EXPECT_FLOAT_EQ(chip.alpha, 255.0f);
 }
 
 TEST_F(BoardDrawTest, AVanishedBoardStaysEmptyUntilItAppearsAgain)

@@ -17,6 +17,10 @@
 #include "gui/effects/EffectObserver.h"
 #include "gui/effects/ParticleEffect.h"
 
+#include <algorithm>
+#include <list>
+#include <string>
+
 namespace {
 
 class BoardEffectsTest : public PlayTest {
@@ -314,7 +318,7 @@ TEST_F(BoardEffectsTest, APieceTheArtefactLacksIsStillCarriedOffToTheAnchor)
     EXPECT_EQ(ActivePlayer().pieces, 2);
 }
 
-TEST_F(BoardEffectsTest, TheSwapBonusExchangesTwoChipsAndTheLastMoverFreesTheBoard)
+TEST_F(BoardEffectsTest, TheSwapBonusExchangesTwoChipsAndEachMoverFreesTheBoard)
 {
     WatchedField& board = MakeLaidOutBoard({{0, 1, 2}, {3, 4, 0}});
     // A chain is owed: a move's end would plan the forced refills.
@@ -333,6 +337,16 @@ TEST_F(BoardEffectsTest, TheSwapBonusExchangesTwoChipsAndTheLastMoverFreesTheBoa
     EXPECT_EQ(board.FindSquare(0, 0), b);
     EXPECT_EQ(board._swapBonusMovers, 0);
     EXPECT_EQ(KindsOf(board), (Layout{{0, 1, 3}, {2, 4, 0}}));
+    // Each mover blocks the board when it starts and frees it when it ends,
+    // each with its trace line.
+    for (const char* said : {"isBlocked=true in .\\Effect SwapBonusSquareMover::SwapBonusSquareMover Field",
+                             "isBlocked=false in .\\Effect SwapBonusSquareMover::~SwapBonusSquareMover Field"}) {
+        const std::list<std::string>& lines = board._traceLog.Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [said](const std::string& line) { return line.find(said) != std::string::npos; }),
+                  2)
+            << said;
+    }
     EXPECT_NE(board._traceLog.Lines().back().find(
                   "isBlocked=false in .\\Effect SwapBonusSquareMover::~SwapBonusSquareMover Field"),
               std::string::npos);
@@ -348,6 +362,10 @@ TEST_F(BoardEffectsTest, ALineTheSwapBonusMakesIsTakenAtOnce)
     GameField& board = MakeLiveBoard({{1, 3, 4, 0, 1}, {2, 2, 0, 1, 2}});
     const int before = board._score;
     ASSERT_TRUE(board.DoSwapBonus(board.FindSquare(2, 0), board.FindSquare(4, 0)));
+    for (int i = 0; i < 600 && board._swapBonusMovers > 0; ++i)
+        Frames(kFrameStep);
+    ASSERT_EQ(board._swapBonusMovers, 0);
+    EXPECT_TRUE(board._isBlocked) << "no press reaches the board while the line is taken";
     ASSERT_TRUE(RunUntilFree(board));
     EXPECT_GT(board._score, before) << "the line scored";
     EXPECT_GE(_samples.Count("Match1"), 1);

@@ -83,15 +83,33 @@ TEST_F(BoardFillTest, ADeadBoardIsFilledAgain)
     EXPECT_EQ(LogText().find("no move after"), std::string::npos);
 }
 
-TEST_F(BoardFillTest, ABoardThatCanHaveNoMoveIsKeptAfterManyFillsWithALogLine)
+TEST_F(BoardFillTest, ABoardThatCanHaveNoMoveIsKeptAfterManyFillsWithOneLogLineALevel)
 {
-    // Three cells in two colours: no swap can ever make a line.
+    // Three cells in two colours: no swap can ever make a line, as on a
+    // board under spreading ice, which reshuffles again and again.
     GameField& board = Loaded({"111"}, {{"chips", "01"}});
+    const std::string line = "Level &quot;L&quot;: no move after 100 fills; the last fill is kept";
+    auto count = [this, &line] {
+        const std::string log = LogText();
+        int n = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    for (int fill = 0; fill < 3; ++fill) {
+        board.FillBoard();
+        EXPECT_EQ(board._squares.size(), 3u);
+        EXPECT_FALSE(AnyLine(board));
+    }
+    EXPECT_EQ(count(), 1) << LogText();
+    // A plain line, no error.
+    EXPECT_NE(LogText().find("<Font Size = 1 Color = Black Face = Verdana>" + line), std::string::npos) << LogText();
+    EXPECT_EQ(LogText().find("GameField : "), std::string::npos) << LogText();
+    // The level loaded again (played once more) says it once more.
+    board.LoadLevel("L");
     board.FillBoard();
-    EXPECT_EQ(board._squares.size(), 3u);
-    EXPECT_FALSE(AnyLine(board));
-    const std::string log = LogText();
-    EXPECT_NE(log.find("Level &quot;L&quot;: no move after 100 fills"), std::string::npos) << log;
+    board.FillBoard();
+    EXPECT_EQ(count(), 2) << LogText();
 }
 
 TEST_F(BoardFillTest, AOneColourLevelEndsWithItsLogLine)

@@ -303,4 +303,25 @@ TEST_F(BoardStartTest, TheSunsChargeIsTheSavedProfilesWhenTheGameIsOpenedAgain)
     }
 }
 
+TEST_F(BoardStartTest, ASavedChargeOutsideEmptyAndFullIsTakenAtTheNearerEnd)
+{
+    ASSERT_TRUE(gameInfo.AddNewPlayer("Cai"));
+    struct Case {
+        float saved;
+        float taken;
+        bool complete;
+    };
+    for (const Case& c : {Case{-0.02f, 0.0f, false}, Case{-1000000.0f, 0.0f, false}, Case{5.0f, 1.0f, true}}) {
+        SCOPED_TRACE(c.saved);
+        ActivePlayer().sunEnergy = c.saved;
+        GameField& board = MakeBoard("Field" + std::to_string(static_cast<int>(c.saved)));
+        board.AcceptMessage(Message("InitLevelView"));
+        board.AcceptMessage(Message("Start"));
+        EXPECT_FLOAT_EQ(board._sunEnergy, c.taken);
+        EXPECT_FLOAT_EQ(board._shownSunEnergy, c.taken);
+        EXPECT_EQ(board._sunComplete, c.complete);
+        board.AcceptMessage(Message("Reset"));
+    }
+}
+
 } // namespace

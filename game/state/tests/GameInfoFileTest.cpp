@@ -326,8 +326,11 @@ TEST_F(SaveFile, NumbersTheGameCannotPlayWithAreMendedWithALogLine)
         {"difficultyLevel=\"-20\"", "&quot;difficultyLevel&quot; -20 is out of range; -7 is used",
          [](const Player& p) { return p.difficultyLevel; }, -7},
         {"difficultyLevel=\"99\"", "&quot;difficultyLevel&quot; 99", [](const Player& p) { return p.difficultyLevel; }, 20},
+        // A streak past 4 would never come to the 5 that moves the difficulty.
         {"completeLevelFactor=\"9\"", "&quot;completeLevelFactor&quot; 9",
          [](const Player& p) { return p.completeLevelFactor; }, 4},
+        {"completeLevelFactor=\"-6\"", "&quot;completeLevelFactor&quot; -6 is out of range; -4 is used",
+         [](const Player& p) { return p.completeLevelFactor; }, -4},
         {"lives=\"0\"", "&quot;lives&quot; 0 is out of range; 3 is used", [](const Player& p) { return p.lives; }, 3},
         {"lives=\"-4\"", "&quot;lives&quot; -4", [](const Player& p) { return p.lives; }, 3},
         {"score=\"99999999999\"", "&quot;score&quot; is out of range (&quot;99999999999&quot;)",
@@ -342,8 +345,13 @@ TEST_F(SaveFile, NumbersTheGameCannotPlayWithAreMendedWithALogLine)
          [](const Player& p) { return p.maxLevel; }, 12},
         {"stage=\"9\"", "&quot;stage&quot; 9", [](const Player& p) { return p.stage; }, 1},
         {"totalTime=\"nan\"", "&quot;totalTime&quot; is out of range", [](const Player& p) { return static_cast<int>(p.totalTime); }, 0},
-        {"totalTime=\"1e30\"", "&quot;totalTime&quot; 2147483647 is out of range",
+        // The number quoted as the file has it.
+        {"totalTime=\"1e30\"", "&quot;totalTime&quot; 1e30 is out of range; 1000000000 is used",
          [](const Player& p) { return static_cast<int>(p.totalTime); }, 1000000000},
+        {"levelTime=\"-3.5e12\"", "&quot;levelTime&quot; -3.5e12 is out of range; -1000000000 is used",
+         [](const Player& p) { return static_cast<int>(p.levelTime); }, -1000000000},
+        {"level=\"0016\"", "&quot;level&quot; 0016 is out of range; 15 is used", [](const Player& p) { return p.level; },
+         15},
     };
     for (const Case& c : cases) {
         WriteTextFile(AppFile("GameInfo.xml"), GameInfoXml(PlayerXml("Ann", c.attributes, "")));

@@ -149,27 +149,22 @@ TEST_F(GameInfoProfiles, ExitConfirmationTexts)
     info.SetConfirmationTextSender([&sent](const std::string& layer, const std::string& widget,
                                            const std::string& id) { sent.emplace_back(layer, widget, id); });
     info.AddNewPlayer("Ann");
-    // The question is set on every frame past half the time: a text the
-    // questions hold already is not sent again.
-    struct Case { int lives; const char* text; bool sent; };
-    for (const Case& c : {Case{1, "EndGameAndLostLastLife", true}, Case{1, "EndGameAndLostLastLife", false},
-                          Case{0, "EndGameAndLostLastLife", false}, Case{2, "EndGameAndLostLife", true},
-                          Case{5, "EndGameAndLostLife", false}, Case{1, "EndGameAndLostLastLife", true}}) {
+    // Every call sends both questions their text, the same text again too:
+    // past half the time the board asks on every frame.
+    struct Case { int lives; const char* text; };
+    for (const Case& c : {Case{1, "EndGameAndLostLastLife"}, Case{1, "EndGameAndLostLastLife"},
+                          Case{0, "EndGameAndLostLastLife"}, Case{2, "EndGameAndLostLife"},
+                          Case{5, "EndGameAndLostLife"}}) {
         sent.clear();
         info.setLives(c.lives);
         info.ShowExitConfirmation();
         EXPECT_TRUE(info.NeedDecLivesOnExit());
-        if (!c.sent) {
-            EXPECT_TRUE(sent.empty()) << c.lives;
-            continue;
-        }
         ASSERT_EQ(sent.size(), 2u) << c.lives;
         EXPECT_EQ(sent[0], std::make_tuple(std::string("ExitGame"), std::string("ConfirmText"), std::string(c.text)));
         EXPECT_EQ(sent[1], std::make_tuple(std::string("ExitGameNoLostLife"), std::string("ConfirmText"),
                                            std::string(c.text)));
     }
-    // A level's start or end sets both questions anew, even twice over, and
-    // the next warning after it is sent whatever was sent before.
+    // A level's start or end sets both questions anew, twice over as well.
     for (int i = 0; i < 2; ++i) {
         sent.clear();
         info.ShowEndGameConfirmation();
@@ -177,17 +172,6 @@ TEST_F(GameInfoProfiles, ExitConfirmationTexts)
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(std::get<2>(sent[1]), "EndGame");
     }
-    sent.clear();
-    info.ShowExitConfirmation();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(std::get<2>(sent[0]), "EndGameAndLostLastLife");
-
-    // A new receiver is given the text though the old one had it.
-    std::vector<std::string> second;
-    info.SetConfirmationTextSender(
-        [&second](const std::string&, const std::string&, const std::string& id) { second.push_back(id); });
-    info.ShowExitConfirmation();
-    EXPECT_EQ(second, (std::vector<std::string>{"EndGameAndLostLastLife", "EndGameAndLostLastLife"}));
 
     // Without a receiver the flag still follows.
     GameInfo alone;
