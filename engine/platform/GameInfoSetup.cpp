@@ -300,6 +300,18 @@ std::string MoveAside(const std::string& path, const std::string& ending)
     return to;
 }
 
+// Why a save file there cannot be opened, after its name, with where it
+// leads when it is a link.
+std::string WhyItCannotBeOpened(const std::string& path, const ReadStatus& status)
+{
+    std::string why = DescribeReadProblem(status);
+    std::error_code noLink;
+    const std::filesystem::path target = std::filesystem::read_symlink(ResolvePath(path), noLink);
+    if (!noLink)
+        why += ": it is a link to " + target.string();
+    return why;
+}
+
 // A backup that could not take the live copy's place: moved aside, or left
 // as it is when it cannot be opened.
 struct BackupAside {
@@ -322,7 +334,7 @@ bool RestoreBackup(const std::string& livePath, int requiredVersion, BackupAside
     if (status.read.problem == ReadProblem::Missing)
         return false;
     if (CannotBeOpened(status.read)) {
-        aside->cannotOpen = DescribeReadProblem(status.read);
+        aside->cannotOpen = WhyItCannotBeOpened(backup, status.read);
         LogError("GameInfo.xml", "Can't open " + backup + ": it " + aside->cannotOpen + "; it is left as it is");
         return false;
     }
@@ -423,11 +435,7 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
         // user, a link to a disk that is not there, a process out of file
         // handles) may well be a good one. Taking it for a missing file put
         // the default copy over it, and the next saves over its backup too.
-        std::string why = DescribeReadProblem(status.read);
-        std::error_code noLink;
-        const std::filesystem::path target = std::filesystem::read_symlink(ResolvePath(livePath), noLink);
-        if (!noLink)
-            why += ": it is a link to " + target.string();
+        const std::string why = WhyItCannotBeOpened(livePath, status.read);
         LogError("GameInfo.xml", "Can't open " + livePath + ": it " + why + "; it is left as it is");
         TellPlayerOnceShown("Error!", "Your save " + livePath + " " + why +
                                           ". The game starts without its profiles and saves nothing in this run, "
