@@ -1002,6 +1002,11 @@ void BackupUnopenable(BadInput& t)
         GTEST_SKIP() << "a file without read permission opens all the same here";
     }
 }
+// The game's other files are read as the save is.
+void LevelMapUtf8Mark(BadInput& t)
+{
+    t.Replace("LevelMap.xml", [](const std::string& text) { return "\xEF\xBB\xBF" + text; });
+}
 void GameInfoGarbageBackupUnopenable(BadInput& t) { t.PutLive(Garbage()), BackupUnopenable(t); }
 void GameInfoDeletedBackupUnopenable(BadInput& t) { fs::remove(t.Live()), BackupUnopenable(t); }
 
@@ -1165,6 +1170,7 @@ const BadInputCase kCases[] = {
     // that cannot be opened is named with why, and taken once it can be.
     {"GameInfoUtf8Mark", GameInfoUtf8Mark, kRuns, kLevel, kPlays, Saves::kKept,
      "begins with a UTF-8 byte-order mark", false, nullptr, nullptr, TheMarkedSaveWasPlayed},
+    {"LevelMapUtf8Mark", LevelMapUtf8Mark, kRuns, kLevel, kPlays, Saves::kKept, "Start main loop", false},
     {"GameInfoUtf16", GameInfoUtf16, kRuns, kMenu, kPlays, Saves::kRestored,
      "is UTF-16 text, which the game does not read", true},
     {"GameInfoSocket", GameInfoSocket, kRuns, kMenu, kPlays, Saves::kAsideAsIs, "is a socket, not a file", false},
