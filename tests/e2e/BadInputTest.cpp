@@ -1007,6 +1007,11 @@ void LevelMapUtf8Mark(BadInput& t)
 {
     t.Replace("LevelMap.xml", [](const std::string& text) { return "\xEF\xBB\xBF" + text; });
 }
+// The refused save says the backup is there, not that no save is left.
+void TheBackupIsSaidToBeKept(BadInput& t)
+{
+    EXPECT_NE(t.Said().find("GameInfo.xml.bak: Permission denied). Its backup there is kept."), std::string::npos);
+}
 void GameInfoGarbageBackupUnopenable(BadInput& t) { t.PutLive(Garbage()), BackupUnopenable(t); }
 void GameInfoDeletedBackupUnopenable(BadInput& t) { fs::remove(t.Live()), BackupUnopenable(t); }
 
@@ -1176,10 +1181,10 @@ const BadInputCase kCases[] = {
     {"GameInfoSocket", GameInfoSocket, kRuns, kMenu, kPlays, Saves::kAsideAsIs, "is a socket, not a file", false},
     {"GameInfoGarbageBackupUnopenable", GameInfoGarbageBackupUnopenable, kRuns, kMenu, kPlays,
      Saves::kBackupLeftAlone, "GameInfo.xml.bak cannot be opened (Permission denied)", true, nullptr,
-     TwoNewProfilesTried},
+     TwoNewProfilesTried, TheBackupIsSaidToBeKept},
     {"GameInfoDeletedBackupUnopenable", GameInfoDeletedBackupUnopenable, kRuns, kMenu, kPlays,
      Saves::kBackupLeftAlone, "GameInfo.xml.bak cannot be opened (Permission denied)", true, nullptr,
-     TwoNewProfilesTried},
+     TwoNewProfilesTried, TheBackupIsSaidToBeKept},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),
