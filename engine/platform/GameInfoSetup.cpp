@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <tinyxml.h>
@@ -84,16 +85,20 @@ struct SaveOnDisk {
 };
 
 // A file as it lies on disk now; the same identity means the same bytes as
-// when this run last read or wrote them.
+// when they were last read or written. Every write and every new name of a
+// file changes its status-change time, which no one can set: a file changed
+// and given back its size and modification time is not taken for the same.
 struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = -1;
     long long modified = 0; // nanoseconds
+    long long changed = 0;  // nanoseconds
 
     bool operator==(const FileIdentity& other) const
     {
-        return device == other.device && inode == other.inode && size == other.size && modified == other.modified;
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified == other.modified && changed == other.changed;
     }
 };
 
@@ -102,18 +107,20 @@ bool IdentityOf(const std::string& path, FileIdentity& identity)
     struct stat info {};
     if (::stat(ResolvePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    identity.device = info.st_dev;
-    identity.inode = info.st_ino;
-    identity.size = info.st_size;
+    identity.device = static_cast<unsigned long long>(info.st_dev);
+    identity.inode = static_cast<unsigned long long>(info.st_ino);
+    identity.size = static_cast<long long>(info.st_size);
     identity.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    identity.changed = static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
     return true;
 }
 
-// The saves this run read or wrote, with their profile counts. Each save
-// looks at the file it replaces and at the backup; a file the run knows is
-// not parsed again (a save of 70,000 profiles took seconds and gigabytes
-// for every parse). The backup, a second name of the file it replaced,
-// keeps that file's identity.
+// The saves known with their profile counts: those this run read or wrote,
+// and those the record beside them names (the live copy and the backup as
+// the last save left them). Each save looks at the file it replaces and at
+// the backup; a file known is not parsed again: a save of 70,000 profiles
+// took seconds and gigabytes for every parse, and every exit save of a run
+// parsed the backup the run had not yet read.
 class KnownSaves {
 public:
     bool Find(const FileIdentity& identity, std::size_t& profiles) const
@@ -125,14 +132,23 @@ public:
             }
         return false;
     }
-    void Remember(const std::string& path, std::size_t profiles)
+    void Add(const FileIdentity& identity, std::size_t profiles)
     {
-        FileIdentity identity;
-        if (!IdentityOf(path, identity))
-            return;
+        for (Entry& e : _entries)
+            if (e.known && e.identity == identity) {
+                e.profiles = profiles;
+                return;
+            }
         _entries[_next] = Entry{true, identity, profiles};
         _next = (_next + 1) % _entries.size();
     }
+    void Remember(const std::string& path, std::size_t profiles)
+    {
+        FileIdentity identity;
+        if (IdentityOf(path, identity))
+            Add(identity, profiles);
+    }
+    void Forget() { *this = KnownSaves(); }
 
 private:
     struct Entry {
@@ -150,17 +166,82 @@ KnownSaves& Known()
     return known;
 }
 
+std::size_t g_savesParsed = 0;
+
+// The record of the saves as the last save left them: a first line that
+// names it, then one line for each of the live copy and the backup: device,
+// inode, size, modification and status-change times, profiles. A record
+// that does not read so, or names files as they no longer are, tells
+// nothing: the files are then parsed as before.
+const char kRecordHeading[] = "Velmora Ascendant saves known 1";
+
+std::string RecordPath(const std::string& livePath)
+{
+    return ResolvePath(livePath) + ".known";
+}
+
+void ReadRecord(const std::string& livePath)
+{
+    std::string text;
+    if (!ReadFileContents(RecordPath(livePath), text, 4096).Ok())
+        return;
+    std::istringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line) || line != kRecordHeading)
+        return;
+    for (int n = 0; n < 2 && std::getline(lines, line); ++n) {
+        std::istringstream fields(line);
+        FileIdentity identity;
+        unsigned long long profiles = 0;
+        std::string rest;
+        if (!(fields >> identity.device >> identity.inode >> identity.size >> identity.modified >>
+              identity.changed >> profiles) ||
+            (fields >> rest))
+            return;
+        Known().Add(identity, static_cast<std::size_t>(profiles));
+    }
+}
+
+// Names the live copy and the backup as they lie now, where the run knows
+// them. Nothing depends on it: a record that cannot be written leaves the
+// next run to parse the files.
+void WriteRecord(const std::string& livePath)
+{
+    std::ostringstream text;
+    text << kRecordHeading << "\n";
+    for (const std::string& path : {ResolvePath(livePath), ResolvePath(livePath) + ".bak"}) {
+        FileIdentity identity;
+        std::size_t profiles = 0;
+        if (IdentityOf(path, identity) && Known().Find(identity, profiles))
+            text << identity.device << ' ' << identity.inode << ' ' << identity.size << ' ' << identity.modified
+                 << ' ' << identity.changed << ' ' << profiles << "\n";
+    }
+    const int reason = errno;
+    WriteFileAtomically(RecordPath(livePath), text.str());
+    errno = reason;
+}
+
+// Reads and parses a save file, counted.
+bool LoadSave(const std::string& path, TiXmlDocument& document, XmlLoadStatus& status)
+{
+    const bool parsed = LoadXmlFile(path, document, &status);
+    if (status.read.Ok())
+        ++g_savesParsed;
+    return parsed;
+}
+
 SaveOnDisk Examine(const std::string& path)
 {
     SaveOnDisk result;
-    FileIdentity identity;
-    if (IdentityOf(path, identity) && Known().Find(identity, result.profiles)) {
+    FileIdentity before;
+    const bool regular = IdentityOf(path, before);
+    if (regular && Known().Find(before, result.profiles)) {
         result.state = SaveOnDisk::State::Save;
         return result;
     }
     TiXmlDocument document;
     XmlLoadStatus status;
-    const bool parsed = LoadXmlFile(path, document, &status);
+    const bool parsed = LoadSave(path, document, status);
     if (status.read.problem == ReadProblem::Missing)
         return result;
     if (CannotBeOpened(status.read)) {
@@ -176,7 +257,11 @@ SaveOnDisk Examine(const std::string& path)
     }
     result.state = SaveOnDisk::State::Save;
     result.profiles = ProfilesOf(document);
-    Known().Remember(path, result.profiles);
+    // Known only as it was read: a file changed while it was read is read
+    // again.
+    FileIdentity after;
+    if (regular && IdentityOf(path, after) && after == before)
+        Known().Add(after, result.profiles);
     return result;
 }
 
@@ -215,29 +300,53 @@ std::string MoveAside(const std::string& path, const std::string& ending)
     return to;
 }
 
-// A backup that could not take the live copy's place and was moved aside.
+// Why a save file there cannot be opened, after its name, with where it
+// leads when it is a link.
+std::string WhyItCannotBeOpened(const std::string& path, const ReadStatus& status)
+{
+    std::string why = DescribeReadProblem(status);
+    std::error_code noLink;
+    const std::filesystem::path target = std::filesystem::read_symlink(ResolvePath(path), noLink);
+    if (!noLink)
+        why += ": it is a link to " + target.string();
+    return why;
+}
+
+// A backup that could not take the live copy's place: moved aside, or left
+// as it is when it cannot be opened.
 struct BackupAside {
-    std::string path; // where it lies now; empty when nothing was moved
-    std::string what; // "damaged backup", "backup of version 1"
+    std::string path;      // where it lies now; empty when nothing was moved
+    std::string what;      // "damaged backup", "backup of version 1"
+    std::string cannotOpen; // why it cannot be opened now; empty when it can
 };
 
 // The backup put in place of the live copy when it reads as a current save.
 // A backup that is there but damaged or of an older version is moved aside
 // (the saves of the default copy would otherwise write over it), and *aside
-// says where it lies.
+// says where it lies; one that cannot be opened is left as it is, and
+// *aside says why.
 bool RestoreBackup(const std::string& livePath, int requiredVersion, BackupAside* aside)
 {
     const std::string backup = ResolvePath(livePath) + ".bak";
     TiXmlDocument saved;
     XmlLoadStatus status;
-    const bool parsed = LoadXmlFile(backup, saved, &status);
-    if (status.read.problem == ReadProblem::Missing || CannotBeOpened(status.read))
+    const bool parsed = LoadSave(backup, saved, status);
+    if (status.read.problem == ReadProblem::Missing)
         return false;
+    if (CannotBeOpened(status.read)) {
+        aside->cannotOpen = WhyItCannotBeOpened(backup, status.read);
+        LogError("GameInfo.xml", "Can't open " + backup + ": it " + aside->cannotOpen + "; it is left as it is");
+        return false;
+    }
     const SavedGameInfo state = parsed ? CheckGameInfoDocument(saved, requiredVersion) : SavedGameInfo::Damaged;
     if (state == SavedGameInfo::Current) {
         if (!SaveXmlFileAtomically(saved, livePath))
             return false;
         g_log.Write("GameInfo.xml restored from its backup", "DarkBlue");
+        const std::size_t profiles = ProfilesOf(saved);
+        Known().Remember(backup, profiles);
+        Known().Remember(livePath, profiles);
+        WriteRecord(livePath);
         return true;
     }
     if (state == SavedGameInfo::Damaged) {
@@ -254,6 +363,23 @@ bool RestoreBackup(const std::string& livePath, int requiredVersion, BackupAside
                                      (aside->path.empty() ? "" : "; moved aside as " + aside->path));
     }
     return false;
+}
+
+// What the player hears of a backup that cannot be opened, after "and".
+std::string BackupLeftAlone(const std::string& livePath, const BackupAside& aside)
+{
+    return "its backup " + ResolvePath(livePath) + ".bak " + aside.cannotOpen +
+           ". The game starts without its profiles and saves nothing in this run, so that the backup is not "
+           "written over; once it can be opened, the game takes it.";
+}
+
+void LogUtf8Save(const std::string& path, const XmlLoadStatus& status)
+{
+    g_log.Write(path + " begins with a UTF-8 byte-order mark: its text was read as UTF-8" +
+                    (status.unmapped == 0 ? std::string()
+                                          : ", and " + std::to_string(status.unmapped) +
+                                                " characters that the game cannot show as \"?\""),
+                "DarkBlue");
 }
 
 } // namespace
@@ -282,14 +408,20 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
 {
     TiXmlDocument own;
     TiXmlDocument& live = kept ? *kept : own;
+
+    ReadRecord(livePath);
     XmlLoadStatus status;
-    const bool parsed = LoadXmlFile(livePath, live, &status);
+    const bool parsed = LoadSave(livePath, live, status);
 
     if (status.read.problem == ReadProblem::Missing) {
         // A save deleted with its backup beside it: the backup comes back.
         BackupAside aside;
         if (RestoreBackup(livePath, requiredVersion, &aside))
             return GameInfoSetupResult::RestoredBackup;
+        if (!aside.cannotOpen.empty()) {
+            TellPlayerOnceShown("Error!", "GameInfo.xml is missing, and " + BackupLeftAlone(livePath, aside));
+            return GameInfoSetupResult::LeftUnreadable;
+        }
         if (!aside.path.empty())
             TellPlayerOnceShown("Error!", "GameInfo.xml is missing and its backup cannot be used: the game starts "
                                           "without its profiles, and the " +
@@ -303,11 +435,7 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
         // user, a link to a disk that is not there, a process out of file
         // handles) may well be a good one. Taking it for a missing file put
         // the default copy over it, and the next saves over its backup too.
-        std::string why = DescribeReadProblem(status.read);
-        std::error_code noLink;
-        const std::filesystem::path target = std::filesystem::read_symlink(ResolvePath(livePath), noLink);
-        if (!noLink)
-            why += ": it is a link to " + target.string();
+        const std::string why = WhyItCannotBeOpened(livePath, status.read);
         LogError("GameInfo.xml", "Can't open " + livePath + ": it " + why + "; it is left as it is");
         TellPlayerOnceShown("Error!", "Your save " + livePath + " " + why +
                                           ". The game starts without its profiles and saves nothing in this run, "
@@ -318,6 +446,8 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
 
     const SavedGameInfo state = parsed ? CheckGameInfoDocument(live, requiredVersion) : SavedGameInfo::Damaged;
     if (state == SavedGameInfo::Current) {
+        if (status.utf8)
+            LogUtf8Save(livePath, status);
         Known().Remember(livePath, ProfilesOf(live));
         return GameInfoSetupResult::KeptLive;
     }
@@ -353,8 +483,24 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
     LogError("GameInfo.xml", "Can't read " + livePath + ": " + why + "; moved aside as " + broken);
 
     BackupAside aside;
-    if (RestoreBackup(livePath, requiredVersion, &aside))
+    if (RestoreBackup(livePath, requiredVersion, &aside)) {
+        // A save in an encoding the game does not read is no damaged file
+        // but the player's newest save: the player hears where it lies.
+        if (status.wideEncoding)
+            TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why + "): the game goes on from its "
+                                          "backup, and the save is kept as\n" + broken +
+                                              "\nSaved again as UTF-8 text, it can take the place of GameInfo.xml.");
         return GameInfoSetupResult::RestoredBackup;
+    }
+    if (!aside.cannotOpen.empty()) {
+        // The backup may well be a good save: nothing takes the live copy's
+        // place, so that the next start, once the backup can be opened,
+        // takes it. The default copy put there and saved over kept the
+        // backup out of play for good, and the player never heard of it.
+        TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why + ") and is kept as\n" + broken +
+                                          "\nand " + BackupLeftAlone(livePath, aside));
+        return GameInfoSetupResult::LeftUnreadable;
+    }
     // Nothing of the player's is left in play: the player hears where it is.
     TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why +
                                       "): the game starts without its profiles, and the damaged save is kept as\n" +
@@ -392,8 +538,10 @@ bool SaveGameInfoText(const std::string& text, std::size_t profiles, const std::
             return false;
         }
         LogError("GameInfo.xml", "Can't read " + livePath + ": it " + previous.why + "; moved aside as " + aside);
-    } else if (previous.state == SaveOnDisk::State::Save) {
-        const std::string backup = ResolvePath(livePath) + ".bak";
+    }
+    const std::string backup = ResolvePath(livePath) + ".bak";
+    bool copied = false;
+    if (previous.state == SaveOnDisk::State::Save) {
         SaveOnDisk kept = Examine(backup);
         if (kept.state == SaveOnDisk::State::Damaged) {
             const std::string aside = MoveAside(backup, ".broken");
@@ -405,12 +553,45 @@ bool SaveGameInfoText(const std::string& text, std::size_t profiles, const std::
         const bool keptIsPoorer = kept.state != SaveOnDisk::State::Save || kept.profiles == 0;
         if (kept.state != SaveOnDisk::State::Unopenable && kept.state != SaveOnDisk::State::Damaged &&
             (previous.profiles > 0 || keptIsPoorer))
-            KeepCopyAtomically(livePath, backup);
+            copied = KeepCopyAtomically(livePath, backup);
+    } else {
+        // No live copy is left. A backup that cannot be opened is the save
+        // the next start takes for a missing live copy: a live copy written
+        // now would keep it out of play, and later become the backup in its
+        // place.
+        const ReadStatus kept = CheckReadable(backup);
+        if (CannotBeOpened(kept)) {
+            LogError("GameInfo.xml", "Not saved: " + backup + " " + DescribeReadProblem(kept) +
+                                         ", and a save now would keep it out of play");
+            if (fileAtFault)
+                *fileAtFault = backup;
+            errno = kept.error != 0 ? kept.error : EIO;
+            return false;
+        }
     }
-    if (!WriteFileAtomically(livePath, text, fileAtFault))
+    const bool written = WriteFileAtomically(livePath, text, fileAtFault);
+    // The backup is known as it lies now: its second name and the one the
+    // new live copy took from it changed its status-change time.
+    if (copied) {
+        const int reason = errno;
+        Known().Remember(backup, previous.profiles);
+        errno = reason;
+    }
+    if (!written)
         return false;
     Known().Remember(livePath, profiles);
+    WriteRecord(livePath);
     return true;
+}
+
+std::size_t SaveFilesParsed()
+{
+    return g_savesParsed;
+}
+
+void ForgetKnownSaves()
+{
+    Known().Forget();
 }
 
 bool SaveGameInfoFile(const TiXmlDocument& document, const std::string& livePath, std::string* fileAtFault)

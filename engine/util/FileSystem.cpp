@@ -106,6 +106,14 @@ int OpenRegularFile(const std::string& name, ReadStatus& status, struct stat& in
         const bool missing = (error == ENOENT || error == ENOTDIR) && ::lstat(path.c_str(), &entry) != 0;
         status.problem = missing ? ReadProblem::Missing : ReadProblem::CannotOpen;
         status.error = error;
+        // What is there but no file is told as what it is, whatever kept it
+        // from opening: a socket cannot be opened at all, and was taken for a
+        // save that only cannot be opened now.
+        if (!missing && ::stat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+            status.problem = ReadProblem::NotAFile;
+            status.fileType = static_cast<unsigned>(entry.st_mode & S_IFMT);
+            status.error = 0;
+        }
         return -1;
     }
     if (::fstat(fd, &info) != 0) {

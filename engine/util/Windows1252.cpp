@@ -70,3 +70,62 @@ std::string Utf8ToWindows1252(const std::string& utf8)
     }
     return out;
 }
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `at` and its code point
+// (overlong forms, surrogates and code points past U+10FFFF are not
+// well-formed); 0 when there is none.
+std::size_t WellFormedUtf8(const std::string& text, std::size_t at, unsigned& codePoint)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    unsigned least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, least = 0x80, codePoint = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, least = 0x800, codePoint = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, least = 0x10000, codePoint = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() - at < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+std::size_t Utf8FileTextToWindows1252(std::string& text)
+{
+    // No character takes more bytes in Windows-1252 than in UTF-8: the text
+    // is rewritten from its start, never past where it is read.
+    std::size_t unmapped = 0;
+    std::size_t out = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        unsigned codePoint = 0;
+        const std::size_t length = byte < 0x80 ? 0 : WellFormedUtf8(text, at, codePoint);
+        if (length == 0) {
+            text[out++] = static_cast<char>(byte);
+            ++at;
+            continue;
+        }
+        const int mapped = CodePointToWindows1252(codePoint);
+        if (mapped < 0)
+            ++unmapped;
+        text[out++] = static_cast<char>(mapped < 0 ? '?' : mapped);
+        at += length;
+    }
+    text.resize(out);
+    return unmapped;
+}

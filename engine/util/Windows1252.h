@@ -2,6 +2,7 @@
 
 // Typed text arrives as UTF-8; the game's byte strings are Windows-1252.
 
+#include <cstddef>
 #include <string>
 
 // The Windows-1252 bytes of a UTF-8 text. Characters that have no
@@ -10,3 +11,11 @@ std::string Utf8ToWindows1252(const std::string& utf8);
 
 // The Windows-1252 byte of one code point, or -1 when there is none.
 int CodePointToWindows1252(unsigned codePoint);
+
+// A file's text that says it is UTF-8 (it began with a byte-order mark),
+// made the game's Windows-1252 in place: nothing of it is dropped. A
+// character that has no Windows-1252 byte becomes "?", and a byte that is
+// not part of a well-formed UTF-8 sequence is kept as the byte it is (the
+// text was written in the game's own encoding there). Returns how many
+// characters became "?".
+std::size_t Utf8FileTextToWindows1252(std::string& text);

@@ -1,5 +1,7 @@
 #include "engine/util/XmlFile.h"
 
+#include "engine/util/Windows1252.h"
+
 #include <cstring>
 #include <string>
 #include <tinyxml.h>
@@ -13,6 +15,21 @@ std::size_t Past(const std::string& text, std::size_t at, const char* end)
     const std::size_t found = text.find(end, at);
     return found == std::string::npos ? text.size() : found + std::strlen(end);
 }
+
+// The encoding a byte-order mark at the text's start names, of those of
+// more than one byte a character; null when there is none. The four bytes
+// of UTF-32's little-endian mark begin as UTF-16's do.
+const char* WideEncodingOf(const std::string& text)
+{
+    if (text.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0 ||
+        text.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0)
+        return "UTF-32";
+    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0)
+        return "UTF-16";
+    return nullptr;
+}
+
+const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -74,6 +91,16 @@ bool LoadXmlFile(const std::string& name, TiXmlDocument& document, XmlLoadStatus
     result.read = ReadFileContents(name, contents);
     if (!result.read.Ok())
         return false;
+    // An editor may have put a byte-order mark before the text. Parsed as
+    // it stood, a save with one did not parse and went aside for its older
+    // backup, and a UTF-16 one was taken for elements nested too deep.
+    if ((result.wideEncoding = WideEncodingOf(contents)) != nullptr)
+        return false;
+    if (contents.compare(0, 3, kUtf8Mark) == 0) {
+        contents.erase(0, 3);
+        result.utf8 = true;
+        result.unmapped = Utf8FileTextToWindows1252(contents);
+    }
     if (contents.find_first_not_of(" \t\r\n") == std::string::npos) {
         result.empty = true;
         return false;
@@ -92,6 +119,8 @@ std::string DescribeXmlLoadProblem(const XmlLoadStatus& status, const TiXmlDocum
         return DescribeReadProblem(status.read);
     if (status.empty)
         return "is empty";
+    if (status.wideEncoding)
+        return std::string("is ") + status.wideEncoding + " text, which the game does not read";
     if (status.tooDeep)
         return "nests its elements deeper than " + std::to_string(kDeepestXmlNesting) + " levels";
     if (document.Error()) {

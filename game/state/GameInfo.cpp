@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <tinyxml.h>
 
 namespace {
@@ -266,9 +267,14 @@ bool GameInfo::SaveGameState()
 void GameInfo::TellSaveFailure(const std::string& reason)
 {
     // Said only when it is so: the folder may be gone, the save with it.
-    const std::string left =
-        CheckReadable(GameInfoPath()).problem == ReadProblem::Missing ? "No save of yours is left there."
-                                                                      : "The previous save there is kept.";
+    std::string left = "The previous save there is kept.";
+    if (CheckReadable(GameInfoPath()).problem == ReadProblem::Missing) {
+        std::error_code unknown;
+        const bool backup =
+            std::filesystem::symlink_status(ResolvePath(GameInfoPath()) + ".bak", unknown).type() !=
+            std::filesystem::file_type::not_found;
+        left = backup ? "Its backup there is kept." : "No save of yours is left there.";
+    }
     const std::string text = "Your progress could not be saved to " + GameInfoPath() + " (" + reason + "). " + left;
     // Once a run: the player need not hear it at every save.
     if (_saveFailureTold) {

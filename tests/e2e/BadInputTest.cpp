@@ -8,6 +8,7 @@
 // good save are still there (or, where a newer game replaced the save, lie
 // aside under a name no save writes).
 
+#include "engine/platform/GameInfoSetup.h"
 #include "engine/platform/PlayerMessage.h"
 #include "engine/platform/StartUp.h"
 #include "engine/resources/ResourceManager.h"
@@ -23,6 +24,7 @@
 #include "tests/support/FileModesBind.h"
 #include "tests/support/PrecompiledScript.h"
 #include "tests/support/ProcessEnded.h"
+#include "tests/support/SocketFile.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -245,6 +247,11 @@ enum class Saves {
                     // .broken as it was, and the good backup came back
     kLeftAlone,     // a save that cannot be opened: it and its backup are as
                     // they were, and nothing was written in their place
+    kBackupLeftAlone, // a backup that cannot be opened stood in for a damaged
+                      // or missing save: the damaged save lies aside as
+                      // .broken, nothing took its place, the backup is as it
+                      // was, and the next start, the backup readable again,
+                      // takes it
 };
 
 class BadInput;
@@ -620,6 +627,16 @@ TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
         EXPECT_EQ(ReadBytes(Live() + ".bak"), _good);
         EXPECT_FALSE(PathExists(_outside));
         break;
+    case Saves::kBackupLeftAlone:
+        EXPECT_EQ(fs::symlink_status(Live()).type(), fs::file_type::not_found);
+        if (!_damaged.empty()) {
+            EXPECT_EQ(ReadBytes(Live() + ".broken"), _damaged);
+        }
+        chmod((Live() + ".bak").c_str(), 0644);
+        EXPECT_EQ(ReadBytes(Live() + ".bak"), _good);
+        EXPECT_EQ(PrepareLiveGameInfo(Live(), Data("GameInfo.xml"), 1), GameInfoSetupResult::RestoredBackup);
+        EXPECT_EQ(ProgressIn(Live()), kAnnProgress);
+        break;
     }
     if (c.check)
         c.check(*this);
@@ -957,6 +974,63 @@ void TheEmptyFolderAndTheSettingsNamed(BadInput& t)
     EXPECT_EQ(said.find("System information"), std::string::npos) << "no window";
 }
 
+// A save an editor gave a byte-order mark; a socket in the save's place; a
+// backup that cannot be opened beside a save that is damaged or gone.
+void GameInfoUtf8Mark(BadInput& t)
+{
+    // Bo's twin, named in UTF-8 as the editor wrote it, and an older backup.
+    std::string text = t._good;
+    const std::string::size_type bo = text.find("\t\t<Player name=\"Bo\"");
+    const std::string::size_type end = text.find("</Player>", bo) + std::string("</Player>\n").size();
+    std::string zoe = text.substr(bo, end - bo);
+    zoe.replace(zoe.find("\"Bo\""), 4, "\"Zo\xC3\xAB\"");
+    text.insert(end, zoe);
+    t.PutLive("\xEF\xBB\xBF" + text);
+    WriteBytes(t.Live() + ".bak", t.GoodWithAnn({{"level", "3"}, {"maxLevel", "3"}}));
+}
+void TheMarkedSaveWasPlayed(BadInput& t)
+{
+    EXPECT_EQ(ProgressIn(t.Live(), "Zo\xEB"), "1/1 of 1/1");
+    EXPECT_FALSE(PathExists(t.Live() + ".broken"));
+}
+std::string Utf16LittleEndian(const std::string& text)
+{
+    std::string out = "\xFF\xFE";
+    for (const char c : text)
+        out += std::string(1, c) + '\0';
+    return out;
+}
+void GameInfoUtf16(BadInput& t) { t.PutLive(Utf16LittleEndian(t._good)), t.PutGoodBackup(); }
+void GameInfoSocket(BadInput& t)
+{
+    fs::remove(t.Live());
+    ASSERT_TRUE(MakeSocketFile(t.Live()));
+    t._plantedType = fs::file_type::socket;
+    t.PutGoodBackup();
+}
+void BackupUnopenable(BadInput& t)
+{
+    t.PutGoodBackup();
+    chmod((t.Live() + ".bak").c_str(), 0);
+    t.BindFileModes();
+    if (const int fd = open((t.Live() + ".bak").c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        close(fd);
+        GTEST_SKIP() << "a file without read permission opens all the same here";
+    }
+}
+// The game's other files are read as the save is.
+void LevelMapUtf8Mark(BadInput& t)
+{
+    t.Replace("LevelMap.xml", [](const std::string& text) { return "\xEF\xBB\xBF" + text; });
+}
+// The refused save says the backup is there, not that no save is left.
+void TheBackupIsSaidToBeKept(BadInput& t)
+{
+    EXPECT_NE(t.Said().find("GameInfo.xml.bak: Permission denied). Its backup there is kept."), std::string::npos);
+}
+void GameInfoGarbageBackupUnopenable(BadInput& t) { t.PutLive(Garbage()), BackupUnopenable(t); }
+void GameInfoDeletedBackupUnopenable(BadInput& t) { fs::remove(t.Live()), BackupUnopenable(t); }
+
 constexpr Start kRuns = Start::kRuns;
 constexpr Drive kMenu = Drive::kMenu;
 constexpr Drive kLevel = Drive::kLevel;
@@ -1115,6 +1189,22 @@ const BadInputCase kCases[] = {
     {"SettingsPathToAnEmptyFolder", SettingsPathToAnEmptyFolder, Start::kStops, kMenu, kPlays, Saves::kUntouched,
      "start.lua is missing there", true, "start.lua is missing there. The \"path\" line of", nullptr,
      TheEmptyFolderAndTheSettingsNamed},
+
+    // The newest save is played whatever an editor did to its encoding, or
+    // lies aside, named, as what it is; what is no file goes aside; a backup
+    // that cannot be opened is named with why, and taken once it can be.
+    {"GameInfoUtf8Mark", GameInfoUtf8Mark, kRuns, kLevel, kPlays, Saves::kKept,
+     "begins with a UTF-8 byte-order mark", false, nullptr, nullptr, TheMarkedSaveWasPlayed},
+    {"LevelMapUtf8Mark", LevelMapUtf8Mark, kRuns, kLevel, kPlays, Saves::kKept, "Start main loop", false},
+    {"GameInfoUtf16", GameInfoUtf16, kRuns, kMenu, kPlays, Saves::kRestored,
+     "is UTF-16 text, which the game does not read", true},
+    {"GameInfoSocket", GameInfoSocket, kRuns, kMenu, kPlays, Saves::kAsideAsIs, "is a socket, not a file", false},
+    {"GameInfoGarbageBackupUnopenable", GameInfoGarbageBackupUnopenable, kRuns, kMenu, kPlays,
+     Saves::kBackupLeftAlone, "GameInfo.xml.bak cannot be opened (Permission denied)", true, nullptr,
+     TwoNewProfilesTried, TheBackupIsSaidToBeKept},
+    {"GameInfoDeletedBackupUnopenable", GameInfoDeletedBackupUnopenable, kRuns, kMenu, kPlays,
+     Saves::kBackupLeftAlone, "GameInfo.xml.bak cannot be opened (Permission denied)", true, nullptr,
+     TwoNewProfilesTried, TheBackupIsSaidToBeKept},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),

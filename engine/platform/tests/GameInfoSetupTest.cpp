@@ -3,6 +3,7 @@
 
 #include "tests/support/FileModesBind.h"
 #include "tests/support/ScopedLogFile.h"
+#include "tests/support/SocketFile.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +361,10 @@ TEST_F(GameInfoSetupTest, WhatIsNotASaveFileGoesAsideForTheBackup)
          std::filesystem::file_type::symlink, "is a character device, not a file"},
         {"nested 100,000 deep", [](const std::string& path, const std::string& text) { WriteTextFile(path, text); },
          std::filesystem::file_type::regular, "nests its elements deeper than 64 levels"},
+        // No one can open a socket: it was left in place as a save that
+        // cannot be opened now, and the good backup went unused.
+        {"a socket", [](const std::string& path, const std::string&) { MakeSocketFile(path); },
+         std::filesystem::file_type::socket, "is a socket, not a file"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir.File("app"));
@@ -414,4 +419,136 @@ TEST_F(GameInfoSetupTest, AFileChangedSinceTheRunSavedItIsLookedAtAgain)
     ASSERT_TRUE(SaveGameInfoFile(fresh, live));
     EXPECT_EQ(ReadTextFile(live + ".bak.broken"), "spoilt too <");
     EXPECT_TRUE(Holds(live + ".bak", "saved"));
+}
+
+// A save an editor wrote with a byte-order mark: UTF-8 is read as such (it
+// went aside for the older backup, with no word), and a save in UTF-16 goes
+// aside as what it is, the player told where it lies.
+TEST_F(GameInfoSetupTest, ASaveWithAByteOrderMarkIsReadAsTheEncodingItNames)
+{
+    WriteTextFile(defaults, Save(1, "default"));
+    const std::string utf8 = "\xEF\xBB\xBF<GameInfo version=\"1\"><Profiles><Player name=\"Zo\xC3\xAB\" />"
+                             "</Profiles><Options marker=\"newest\" /></GameInfo>";
+    WriteTextFile(live, utf8);
+    WriteTextFile(live + ".bak", Save(1, "older", 2));
+    TiXmlDocument kept;
+    ASSERT_EQ(PrepareLiveGameInfo(live, defaults, 1, &kept), GameInfoSetupResult::KeptLive);
+    EXPECT_EQ(ReadTextFile(live), utf8);
+    EXPECT_STREQ(kept.RootElement()->FirstChildElement("Profiles")->FirstChildElement("Player")->Attribute("name"),
+                 "Zo\xEB");
+    EXPECT_NE(logFile.Text().find("begins with a UTF-8 byte-order mark"), std::string::npos);
+    EXPECT_EQ(Told(), "");
+
+    for (const bool bigEndian : {false, true}) {
+        std::string utf16 = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char c : Save(1, "newest", 1)) {
+            const std::string unit = bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+            utf16 += unit;
+        }
+        std::filesystem::remove(live + ".broken");
+        WriteTextFile(live, utf16);
+        WriteTextFile(live + ".bak", Save(1, "older", 2));
+        EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::RestoredBackup);
+        EXPECT_TRUE(Holds(live, "older"));
+        EXPECT_EQ(ReadTextFile(live + ".broken"), utf16);
+        const std::string told = Told();
+        EXPECT_NE(told.find("GameInfo.xml could not be read (it is UTF-16 text, which the game does not read): the "
+                            "game goes on from its backup, and the save is kept as\n" +
+                            live + ".broken"),
+                  std::string::npos)
+            << told;
+    }
+}
+
+// A damaged or missing save whose backup cannot be opened (another user's
+// file): nothing takes the save's place and nothing is written over the
+// backup; the player hears which file and why, and the next start takes the
+// backup once it can be opened. The default copy put in the save's place
+// kept the backup out of play for good, and the player heard only of the
+// damaged save.
+TEST_F(GameInfoSetupTest, ABackupThatCannotBeOpenedIsTakenOnceItCanBe)
+{
+    const FileModesBind modesBind;
+    for (const bool damaged : {true, false}) {
+        std::filesystem::remove_all(dir.File("app"));
+        WriteTextFile(dir.File("app/.keep"), "");
+        WriteTextFile(defaults, Save(1, "default"));
+        const std::string backup = Save(1, "backup", 2);
+        WriteTextFile(live + ".bak", backup);
+        std::filesystem::permissions(live + ".bak", std::filesystem::perms::none);
+        if (const int fd = open((live + ".bak").c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            close(fd);
+            GTEST_SKIP() << "a file without read permission opens all the same here";
+        }
+        if (damaged)
+            WriteTextFile(live, "garbage \x01");
+
+        EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::LeftUnreadable) << damaged;
+        EXPECT_FALSE(PathExists(live)) << damaged;
+        const std::string told = Told();
+        EXPECT_NE(told.find("its backup " + live + ".bak cannot be opened (Permission denied). The game starts "
+                            "without its profiles and saves nothing in this run"),
+                  std::string::npos)
+            << told;
+        if (damaged) {
+            EXPECT_NE(told.find("is kept as\n" + live + ".broken\nand its backup"), std::string::npos) << told;
+        }
+
+        // The run's saves are refused, naming the backup.
+        TiXmlDocument fresh;
+        fresh.Parse(Save(1, "new", 1).c_str());
+        std::string atFault;
+        errno = 0;
+        EXPECT_FALSE(SaveGameInfoFile(fresh, live, &atFault)) << damaged;
+        EXPECT_EQ(errno, EACCES) << damaged;
+        EXPECT_EQ(atFault, live + ".bak") << damaged;
+        EXPECT_FALSE(PathExists(live)) << damaged;
+
+        // The next start, the backup readable again.
+        std::filesystem::permissions(live + ".bak", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
+        EXPECT_EQ(ReadTextFile(live + ".bak"), backup) << damaged;
+        EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::RestoredBackup) << damaged;
+        EXPECT_TRUE(Holds(live, "backup")) << damaged;
+        if (damaged) {
+            EXPECT_EQ(ReadTextFile(live + ".broken"), "garbage \x01");
+        }
+    }
+}
+
+// A later run knows the saves the last one left, as the record beside them
+// names them: its exit save parses neither the save nor its backup (with
+// 70,000 profiles each parse took seconds and gigabytes). A file that is no
+// longer as the record names it, or a record that does not read, is parsed.
+TEST_F(GameInfoSetupTest, ALaterRunKnowsTheSavesTheLastOneLeft)
+{
+    WriteTextFile(defaults, Save(1, "default"));
+    WriteTextFile(live, Save(1, "first", 3));
+    TiXmlDocument fresh;
+    // A run: its start and two saves, the first of which makes the backup.
+    auto run = [&](const char* marker) {
+        ForgetKnownSaves();
+        EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::KeptLive) << marker;
+        const std::size_t parsed = SaveFilesParsed();
+        fresh.Parse(Save(1, marker, 2).c_str());
+        EXPECT_TRUE(SaveGameInfoFile(fresh, live)) << marker;
+        EXPECT_TRUE(SaveGameInfoFile(fresh, live)) << marker;
+        return SaveFilesParsed() - parsed;
+    };
+    EXPECT_EQ(run("second"), 0u); // no backup yet
+    EXPECT_EQ(run("third"), 0u);
+    EXPECT_TRUE(Holds(live + ".bak", "third"));
+    EXPECT_EQ(run("fourth"), 0u);
+
+    // The backup changed since: parsed, and kept aside when it is damaged.
+    WriteTextFile(live + ".bak", "spoilt <");
+    EXPECT_EQ(run("fifth"), 1u);
+    EXPECT_EQ(ReadTextFile(live + ".bak.broken"), "spoilt <");
+
+    // A record that does not read tells nothing.
+    for (const char* record : {"", "garbage \x01\x02", "Velmora Ascendant saves known 1\n1 2 x\n"}) {
+        WriteTextFile(live + ".known", record);
+        EXPECT_EQ(run("sixth"), 1u) << record;
+    }
+    EXPECT_EQ(run("seventh"), 0u);
 }

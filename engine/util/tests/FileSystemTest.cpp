@@ -2,6 +2,7 @@
 #include "engine/util/XmlFile.h"
 
 #include "tests/support/OutOfFileHandles.h"
+#include "tests/support/SocketFile.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,8 @@ TEST(ReadFileContents, TellsWhatLiesInTheFilesPlace)
     std::filesystem::create_symlink(dir.File("gone.txt"), dir.File("to-nothing"));
     std::filesystem::create_symlink(dir.File("loop"), dir.File("loop"));
     std::filesystem::create_symlink("/dev/zero", dir.File("zeros"));
+    ASSERT_TRUE(testing_support::MakeSocketFile(dir.File("socket")));
+    std::filesystem::create_symlink(dir.File("socket"), dir.File("to-socket"));
     struct Case {
         const char* name;
         std::size_t most;
@@ -83,6 +86,9 @@ TEST(ReadFileContents, TellsWhatLiesInTheFilesPlace)
         {"folder", kMostFileBytes, ReadProblem::NotAFile, "is a folder, not a file"},
         {"fifo", kMostFileBytes, ReadProblem::NotAFile, "is a FIFO, not a file"},
         {"zeros", kMostFileBytes, ReadProblem::NotAFile, "is a character device, not a file"},
+        // No one can open a socket: it is no file that cannot be opened now.
+        {"socket", kMostFileBytes, ReadProblem::NotAFile, "is a socket, not a file"},
+        {"to-socket", kMostFileBytes, ReadProblem::NotAFile, "is a socket, not a file"},
     };
     for (const Case& c : cases) {
         std::string contents = "before";

@@ -30,3 +30,28 @@ TEST(Windows1252, CodePoints)
     EXPECT_EQ(CodePointToWindows1252(0x0081), -1);
     EXPECT_EQ(CodePointToWindows1252(0x0100), -1);
 }
+
+// A file's text that says it is UTF-8: what is UTF-8 becomes its
+// Windows-1252 byte or "?", and nothing is dropped.
+TEST(Windows1252, FileTextKeepsEveryCharacter)
+{
+    const struct {
+        const char* utf8;
+        const char* expected;
+        std::size_t unmapped;
+    } cases[] = {
+        {"<Player name=\"Ann\" />", "<Player name=\"Ann\" />", 0},
+        {"Zo\xC3\xAB \xE2\x82\xAC\xC5\x92", "Zo\xEB \x80\x8C", 0},           // what Windows-1252 has
+        {"a\xE4\xB8\xAD" "b\xF0\x9F\x98\x80", "a?b?", 2},                      // an ideograph, an emoji
+        {"\xC2\x81", "?", 1},                                                  // a C1 control that 1252 lacks
+        {"Zo\xEB and \x80", "Zo\xEB and \x80", 0},                             // Windows-1252 bytes as they are
+        {"\xC0\xAF\xE0\x80\xAF", "\xC0\xAF\xE0\x80\xAF", 0},                   // overlong forms are no UTF-8
+        {"\xED\xA0\x80", "\xED\xA0\x80", 0},                                   // nor is a surrogate
+        {"x\xC3", "x\xC3", 0},                                                 // cut short at the end
+    };
+    for (const auto& c : cases) {
+        std::string text = c.utf8;
+        EXPECT_EQ(Utf8FileTextToWindows1252(text), c.unmapped) << c.utf8;
+        EXPECT_EQ(text, c.expected) << c.utf8;
+    }
+}
