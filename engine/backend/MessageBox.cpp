@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <new>
 #include <pthread.h>
 #include <sys/mman.h>
@@ -40,6 +41,11 @@ MessageBoxShower& Shower()
     return shower;
 }
 
+void EndBoxProcessAtOnce()
+{
+    ::_exit(1);
+}
+
 // In every forked child, before the fork call returns there.
 void OnForkedChild()
 {
@@ -53,6 +59,13 @@ void OnForkedChild()
     // A request that came before this process could be told of it.
     if (g_shared->quitSignal.load() != 0)
         ::_exit(0);
+    // The box's process ends with _exit. Only the windowing library calls
+    // exit() in it, when the display goes away under the box: that ran the
+    // program's own exit handlers and static destructors in this copy of it,
+    // one of them waited on a sound thread that the fork did not copy, and
+    // the program, waiting for its box, stood for ever. Handlers registered
+    // last run first: this one ends the process before any of them.
+    std::atexit(EndBoxProcessAtOnce);
 }
 
 void OnQuitRequest(int signal)

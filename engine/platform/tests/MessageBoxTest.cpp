@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -119,6 +120,39 @@ TEST(MessageBox, TheBoxEndsWithAProgramThatIsKilled)
     }
     EXPECT_TRUE(boxEnded) << "the box outlived its program";
     prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+void WaitForEver()
+{
+    for (;;)
+        pause();
+}
+
+TEST(MessageBox, ABoxWhoseDisplayGoesAwayEndsWithoutThePrograms)
+{
+    // The windowing library calls exit() in the box's process when the
+    // display goes away. The program's own exit handlers (here one that
+    // never returns, as a sound device's destructor waiting for a thread the
+    // fork did not copy) must not run there, or the program waits for its
+    // box for ever.
+    const pid_t program = fork();
+    if (program == 0) {
+        std::atexit(WaitForEver);
+        backend::SetMessageBoxShower([](const std::string&, const std::string&) {
+            const pid_t box = fork();
+            if (box == 0)
+                std::exit(1);
+            int status = 0;
+            while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+            }
+        });
+        backend::ShowMessageBox("Error!", "GameInfo.xml could not be saved");
+        _exit(0);
+    }
+    const int status = testing_support::WaitOrKill(program, std::chrono::seconds(10));
+    ASSERT_NE(status, -1) << "the program waited for its box: the box ran the program's exit handlers";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(MessageBox, ALongTextIsBrokenIntoLinesBetweenWords)
