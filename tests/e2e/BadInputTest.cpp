@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -50,6 +51,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <sys/syscall.h>
 #include <sched.h>
 
 using namespace testing_support;
@@ -1219,6 +1221,22 @@ namespace {
 // A key's or a button's script runs on and on, and the desktop asks the game
 // to end meanwhile. The game must end all the same, name the script in its
 // log, and save.
+// The time a thread of this process has run, user and system, in seconds.
+double ThreadSeconds(pid_t thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command's closing parenthesis: state is the 3rd,
+    // utime the 14th and stime the 15th of the whole line.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    unsigned long long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i >= 14)
+            ticks += std::stoull(field);
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 class BadInputQuit : public BadInput {
 public:
     void EndsOnAQuitRequest(const std::function<void()>& startTheScript, const std::string& script)
@@ -1227,12 +1245,21 @@ public:
         PastTheSplashToTheMenu();
         ASSERT_EQ(TopLayer(), "MainMenu");
 
-        // The desktop's request a moment after the script began. Without a
-        // way to stop the script the test could only hang: after 10 s it
-        // fails.
+        // The desktop's request once the script runs: once the game's thread
+        // has spent a second of its own time since the script was started,
+        // which the few frames that start it never take, whatever the load.
+        // (A request on a clock of its own came before the script on a busy
+        // machine, and the game ended without running it.) Without a way to
+        // stop the script the test could only hang: 10 s after the request
+        // it fails.
+        const pid_t game = static_cast<pid_t>(syscall(SYS_gettid));
+        const double started = ThreadSeconds(game);
         std::atomic<bool> ended{false};
-        std::thread desktop([&ended] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::thread desktop([&ended, game, started] {
+            while (!ended && ThreadSeconds(game) - started < 1.0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (ended)
+                return;
             kill(getpid(), SIGTERM);
             for (int waited = 0; waited < 1000 && !ended; ++waited)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
