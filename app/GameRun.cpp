@@ -6,6 +6,7 @@
 #include "engine/backend/Process.h"
 #include "engine/backend/Window.h"
 #include "engine/backend/ProcessMemory.h"
+#include "engine/backend/StandardStreams.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CrashHandler.h"
 #include "engine/platform/GameInfoSetup.h"
@@ -172,6 +173,9 @@ int ReportRunningCopy(int holder)
 
 int RunGame()
 {
+    // Nothing written to the standard streams may hold the game.
+    backend::KeepStandardStreamsFromBlocking();
+
     // 1. One running instance: a second copy brings the running one's window
     // to the front and leaves at once, writing nothing. A folder that cannot
     // be used is not a second copy: the player is told what failed and where.

@@ -1,9 +1,10 @@
 #include "engine/platform/PlayerMessage.h"
 
 #include "engine/backend/MessageBox.h"
+#include "engine/backend/StandardStreams.h"
 #include "engine/platform/HtmlLog.h"
 
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,10 +22,33 @@ std::vector<PlayerMessage>& Held()
     return held;
 }
 
+// The title and the text as one line on standard error, in one write: a
+// stream its reader has stopped taking from drops it rather than hold the
+// game (the log has it).
+void Print(const char* title, const char* text) noexcept
+{
+    char line[4096];
+    const std::size_t titleSize = std::strlen(title);
+    const std::size_t textSize = std::strlen(text);
+    if (titleSize + textSize + 3 > sizeof line) {
+        // Longer than a pipe takes whole: it may be cut short, never wait.
+        backend::WriteStandardError(title, titleSize);
+        backend::WriteStandardError(": ", 2);
+        backend::WriteStandardError(text, textSize);
+        backend::WriteStandardError("\n", 1);
+        return;
+    }
+    std::memcpy(line, title, titleSize);
+    std::memcpy(line + titleSize, ": ", 2);
+    std::memcpy(line + titleSize + 2, text, textSize);
+    line[titleSize + 2 + textSize] = '\n';
+    backend::WriteStandardError(line, titleSize + textSize + 3);
+}
+
 void LogAndPrint(const std::string& title, const std::string& text)
 {
     LogError(title, text);
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    Print(title.c_str(), text.c_str());
 }
 
 // File handles kept back from the start, so that a box can still open its
