@@ -2,10 +2,13 @@
 
 #include "engine/backend/MessageBox.h"
 #include "engine/backend/StandardStreams.h"
+#include "engine/backend/Window.h"
 #include "engine/platform/HtmlLog.h"
 
 #include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +54,21 @@ void LogAndPrint(const std::string& title, const std::string& text)
     Print(title.c_str(), text.c_str());
 }
 
+// Address space kept back for the words that tell the player the game has
+// run out of memory: without it they failed for want of a few bytes
+// themselves, and the game ended with an abort and nothing said. Only
+// reserved, never touched: it costs no memory until it is given back.
+constexpr std::size_t kReservedMemory = std::size_t(16) << 20;
+void* g_reservedMemory = nullptr;
+
+void GiveBackReservedMemory() noexcept
+{
+    if (!g_reservedMemory)
+        return;
+    ::munmap(g_reservedMemory, kReservedMemory);
+    g_reservedMemory = nullptr;
+}
+
 // File handles kept back from the start, so that a box can still open its
 // own connection to the display when the game has run out of them: without
 // it the player saw a black screen and no word of why.
@@ -88,6 +106,34 @@ void ShowBox(const std::string& title, const std::string& text)
 void ReserveFileHandlesForMessages()
 {
     TakeReserve();
+}
+
+void ReserveMemoryForMessages()
+{
+    if (g_reservedMemory)
+        return;
+    void* memory = ::mmap(nullptr, kReservedMemory, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                          -1, 0);
+    g_reservedMemory = memory == MAP_FAILED ? nullptr : memory;
+}
+
+void TellPlayerOutOfMemory(const char* title, const char* text) noexcept
+{
+    GiveBackReservedMemory();
+    Print(title, text);
+    try {
+        LogError(title, text);
+    } catch (const std::bad_alloc&) {
+        // The line on standard error has to do.
+    }
+    try {
+        Shown().push_back({title, text});
+        // Before the game's window, the box needs the display opened.
+        backend::InitVideo();
+        ShowBox(title, text);
+    } catch (const std::bad_alloc&) {
+        // No box to be had.
+    }
 }
 
 void TellPlayer(const std::string& title, const std::string& text)
