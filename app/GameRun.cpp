@@ -6,6 +6,7 @@
 #include "engine/backend/Process.h"
 #include "engine/backend/Window.h"
 #include "engine/backend/ProcessMemory.h"
+#include "engine/backend/StandardStreams.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CrashHandler.h"
 #include "engine/platform/GameInfoSetup.h"
@@ -81,13 +82,45 @@ bool PrepareGame(const std::string& appDataFolder)
     return CheckRenderer();
 }
 
+namespace {
+
+// What the player is told when an allocation of the game's fails (a low
+// "ulimit -v"): the game ends with a failure status, where the exception
+// left uncaught had ended it with an abort and nothing said. The texts are
+// fixed, so that telling them needs no memory.
+constexpr char kStartRanOutOfMemory[] = "The game cannot start: not enough memory.";
+constexpr char kRunRanOutOfMemory[] = "The game must end: not enough memory.";
+constexpr char kSaveRanOutOfMemory[] =
+    "Your progress could not be saved: not enough memory. The previous save is kept.";
+
+void TellTheGameRanOutOfMemory(const char* text) noexcept
+{
+    TellPlayerOutOfMemory("Error!", text);
+}
+
+// Whether the main loop has begun: the words for a failure no step of its
+// own catches.
+bool g_mainLoopBegun = false;
+
+} // namespace
+
 void ShutdownApplication()
 {
-    gameInfo.SaveGameState();
-    // Every GPU object goes while the window's context still lives.
-    ReleaseSceneTextures();
-    ReleaseEngineResources();
-    g_log.Write("Application shutdown!", "DarkBlue");
+    // The save writes a new file beside the old one: one that fails for
+    // want of memory leaves the old one as it was.
+    try {
+        gameInfo.SaveGameState();
+    } catch (const std::bad_alloc&) {
+        TellTheGameRanOutOfMemory(kSaveRanOutOfMemory);
+    }
+    try {
+        // Every GPU object goes while the window's context still lives.
+        ReleaseSceneTextures();
+        ReleaseEngineResources();
+        g_log.Write("Application shutdown!", "DarkBlue");
+    } catch (const std::bad_alloc&) {
+        // What is left goes with the process.
+    }
     SDL_ShowCursor(SDL_ENABLE);
 }
 
@@ -101,41 +134,39 @@ std::unique_ptr<Application> MakeGameApplication(Timer timer)
     return application;
 }
 
-namespace {
-
-// An allocation that fails while the game starts (a low "ulimit -v"): the
-// player is told, and the program ends with a failure, where the exception
-// left uncaught had ended it with an abort and nothing said.
-void TellTheStartRanOutOfMemory()
-{
-    backend::InitVideo();
-    TellPlayer("Error!", "The game cannot start: not enough memory.");
-}
-
-} // namespace
-
 int RunApplication(Timer timer)
 {
-    int status = 0;
     const std::unique_ptr<Application> application = MakeGameApplication(std::move(timer));
     bool started = false;
+    bool outOfMemory = false;
     try {
         started = application->Start();
     } catch (const std::bad_alloc&) {
-        TellTheStartRanOutOfMemory();
+        outOfMemory = true;
+        TellTheGameRanOutOfMemory(kStartRanOutOfMemory);
     }
     // Without a window of OpenGL 2.1 (the player has been told) the run ends
     // here as when the renderer check fails: nothing is saved or shut down.
     if (!application->mainWindow || !application->mainWindow->IsCreated())
         return 1;
-    if (started)
-        application->Run();
-    else
-        status = 1; // the start failed: the exit status says so
+    if (started) {
+        // The progress of the run is saved all the same on the way out.
+        g_mainLoopBegun = true;
+        try {
+            application->Run();
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            TellTheGameRanOutOfMemory(kRunRanOutOfMemory);
+        }
+    }
     ShutdownApplication();
+    // A run cut short for want of memory asks for nothing more.
+    if (outOfMemory)
+        return 1;
     // 12. The exit action.
     CarryOutExitAction(gameInfo._useExternalScreensaver);
-    return status;
+    // A start that failed ends with a failure status.
+    return started ? 0 : 1;
 }
 
 namespace {
@@ -173,9 +204,7 @@ int ReportRunningCopy(int holder)
     return 0;
 }
 
-} // namespace
-
-int RunGame()
+int RunGameSteps()
 {
     // Before any file is opened: one would otherwise take a closed standard
     // descriptor's number, and the lock file opened as the standard output
@@ -202,6 +231,7 @@ int RunGame()
     // 2. Crash handler.
     InstallCrashHandler();
     ReserveFileHandlesForMessages();
+    ReserveMemoryForMessages();
 
     // 3. to 10.
     // A start that fails ends with a failure status, never with success.
@@ -210,7 +240,7 @@ int RunGame()
             return 1;
     } catch (const std::bad_alloc&) {
         // The game state may be half read: nothing is saved.
-        TellTheStartRanOutOfMemory();
+        TellTheGameRanOutOfMemory(kStartRanOutOfMemory);
         return 1;
     }
 
@@ -218,4 +248,20 @@ int RunGame()
     const int status = RunApplication(Timer());
     SDL_Quit();
     return status;
+}
+
+} // namespace
+
+int RunGame()
+{
+    // Nothing written to the standard streams may hold the game.
+    backend::KeepStandardStreamsFromBlocking();
+    try {
+        return RunGameSteps();
+    } catch (const std::bad_alloc&) {
+        // Out of memory where no step of its own catches it (the lock, the
+        // exit action): the player is told all the same.
+        TellTheGameRanOutOfMemory(g_mainLoopBegun ? kRunRanOutOfMemory : kStartRanOutOfMemory);
+        return 1;
+    }
 }

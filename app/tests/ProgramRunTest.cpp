@@ -62,11 +62,16 @@ protected:
     // Standard error goes to errors, when given; folder is the game's data
     // folder (the scratch one when empty).
     // environment: NAME=value pairs set in the program's environment.
+    // streams: descriptors put in the places of the program's own (from, to).
     pid_t Start(const std::string& errors = std::string(), const std::string& folder = std::string(),
-                const std::vector<std::pair<std::string, std::string>>& environment = {})
+                const std::vector<std::pair<std::string, std::string>>& environment = {},
+                const std::vector<std::pair<int, int>>& streams = {})
     {
         const pid_t pid = fork();
         if (pid == 0) {
+            for (const auto& [from, to] : streams)
+                if (dup2(from, to) < 0)
+                    _exit(95);
             if (chdir(folder.empty() ? game.File("data").c_str() : folder.c_str()) != 0)
                 _exit(97);
             if (offscreen)
@@ -489,6 +494,87 @@ TEST_F(ProgramRunTest, SigtermDuringTheFirstFramesEndsTheProcessPromptly)
         ASSERT_TRUE(WIFEXITED(status)) << afterMs << " ms";
         EXPECT_EQ(WEXITSTATUS(status), 0) << afterMs << " ms";
         EXPECT_NE(Log().find("Application shutdown!"), std::string::npos) << afterMs << " ms";
+    }
+}
+
+namespace {
+
+// A pipe whose reader has stopped reading, filled to its last byte: what a
+// launcher that no longer reads the game's output leaves it. The end the
+// program writes to blocks, as a launcher's does.
+class FullPipe {
+public:
+    FullPipe()
+    {
+        if (pipe2(_ends, O_CLOEXEC) != 0)
+            return;
+        const int flags = fcntl(_ends[1], F_GETFL);
+        fcntl(_ends[1], F_SETFL, flags | O_NONBLOCK);
+        const std::string block(4096, 'x');
+        while (write(_ends[1], block.data(), block.size()) > 0) {
+        }
+        // A partly full last page takes single bytes still.
+        while (write(_ends[1], "x", 1) > 0) {
+        }
+        fcntl(_ends[1], F_SETFL, flags);
+    }
+    ~FullPipe()
+    {
+        for (const int end : _ends)
+            if (end >= 0)
+                close(end);
+    }
+    FullPipe(const FullPipe&) = delete;
+    FullPipe& operator=(const FullPipe&) = delete;
+
+    int WriteEnd() const { return _ends[1]; }
+
+private:
+    int _ends[2] = {-1, -1};
+};
+
+} // namespace
+
+// Standard error or output left full by a launcher that stopped reading:
+// what the game writes there is dropped rather than hold it (the log has
+// it), so that its start goes on and a request to end it ends it. The
+// writes blocked: the start never reached its window, and a quit with a
+// failed save waited for good, deaf to SIGTERM.
+TEST_F(ProgramRunTest, AStandardStreamNobodyReadsNeverHoldsTheGame)
+{
+    struct Case {
+        const char* what;
+        int stream;
+        const char* startScript;
+        bool saveFails; // the save folder goes while the game runs
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a start message on standard error", 2, "this is not lua\n", false, "The game has no screen to show"},
+        {"a failed save's message on the way out", 2, "ShowWindowIfNoSplashes()\n", true,
+         "Your progress could not be saved"},
+        {"a script's print on standard output", 1,
+         "for i = 1, 2000 do print(string.rep('x', 100)) end\nShowWindowIfNoSplashes()\n", false,
+         "Start main loop"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
+        WriteTextFile(game.File("data/start.lua"), c.startScript);
+        FullPipe full;
+        const pid_t pid = Start(std::string(), std::string(), {}, {{full.WriteEnd(), c.stream}});
+        const bool looped = WaitForMainLoop();
+        if (c.saveFails)
+            std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
+        kill(pid, SIGTERM);
+        // Loose, for a loaded machine: a write that holds the game waits out
+        // the 20 s.
+        const int status = WaitOrKill(pid, std::chrono::seconds(20));
+        EXPECT_TRUE(looped) << c.what << ": the start did not reach its main loop";
+        EXPECT_NE(status, -1) << c.what << ": the game did not end after SIGTERM";
+        EXPECT_TRUE(status != -1 && WIFEXITED(status)) << c.what;
+        if (!c.saveFails) {
+            EXPECT_NE(Log().find(c.logged), std::string::npos) << c.what << ": " << Log();
+        }
     }
 }
 

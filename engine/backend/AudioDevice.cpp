@@ -354,8 +354,14 @@ private:
     // source. False at the end of a file that does not loop.
     bool Refill(Stream& stream, ALuint buffer)
     {
-        if (stream.file.Read(_pcm, kStreamBufferFrames, stream.loop) == 0)
+        // On the refill thread a failed allocation left uncaught ended the
+        // game: the stream ends instead, and the game goes on without it.
+        try {
+            if (stream.file.Read(_pcm, kStreamBufferFrames, stream.loop) == 0)
+                return false;
+        } catch (const std::bad_alloc&) {
             return false;
+        }
         alBufferData(buffer, PcmFormat(stream.file.Channels()), _pcm.data(),
                      static_cast<ALsizei>(_pcm.size() * sizeof(short)), static_cast<ALsizei>(stream.file.Frequency()));
         alSourceQueueBuffers(stream.source, 1, &buffer);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,36 +94,60 @@ void HtmlLog::AppendFragments(std::initializer_list<std::string> fragments)
 // written raw into an HTML file could carry markup and script of its own.
 void HtmlLog::Write(const std::string& text, const std::string& colour)
 {
-    AppendFragments(
-        {CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+    try {
+        AppendFragments(
+            {CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+    } catch (const std::bad_alloc&) {
+        // Left out: the log never fails its caller.
+    }
 }
 
 void HtmlLog::WriteError(const std::string& source, const std::string& text)
 {
-    AppendFragments({CurrentTimeStamp(), "<B><Font Size = 1 Color = Red Face = Verdana>", HtmlEscape(source), " : ",
-                     "</B></Font>", "<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+    try {
+        AppendFragments({CurrentTimeStamp(), "<B><Font Size = 1 Color = Red Face = Verdana>", HtmlEscape(source), " : ",
+                         "</B></Font>", "<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+    } catch (const std::bad_alloc&) {
+        // Left out: the log never fails its caller.
+    }
 }
 
 void HtmlLog::WriteLabeled(const std::string& label, const std::string& colour, const std::string& text)
 {
-    AppendFragments({CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", HtmlEscape(label),
-                     " : ", "</Font>", "<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+    try {
+        AppendFragments({CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", HtmlEscape(label),
+                         " : ", "</Font>", "<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+    } catch (const std::bad_alloc&) {
+        // Left out: the log never fails its caller.
+    }
 }
 
 void HtmlLog::WritePlain(const std::string& text)
 {
-    AppendFragments({"<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+    try {
+        AppendFragments({"<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+    } catch (const std::bad_alloc&) {
+        // Left out: the log never fails its caller.
+    }
 }
 
 void HtmlLog::Append(const std::string& text)
 {
-    AppendFragments({text});
+    try {
+        AppendFragments({text});
+    } catch (const std::bad_alloc&) {
+        // Left out: the log never fails its caller.
+    }
 }
 
 void HtmlLog::Close()
 {
-    if (_written)
-        AppendFragments({"</Font> </P> </Body> </Html>"});
+    try {
+        if (_written)
+            AppendFragments({"</Font> </P> </Body> </Html>"});
+    } catch (const std::bad_alloc&) {
+        // No footer: a browser reads the log without it.
+    }
     _written = false;
     _path.clear();
 }

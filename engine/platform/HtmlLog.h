@@ -4,7 +4,9 @@
 // write opens, appends and closes the file, so the log survives a crash up to
 // its last line. Every text, source and label is HTML-escaped, so a script's
 // "<name>" or a player's "&" reads in a browser as it was written; only the
-// raw Append writes markup.
+// raw Append writes markup. An entry that cannot be built for want of
+// memory is left out: the log never fails its caller, least of all one
+// telling the player of that want.
 
 #include <ctime>
 #include <initializer_list>

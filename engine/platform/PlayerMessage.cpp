@@ -1,10 +1,14 @@
 #include "engine/platform/PlayerMessage.h"
 
 #include "engine/backend/MessageBox.h"
+#include "engine/backend/StandardStreams.h"
+#include "engine/backend/Window.h"
 #include "engine/platform/HtmlLog.h"
 
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -21,10 +25,48 @@ std::vector<PlayerMessage>& Held()
     return held;
 }
 
+// The title and the text as one line on standard error, in one write: a
+// stream its reader has stopped taking from drops it rather than hold the
+// game (the log has it).
+void Print(const char* title, const char* text) noexcept
+{
+    char line[4096];
+    const std::size_t titleSize = std::strlen(title);
+    const std::size_t textSize = std::strlen(text);
+    if (titleSize + textSize + 3 > sizeof line) {
+        // Longer than a pipe takes whole: it may be cut short, never wait.
+        backend::WriteStandardError(title, titleSize);
+        backend::WriteStandardError(": ", 2);
+        backend::WriteStandardError(text, textSize);
+        backend::WriteStandardError("\n", 1);
+        return;
+    }
+    std::memcpy(line, title, titleSize);
+    std::memcpy(line + titleSize, ": ", 2);
+    std::memcpy(line + titleSize + 2, text, textSize);
+    line[titleSize + 2 + textSize] = '\n';
+    backend::WriteStandardError(line, titleSize + textSize + 3);
+}
+
 void LogAndPrint(const std::string& title, const std::string& text)
 {
     LogError(title, text);
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    Print(title.c_str(), text.c_str());
+}
+
+// Address space kept back for the words that tell the player the game has
+// run out of memory: without it they failed for want of a few bytes
+// themselves, and the game ended with an abort and nothing said. Only
+// reserved, never touched: it costs no memory until it is given back.
+constexpr std::size_t kReservedMemory = std::size_t(16) << 20;
+void* g_reservedMemory = nullptr;
+
+void GiveBackReservedMemory() noexcept
+{
+    if (!g_reservedMemory)
+        return;
+    ::munmap(g_reservedMemory, kReservedMemory);
+    g_reservedMemory = nullptr;
 }
 
 // File handles kept back from the start, so that a box can still open its
@@ -64,6 +106,34 @@ void ShowBox(const std::string& title, const std::string& text)
 void ReserveFileHandlesForMessages()
 {
     TakeReserve();
+}
+
+void ReserveMemoryForMessages()
+{
+    if (g_reservedMemory)
+        return;
+    void* memory = ::mmap(nullptr, kReservedMemory, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                          -1, 0);
+    g_reservedMemory = memory == MAP_FAILED ? nullptr : memory;
+}
+
+void TellPlayerOutOfMemory(const char* title, const char* text) noexcept
+{
+    GiveBackReservedMemory();
+    Print(title, text);
+    try {
+        LogError(title, text);
+    } catch (const std::bad_alloc&) {
+        // The line on standard error has to do.
+    }
+    try {
+        Shown().push_back({title, text});
+        // Before the game's window, the box needs the display opened.
+        backend::InitVideo();
+        ShowBox(title, text);
+    } catch (const std::bad_alloc&) {
+        // No box to be had.
+    }
 }
 
 void TellPlayer(const std::string& title, const std::string& text)

@@ -20,6 +20,14 @@ void TellPlayer(const std::string& title, const std::string& text);
 // run out of them can still tell the player so.
 void ReserveFileHandlesForMessages();
 
+// Keeps some address space back from now on for TellPlayerOutOfMemory.
+void ReserveMemoryForMessages();
+// Tells the player that the game has run out of memory, and never fails
+// itself: the memory kept back is given back first, the fixed text goes to
+// the standard error stream without a byte allocated, and the log line and
+// the box follow where the memory for them can be had.
+void TellPlayerOutOfMemory(const char* title, const char* text) noexcept;
+
 // Found before the game's window can show a box (while the save is put in
 // place): logged and written on the standard error stream now, shown by
 // ShowHeldPlayerMessages.

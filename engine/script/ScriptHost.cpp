@@ -65,6 +65,117 @@ std::vector<ScriptFileFailure>& FileFailures()
     return failures;
 }
 
+// Loads the named script file as a chunk, read as the game reads every file
+// (opened without blocking, and only a regular file) and as text only: the
+// chunk, or why not, on top of the stack; Lua's status of the load.
+int LoadScriptFile(lua_State* L, const std::string& name)
+{
+    std::string contents;
+    const ReadStatus read = ReadFileContents(name, contents);
+    if (!read.Ok()) {
+        // Never Lua's own loader: it would wait on a FIFO for good.
+        const std::string message = name + " " + DescribeReadProblem(read);
+        lua_pushlstring(L, message.data(), message.size());
+        return LUA_ERRFILE;
+    }
+    if (contents.compare(0, 4, LUA_SIGNATURE) == 0) {
+        // Scripts are read as text only: Lua 5.2 trusts a precompiled chunk,
+        // and a damaged one could do anything at all.
+        lua_pushstring(L, (name + " is a precompiled chunk; scripts are read as text only").c_str());
+        return LUA_ERRSYNTAX;
+    }
+    return luaL_loadbufferx(L, contents.data(), contents.size(), ("@" + name).c_str(), "t");
+}
+
+// The file named by the first argument, loaded as above for a script's
+// dofile or loadfile: the chunk, or why not, on top of the stack. The
+// failure of an allocation becomes Lua's own: an exception must not cross
+// Lua's frames.
+int LoadScriptFileForScript(lua_State* L)
+{
+    const char* name = luaL_checkstring(L, 1);
+    bool outOfMemory = false;
+    int status = LUA_OK;
+    try {
+        status = LoadScriptFile(L, name);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory) {
+        lua_pushliteral(L, "not enough memory");
+        status = LUA_ERRMEM;
+    }
+    return status;
+}
+
+int DoFileResults(lua_State* L)
+{
+    return lua_gettop(L) - 1;
+}
+
+// dofile(name): without a name Lua's own would read the standard input.
+int DoFile(lua_State* L)
+{
+    lua_settop(L, 1);
+    if (LoadScriptFileForScript(L) != LUA_OK)
+        return lua_error(L);
+    lua_callk(L, 0, LUA_MULTRET, 0, DoFileResults);
+    return DoFileResults(L);
+}
+
+// loadfile(name [, mode [, env]]): text only, whatever the mode asks.
+int LoadFile(lua_State* L)
+{
+    const bool environment = !lua_isnone(L, 3);
+    if (LoadScriptFileForScript(L) != LUA_OK) {
+        lua_pushnil(L);
+        lua_insert(L, -2);
+        return 2;
+    }
+    if (environment) {
+        lua_pushvalue(L, 3);
+        if (!lua_setupvalue(L, -2, 1))
+            lua_pop(L, 1);
+    }
+    return 1;
+}
+
+// load(chunk [, name [, mode [, env]]]) of Lua's own (its first upvalue),
+// given the mode "t" whatever the script asked: a precompiled chunk built
+// with string.dump and altered ran, reading past its constants.
+int LoadTextOnly(lua_State* L)
+{
+    if (lua_gettop(L) < 3)
+        lua_settop(L, 3);
+    lua_pushliteral(L, "t");
+    lua_replace(L, 3);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// The base library's ways to load a chunk go through the game's own reader
+// and the text-only rule: Lua's own loadfile and dofile read a FIFO in a
+// script's place, waiting for good where no request to end the game could
+// reach them, and its load took precompiled chunks.
+void KeepLoadsToGameRules(lua_State* L)
+{
+    lua_pushcfunction(L, DoFile);
+    lua_setglobal(L, "dofile");
+    lua_pushcfunction(L, LoadFile);
+    lua_setglobal(L, "loadfile");
+    for (const char* name : {"load", "loadstring"}) {
+        lua_getglobal(L, name);
+        if (lua_isfunction(L, -1)) {
+            lua_pushcclosure(L, LoadTextOnly, 1);
+            lua_setglobal(L, name);
+        } else {
+            lua_pop(L, 1);
+        }
+    }
+}
+
 } // namespace
 
 void OpenScriptState()
@@ -73,6 +184,7 @@ void OpenScriptState()
         return;
     lua_State* L = luaL_newstate();
     OpenLibrary(L, "_G", luaopen_base);
+    KeepLoadsToGameRules(L);
     OpenLibrary(L, LUA_COLIBNAME, luaopen_coroutine);
     OpenLibrary(L, LUA_STRLIBNAME, luaopen_string);
     OpenLibrary(L, LUA_MATHLIBNAME, luaopen_math);
@@ -142,22 +254,7 @@ bool RunScriptFile(const std::string& name, ScriptFailure* failure)
         return false;
     }
     lua_State* L = g_luaState;
-    std::string contents;
-    int load;
-    const ReadStatus read = ReadFileContents(name, contents);
-    if (!read.Ok()) {
-        // Never Lua's own loader: it would wait on a FIFO for good.
-        const std::string message = name + " " + DescribeReadProblem(read);
-        lua_pushlstring(L, message.data(), message.size());
-        load = LUA_ERRFILE;
-    } else if (contents.compare(0, 4, LUA_SIGNATURE) == 0) {
-        // Scripts are read as text only: Lua 5.2 trusts a precompiled chunk,
-        // and a damaged one could do anything at all.
-        lua_pushstring(L, (name + " is a precompiled chunk; scripts are read as text only").c_str());
-        load = LUA_ERRSYNTAX;
-    } else {
-        load = luaL_loadbufferx(L, contents.data(), contents.size(), ("@" + name).c_str(), "t");
-    }
+    const int load = LoadScriptFile(L, name);
     ScriptFailure own;
     const bool ran = RunChunk(L, load, "LUA COMPILE ERROR", "LUA RUN ERROR [" + name + "]", failure ? failure : &own);
     if (!ran && !failure) {

@@ -15,7 +15,10 @@
 extern lua_State* g_luaState;
 
 // Creates g_luaState with the base (and coroutine), string and math libraries
-// and luabind. io, os, table, debug and package stay closed. Once the program
+// and luabind. io, os, table, debug and package stay closed. A script's
+// dofile and loadfile read as RunScriptFile does (a named file only, never
+// the standard input), and load takes text only, whatever mode it is given.
+// Once the program
 // has been asked to end (SIGTERM, SIGINT), a script still running a quarter
 // of a second later is stopped with an error naming where it stood, and one
 // that goes on even then ends the program at once, with a log line.

@@ -224,6 +224,23 @@ bool FileExists(const std::string& name)
     return CheckReadable(name).Ok();
 }
 
+namespace {
+
+// Closes the descriptor however the read ends: an allocation that fails
+// for a large file (a low "ulimit -v") left it open for good.
+class ClosedAtEnd {
+public:
+    explicit ClosedAtEnd(int fd) : _fd(fd) {}
+    ~ClosedAtEnd() { ::close(_fd); }
+    ClosedAtEnd(const ClosedAtEnd&) = delete;
+    ClosedAtEnd& operator=(const ClosedAtEnd&) = delete;
+
+private:
+    int _fd;
+};
+
+} // namespace
+
 ReadStatus ReadFileContents(const std::string& name, std::string& contents, std::size_t most)
 {
     ReadStatus status;
@@ -232,6 +249,7 @@ ReadStatus ReadFileContents(const std::string& name, std::string& contents, std:
     const int fd = OpenRegularFile(name, status, info);
     if (fd < 0)
         return status;
+    const ClosedAtEnd closed(fd);
     // Read in place at the size the file has now, then on to its end should
     // it have grown (or should it, as some system files do, give no size),
     // but never past the bound: a file that never ends is no game file.
@@ -264,7 +282,6 @@ ReadStatus ReadFileContents(const std::string& name, std::string& contents, std:
             }
         }
     }
-    ::close(fd);
     if (status.problem == ReadProblem::TooLarge)
         status.most = most;
     if (status.Ok())

@@ -308,6 +308,9 @@ public:
 
     void TearDown() override
     {
+        _fifoWatchEnds = true;
+        if (_fifoWatch.joinable())
+            _fifoWatch.join();
         GameFolderTest::TearDown();
         _modesBind.reset();
         if (_mounted)
@@ -333,6 +336,27 @@ public:
         EXPECT_EQ(TopLayer(), "TitleSplash") << "the space bar left the title without its key map";
         Click(400, 300);
         Frames(kFadeFrames);
+    }
+    void PressKey(SDL_Keycode key) { Key(key); }
+    // A FIFO planted where a script reads: should the game open it and wait
+    // in the read, a writer comes a few seconds later and goes at once, so
+    // that the wait ends in an empty read and the case fails, not hangs.
+    void EndAWaitOn(const std::string& fifo)
+    {
+        _fifoWatch = std::thread([this, fifo] {
+            for (int tenths = 1; tenths <= 600 && !_fifoWatchEnds; ++tenths) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (tenths < 30)
+                    continue;
+                // Opened only while a reader holds it open.
+                const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    _fifoWaitedOn = true;
+                    close(fd);
+                    return;
+                }
+            }
+        });
     }
     std::string RunLog() const { return LogText(); }
     std::string Live() const { return _saveFolder + "/GameInfo.xml"; }
@@ -510,6 +534,7 @@ public:
     fs::file_type _plantedType = fs::file_type::none;
     std::string _outside = "never written"; // where a planted link leads
     TempDir _copy;
+    std::atomic<bool> _fifoWaitedOn{false};
 
 private:
     bool PrivateMounts()
@@ -523,6 +548,8 @@ private:
     bool _mounted = false;
     bool _limited = false;
     std::unique_ptr<FileModesBind> _modesBind;
+    std::thread _fifoWatch;
+    std::atomic<bool> _fifoWatchEnds{false};
 };
 
 TEST_P(BadInput, RunsOnOrStopsNamingTheFileAndKeepsTheGoodSave)
@@ -1033,6 +1060,44 @@ void TheBackupIsSaidToBeKept(BadInput& t)
 void GameInfoGarbageBackupUnopenable(BadInput& t) { t.PutLive(Garbage()), BackupUnopenable(t); }
 void GameInfoDeletedBackupUnopenable(BadInput& t) { fs::remove(t.Live()), BackupUnopenable(t); }
 
+// Scripts that load: dofile and loadfile read as the game reads its files
+// (a FIFO is refused at once, where Lua's own loader waited in the read for
+// good, deaf to a request to end the game), and load takes text only.
+void PlantScriptFifo(BadInput& t)
+{
+    t.PlantFifo(t.Data("scripts/fifo.lua"));
+    t.EndAWaitOn(t.Data("scripts/fifo.lua"));
+}
+void StartScriptDofileFifo(BadInput& t)
+{
+    PlantScriptFifo(t);
+    t.Edit("start.lua", "PrepareMainMenu()", "dofile(\"scripts/fifo.lua\")\nPrepareMainMenu()");
+}
+void KeyScriptDofileFifo(BadInput& t)
+{
+    PlantScriptFifo(t);
+    t.Edit("KeyMap.xml", "<KeyMap>", "<KeyMap>\n\t<Key key=\"F\" script=\"dofile('scripts/fifo.lua')\" />");
+}
+void KeyScriptLoadfileFifo(BadInput& t)
+{
+    PlantScriptFifo(t);
+    t.Edit("KeyMap.xml", "<KeyMap>", "<KeyMap>\n\t<Key key=\"F\" script=\"assert(loadfile('scripts/fifo.lua'))\" />");
+}
+void KeyScriptLoadsABinaryChunk(BadInput& t)
+{
+    t.Edit("KeyMap.xml", "<KeyMap>",
+           "<KeyMap>\n\t<Key key=\"F\" script=\"assert(load(string.dump(function() loaded = 1 end)))()\" />");
+}
+void KeyFPressed(BadInput& t) { t.PressKey(SDLK_f); }
+void TheFifoWasNeverWaitedOn(BadInput& t)
+{
+    EXPECT_FALSE(t._fifoWaitedOn) << "the game waited in a read of the FIFO";
+}
+void TheBinaryChunkNeverRan(BadInput& t)
+{
+    EXPECT_TRUE(RunScriptString("assert(loaded == nil)"));
+}
+
 constexpr Start kRuns = Start::kRuns;
 constexpr Drive kMenu = Drive::kMenu;
 constexpr Drive kLevel = Drive::kLevel;
@@ -1207,6 +1272,18 @@ const BadInputCase kCases[] = {
     {"GameInfoDeletedBackupUnopenable", GameInfoDeletedBackupUnopenable, kRuns, kMenu, kPlays,
      Saves::kBackupLeftAlone, "GameInfo.xml.bak cannot be opened (Permission denied)", true, nullptr,
      TwoNewProfilesTried, TheBackupIsSaidToBeKept},
+
+    // A script's dofile or loadfile of a FIFO fails at once, naming it (the
+    // start's own failure is told, a key's is logged); load refuses a
+    // binary chunk a script made with string.dump.
+    {"StartScriptDofileFifo", StartScriptDofileFifo, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "scripts/fifo.lua is a FIFO, not a file", true, nullptr, nullptr, TheFifoWasNeverWaitedOn},
+    {"KeyScriptDofileFifo", KeyScriptDofileFifo, kRuns, kMenu, kPlays, Saves::kKept,
+     "scripts/fifo.lua is a FIFO, not a file", false, nullptr, KeyFPressed, TheFifoWasNeverWaitedOn},
+    {"KeyScriptLoadfileFifo", KeyScriptLoadfileFifo, kRuns, kMenu, kPlays, Saves::kKept,
+     "scripts/fifo.lua is a FIFO, not a file", false, nullptr, KeyFPressed, TheFifoWasNeverWaitedOn},
+    {"KeyScriptLoadsABinaryChunk", KeyScriptLoadsABinaryChunk, kRuns, kMenu, kPlays, Saves::kKept,
+     "attempt to load a binary chunk", false, nullptr, KeyFPressed, TheBinaryChunkNeverRan},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),

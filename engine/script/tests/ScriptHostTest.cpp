@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <csignal>
 #include <new>
 #include <sys/wait.h>
@@ -188,5 +189,99 @@ TEST_F(ScriptHostTest, AFunctionOutOfMemoryFailsItsScriptInLuasWords)
     luabind::module(g_luaState)[luabind::def("AllocateTooMuch", +[] { throw std::bad_alloc(); })];
     EXPECT_FALSE(RunScriptString("AllocateTooMuch()"));
     EXPECT_EQ(Count("LUA ERROR : </B></Font><Font Size = 1 Color = Black Face = Verdana>not enough memory</Font>"), 1)
+        << logFile.Text();
+}
+
+// A script's dofile and loadfile read a file as RunScriptFile does: a FIFO
+// in its place (or the standard input, which whoever started the game may
+// never write) is refused at once; Lua's own waited in the read for good,
+// where no request to end the game could reach the script. In a process of
+// its own, so that a wait fails the test rather than holding it.
+TEST_F(ScriptHostTest, AScriptsDofileAndLoadfileNeverWaitOnAFile)
+{
+    ASSERT_EQ(mkfifo(dir.File("pipe.lua").c_str(), 0644), 0);
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);
+    struct Case {
+        const char* script;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"dofile('pipe.lua')", "pipe.lua is a FIFO, not a file"},
+        {"assert(loadfile('pipe.lua'))", "pipe.lua is a FIFO, not a file"},
+        {"dofile()", "bad argument #1 to 'dofile' (string expected"},
+        {"assert(loadfile())", "bad argument #1 to 'loadfile' (string expected"},
+    };
+    const pid_t child = fork();
+    if (child == 0) {
+        // A launcher's pipe that is never written.
+        dup2(input[0], 0);
+        ScopedCurrentDir cwd(dir.Path());
+        for (const Case& c : cases)
+            if (RunScriptString(c.script))
+                _exit(5);
+        _exit(0);
+    }
+    close(input[0]);
+    const int status = WaitOrKill(child, std::chrono::seconds(20));
+    close(input[1]);
+    ASSERT_NE(status, -1) << "a script waits on a file";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a script read what is no file";
+    for (const Case& c : cases)
+        EXPECT_NE(logFile.Text().find(c.logged), std::string::npos) << c.script << "\n" << logFile.Text();
+}
+
+// What dofile and loadfile read they take as RunScriptFile takes a script:
+// by the game's names (any separator, any letter case), text only.
+TEST_F(ScriptHostTest, AScriptsDofileAndLoadfileTakeTextByTheGamesNames)
+{
+    std::filesystem::create_directories(dir.File("Sub"));
+    WriteTextFile(dir.File("Sub/Two.lua"), "return 2, 3\n");
+    WriteTextFile(dir.File("env.lua"), "return x\n");
+    WriteTextFile(dir.File("compiled.lua"), PrecompiledScript("ran = 1"));
+    ScopedCurrentDir cwd(dir.Path());
+    EXPECT_TRUE(RunScriptString("local a, b = dofile('sub\\\\two.lua')\n"
+                                "assert(a == 2 and b == 3)\n"
+                                "local f = assert(loadfile('SUB/TWO.LUA'))\n"
+                                "assert(select('#', f()) == 2)\n"
+                                "assert(loadfile('env.lua', 't', {x = 7})() == 7)\n"
+                                "x = 8\n"
+                                "assert(loadfile('env.lua')() == 8)\n"
+                                "local chunk, why = loadfile('compiled.lua', 'b')\n"
+                                "assert(chunk == nil and why == 'compiled.lua is a precompiled chunk; scripts are "
+                                "read as text only')\n"
+                                "assert(not pcall(dofile, 'compiled.lua'))\n"
+                                "local missing, whyMissing = loadfile('none.lua')\n"
+                                "assert(missing == nil and whyMissing == 'none.lua is missing')"))
+        << logFile.Text();
+    EXPECT_EQ(Global("ran"), 0);
+}
+
+// load (and loadstring, where Lua keeps it) takes text only, whatever mode
+// it is given: a chunk string.dump made, altered, ran and read past its
+// constants.
+TEST_F(ScriptHostTest, LoadTakesTextOnly)
+{
+    EXPECT_TRUE(RunScriptString(
+        "local dumped = string.dump(function() return 1 end)\n"
+        "for _, mode in ipairs({'b', 'bt'}) do\n"
+        "  local chunk, why = load(dumped, 'dumped', mode)\n"
+        "  assert(chunk == nil and why:find('attempt to load a binary chunk', 1, true), why)\n"
+        "end\n"
+        "assert(load(dumped) == nil)\n"
+        "if loadstring then assert(loadstring(dumped) == nil) end\n"
+        "local given = false\n"
+        "assert(load(function() if not given then given = true return dumped end end) == nil)\n"))
+        << logFile.Text();
+    // Text loads as before, with its name, its environment or the globals.
+    EXPECT_TRUE(RunScriptString("y = 4\n"
+                                "assert(load('return y')() == 4)\n"
+                                "assert(load('return y', 'named', 't', {y = 9})() == 9)\n"
+                                "local f, why = load('return +', 'named')\n"
+                                "assert(f == nil and why:find('[string \"named\"]', 1, true), why)\n"
+                                "local pieces = {'return ', '5'}\n"
+                                "local i = 0\n"
+                                "assert(load(function() i = i + 1 return pieces[i] end)() == 5)"))
         << logFile.Text();
 }

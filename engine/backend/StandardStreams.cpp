@@ -1,0 +1,102 @@
+#include "engine/backend/StandardStreams.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace backend {
+
+namespace {
+
+// How a write to standard error is kept from waiting.
+enum class ErrorStream {
+    Unknown,  // as the program found it: written only when it can take bytes now
+    NoWait,   // its writes return at once (not blocking, a file, closed)
+    Socket,   // a socket shared with the launcher: sent without waiting
+};
+
+std::atomic<ErrorStream> g_errorStream{ErrorStream::Unknown};
+
+// A pipe, a FIFO or a terminal, which a reader can stop taking from, is
+// set not to block; how the descriptor's writes are kept from waiting.
+ErrorStream Prepare(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return ErrorStream::NoWait; // closed: a write fails at once
+    if (S_ISSOCK(info.st_mode))
+        return ErrorStream::Socket;
+    if (!S_ISFIFO(info.st_mode) && !S_ISCHR(info.st_mode))
+        return ErrorStream::NoWait; // a file never holds a write for long
+    const int flags = ::fcntl(fd, F_GETFL);
+    // Already not blocking, or open for reading only: a write returns at once.
+    if (flags >= 0 && ((flags & O_NONBLOCK) || (flags & O_ACCMODE) == O_RDONLY))
+        return ErrorStream::NoWait;
+    // Opened anew, the stream has flags of its own: setting the launcher's
+    // descriptor not to block would change it for its shell too.
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+    const int fresh = ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fresh < 0)
+        return ErrorStream::Unknown; // no /proc, or a FIFO nobody reads
+    struct stat same {};
+    const bool sameFile = ::fstat(fresh, &same) == 0 && same.st_dev == info.st_dev && same.st_ino == info.st_ino;
+    // dup2 leaves the descriptor open across exec, as it was.
+    const bool placed = sameFile && ::dup2(fresh, fd) == fd;
+    ::close(fresh);
+    return placed ? ErrorStream::NoWait : ErrorStream::Unknown;
+}
+
+void Write(const char* bytes, std::size_t size)
+{
+    const ErrorStream stream = g_errorStream.load();
+    if (stream == ErrorStream::Socket) {
+        ::send(STDERR_FILENO, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+        return;
+    }
+    if (stream == ErrorStream::Unknown) {
+        pollfd ready{STDERR_FILENO, POLLOUT, 0};
+        if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0)
+            return;
+    }
+    // A reader that has gone away must not end the game with SIGPIPE.
+    sigset_t pipe;
+    sigset_t previous;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe, &previous);
+    ssize_t written = 0;
+    do {
+        written = ::write(STDERR_FILENO, bytes, size);
+    } while (written < 0 && errno == EINTR);
+    if (written < 0 && errno == EPIPE && !sigismember(&previous, SIGPIPE)) {
+        const timespec none{};
+        ::sigtimedwait(&pipe, nullptr, &none);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+} // namespace
+
+void KeepStandardStreamsFromBlocking()
+{
+    Prepare(STDOUT_FILENO);
+    g_errorStream.store(Prepare(STDERR_FILENO));
+}
+
+void WriteStandardError(const char* bytes, std::size_t size) noexcept
+{
+    const int savedErrno = errno;
+    Write(bytes, size);
+    errno = savedErrno;
+}
+
+} // namespace backend

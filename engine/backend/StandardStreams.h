@@ -1,0 +1,27 @@
+#pragma once
+
+// The program's standard output and standard error, which whoever started
+// the program may have stopped reading (a launcher's pipe left full, a
+// terminal held with Ctrl-S): a write there must never hold the game, so
+// one that would wait is dropped. Everything the player must know is in the
+// log as well.
+
+#include <cstddef>
+
+namespace backend {
+
+// Makes every later write to descriptors 1 and 2 return at once, whoever
+// writes (the game, a script's print, the libraries). A pipe, a FIFO or a
+// terminal is opened anew for this process alone and set not to block:
+// the launcher's own descriptor, which its shell may share, keeps its
+// flags. A socket cannot be opened anew; its writes from WriteStandardError
+// do not wait, the libraries' may. A file or a closed descriptor is left
+// as it is.
+void KeepStandardStreamsFromBlocking();
+
+// Writes the bytes to standard error in one write, without allocating;
+// when the stream cannot take them now they are dropped (a pipe takes a
+// line of up to 4096 bytes whole or not at all).
+void WriteStandardError(const char* bytes, std::size_t size) noexcept;
+
+} // namespace backend
