@@ -167,8 +167,8 @@ TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
         EXPECT_NE(WEXITSTATUS(status), 0) << c.what;
         // Told where no box shows too: the offscreen driver has none.
         const std::string told = ReadTextFile(errors);
-        EXPECT_NE(told.find("DirectX Version:"), std::string::npos) << c.what << ": " << told;
-        EXPECT_NE(told.find("Required DirectX 8.0 or latest ("), std::string::npos) << c.what << ": " << told;
+        EXPECT_NE(told.find("DirectX Version: Required DirectX 8.0 or latest ("), std::string::npos)
+            << c.what << ": " << told;
         EXPECT_NE(told.find(c.reason), std::string::npos) << c.what << ": " << told;
         const std::string log = Log();
         EXPECT_NE(log.find("DirectX Version:"), std::string::npos) << c.what << ": " << log;

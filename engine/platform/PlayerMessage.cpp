@@ -33,19 +33,25 @@ void Print(const char* title, const char* text) noexcept
     char line[4096];
     const std::size_t titleSize = std::strlen(title);
     const std::size_t textSize = std::strlen(text);
-    if (titleSize + textSize + 3 > sizeof line) {
+    // A title that ends in its own colon ("DirectX Version:") takes only the
+    // space.
+    const bool colon = titleSize > 0 && title[titleSize - 1] == ':';
+    const char* separator = colon ? " " : ": ";
+    const std::size_t separatorSize = colon ? 1 : 2;
+    const std::size_t lineSize = titleSize + separatorSize + textSize + 1;
+    if (lineSize > sizeof line) {
         // Longer than a pipe takes whole: it may be cut short, never wait.
         backend::WriteStandardError(title, titleSize);
-        backend::WriteStandardError(": ", 2);
+        backend::WriteStandardError(separator, separatorSize);
         backend::WriteStandardError(text, textSize);
         backend::WriteStandardError("\n", 1);
         return;
     }
     std::memcpy(line, title, titleSize);
-    std::memcpy(line + titleSize, ": ", 2);
-    std::memcpy(line + titleSize + 2, text, textSize);
-    line[titleSize + 2 + textSize] = '\n';
-    backend::WriteStandardError(line, titleSize + textSize + 3);
+    std::memcpy(line + titleSize, separator, separatorSize);
+    std::memcpy(line + titleSize + separatorSize, text, textSize);
+    line[lineSize - 1] = '\n';
+    backend::WriteStandardError(line, lineSize);
 }
 
 void LogAndPrint(const std::string& title, const std::string& text)
