@@ -38,6 +38,8 @@ const char kFinishDeferredUpload[] = "_ZNK7Texture20FinishDeferredUploadEv";
 const char kReadFileContents[] =
     "_Z16ReadFileContentsRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERS4_m";
 const char kShutdownApplication[] = "_Z19ShutdownApplicationv";
+const char kLoadLayers[] =
+    "_ZN4Core10GUIManager10LoadLayersERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE";
 const char kResolvePath[] = "_Z11ResolvePathRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE";
 
 const char kCannotStart[] = "Error!: The game cannot start: not enough memory.\n";
@@ -167,6 +169,9 @@ const OutOfMemoryCase kCases[] = {
     // fails for it too, and says so.
     {"TheStartAfterTheWindowWithNoMemoryLeft", Within({kApplicationStart, kLoadKeyMap}), false, 1,
      {kCannotStart, kNotSaved}},
+    // One block refused to a function start.lua calls: without its first
+    // screen the game cannot go on.
+    {"AFunctionOfTheStartScript", Within({kApplicationStart, kLoadLayers}, false), false, 1, {kCannotStart}},
     // The pictures whose upload the start put off, after the first frame.
     {"APictureUploadedAfterTheFirstFrame", Within({kApplicationRun, kFinishDeferredUpload}), false, 1, {kMustEnd}},
     // One file read in the main loop, whose block is refused.

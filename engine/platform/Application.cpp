@@ -19,6 +19,7 @@
 #include "engine/util/XmlAttributes.h"
 #include "engine/util/XmlFile.h"
 
+#include <new>
 #include <tinyxml.h>
 
 Application* g_application = nullptr;
@@ -92,6 +93,10 @@ bool Application::Start()
     ForgetScriptFileFailures();
     ScriptFailure failure;
     const bool scriptRan = RunScriptFile("start.lua", &failure);
+    // Without the memory to build its first screen the game could only stand
+    // empty: the start ends as any start short of memory does.
+    if (!scriptRan && failure.outOfMemory)
+        throw std::bad_alloc();
     ShowHeldPlayerMessages();
     // A damaged file the start script loaded is what the player must hear
     // of, not the script's failure that follows from it.

@@ -32,7 +32,9 @@ public:
     // Brings the engine up in its fixed order and runs start.lua last. False
     // when the game cannot run (no window of OpenGL 2.1, a game file it
     // cannot run without): the player has been told, and the program must
-    // end. A start script that fails does not stop the start.
+    // end. A start script that fails does not stop the start, unless it
+    // failed for want of memory: that throws std::bad_alloc, as any
+    // allocation of the start that fails does.
     bool Start();
     // The main loop; returns when it ends. Its frames are paced to the
     // display where the swap does not wait for it.

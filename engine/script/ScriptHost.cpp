@@ -14,6 +14,11 @@ lua_State* g_luaState = nullptr;
 
 namespace {
 
+// The words Lua gives a failed allocation of its own, and those the game's
+// functions give theirs.
+constexpr char kOutOfMemory[] = "not enough memory";
+
+
 void OpenLibrary(lua_State* L, const char* name, lua_CFunction open)
 {
     luaL_requiref(L, name, open, 1);
@@ -102,7 +107,7 @@ int LoadScriptFileForScript(lua_State* L)
         outOfMemory = true;
     }
     if (outOfMemory) {
-        lua_pushliteral(L, "not enough memory");
+        lua_pushstring(L, kOutOfMemory);
         status = LUA_ERRMEM;
     }
     return status;
@@ -192,7 +197,7 @@ void OpenScriptState()
     // A function of the engine's that runs out of memory fails its script
     // with Lua's own words for it, not a library's name of the exception.
     luabind::register_exception_handler<std::bad_alloc>(
-        [](lua_State* state, const std::bad_alloc&) { lua_pushliteral(state, "not enough memory"); });
+        [](lua_State* state, const std::bad_alloc&) { lua_pushstring(state, kOutOfMemory); });
     lua_sethook(L, StopOnQuitRequest, LUA_MASKCOUNT, kInstructionsBetweenLooks);
     g_luaState = L;
 }
@@ -213,7 +218,7 @@ namespace {
 bool Fail(const std::string& title, const std::string& text, ScriptFailure* failure)
 {
     if (failure)
-        *failure = ScriptFailure{title, text};
+        *failure = ScriptFailure{title, text, text == kOutOfMemory};
     else
         LogError(title, text);
     return false;
@@ -231,6 +236,9 @@ bool RunChunk(lua_State* L, int loadResult, const std::string& compileSource, co
     int result = LUA_OK;
     try {
         result = lua_pcall(L, 0, 0, 0);
+    } catch (const std::bad_alloc&) {
+        lua_settop(L, top);
+        return Fail(runSource, kOutOfMemory, failure);
     } catch (const std::exception& e) {
         lua_settop(L, top);
         return Fail(runSource, e.what(), failure);

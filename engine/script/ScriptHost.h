@@ -29,6 +29,9 @@ void OpenScriptState();
 struct ScriptFailure {
     std::string title;
     std::string text;
+    // An allocation failed: Lua's own, or the game's in a function the
+    // script called.
+    bool outOfMemory = false;
 };
 
 // Runs a script file, read as text only (a precompiled chunk is refused by
