@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <chrono>
 #include <cstdio>
 #include <csignal>
@@ -260,66 +262,56 @@ TEST_F(ProgramRunTest, ASecondCopyBringsTheRunningWindowToTheFrontAndLeaves)
     EXPECT_NE(WaitOrKill(first, std::chrono::seconds(60)), -1);
 }
 
+// A lock file held by another program: the game is told which, and that
+// program is never sent the game's request to come to the front (it has no
+// handling of it, which would end it). Every game leaves its line in the
+// lock file when it ends; the process id it names comes round again, and may
+// go to another program that locks the file: no running game either.
 TEST_F(ProgramRunTest, ALockFileHeldByAnotherProgramIsToldAndThatProgramIsLeftAlone)
 {
     WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
     std::filesystem::create_directories(appData);
     const std::string lockFile = appData + "/instance.lock";
-    // Another program locks the file as the game does; it has no handling
-    // of the game's request to come to the front, which would end it.
-    const pid_t other = ForkLockHolder([&] { return TakeRecordLock(lockFile); });
-    ASSERT_GT(other, 0);
-
-    const std::string errors = game.File("stderr.txt");
-    const int status = WaitOrKill(Start(errors), std::chrono::seconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const bool otherLives = waitpid(other, nullptr, WNOHANG) == 0;
-    EndLockHolder(other);
-    ASSERT_NE(status, -1) << "the game kept running";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "the game did not start";
-    EXPECT_TRUE(otherLives) << "the other program was sent the game's request and ended";
-    const std::string told = ReadTextFile(errors);
-    EXPECT_NE(told.find("The lock file " + lockFile + " is held by another program (process " +
-                        std::to_string(other) + ", \""),
-              std::string::npos)
-        << told;
-    EXPECT_FALSE(PathExists(appData + "/log.htm")) << "this start wrote nothing";
-}
-
-// Every game leaves its line in the lock file when it ends; the process id
-// it names comes round again, and may go to another program that locks the
-// file. That program is no running game and is never sent the request.
-TEST_F(ProgramRunTest, AnotherProgramThatTheLockFileNamesAsTheGameIsLeftAlone)
-{
-    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
-    std::filesystem::create_directories(appData);
-    const std::string lockFile = appData + "/instance.lock";
-    const pid_t other = ForkLockHolderRunningSleep([&] {
-        // The line first: closing a second descriptor of the file would let
-        // go of the lock.
-        WriteTextFile(lockFile, "Velmora Ascendant, process " + std::to_string(getpid()) + "\n");
-        return TakeRecordLock(lockFile);
-    });
-    ASSERT_GT(other, 0);
-    ASSERT_EQ(ReadTextFile(lockFile), "Velmora Ascendant, process " + std::to_string(other) + "\n");
-
-    const std::string errors = game.File("stderr.txt");
-    const int status = WaitOrKill(Start(errors), std::chrono::seconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const bool otherLives = waitpid(other, nullptr, WNOHANG) == 0;
-    EndLockHolder(other);
-    ASSERT_NE(status, -1) << "the game kept running";
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "the game did not start";
-    EXPECT_TRUE(otherLives) << "the other program was sent the game's request and ended";
-    const std::string told = ReadTextFile(errors);
-    EXPECT_NE(told.find("The lock file " + lockFile + " is held by another program (process " +
-                        std::to_string(other) + ", \"sleep\")"),
-              std::string::npos)
-        << told;
-    EXPECT_EQ(told.find("already running"), std::string::npos) << told;
-    EXPECT_FALSE(PathExists(appData + "/log.htm")) << "this start wrote nothing";
+    struct Case {
+        const char* what;
+        std::function<pid_t()> fork;
+        // How the game names the holder after its process id.
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a program that locks the file as the game does",
+         [&] { return ForkLockHolder([&] { return TakeRecordLock(lockFile); }); }, ", \""},
+        {"a program whose process id the game's line names",
+         [&] {
+             return ForkLockHolderRunningSleep([&] {
+                 // The line first: closing a second descriptor of the file
+                 // would let go of the lock.
+                 WriteTextFile(lockFile, "Velmora Ascendant, process " + std::to_string(getpid()) + "\n");
+                 return TakeRecordLock(lockFile);
+             });
+         },
+         ", \"sleep\")"},
+    };
+    for (const Case& c : cases) {
+        const pid_t other = c.fork();
+        ASSERT_GT(other, 0) << c.what;
+        const std::string errors = game.File("stderr.txt");
+        const int status = WaitOrKill(Start(errors), std::chrono::seconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const bool otherLives = waitpid(other, nullptr, WNOHANG) == 0;
+        EndLockHolder(other);
+        ASSERT_NE(status, -1) << c.what << ": the game kept running";
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.what << ": the game did not start";
+        EXPECT_TRUE(otherLives) << c.what << ": the other program was sent the game's request and ended";
+        const std::string told = ReadTextFile(errors);
+        EXPECT_NE(told.find("The lock file " + lockFile + " is held by another program (process " +
+                            std::to_string(other) + c.named),
+                  std::string::npos)
+            << c.what << ": " << told;
+        EXPECT_EQ(told.find("already running"), std::string::npos) << c.what << ": " << told;
+        EXPECT_FALSE(PathExists(appData + "/log.htm")) << c.what << ": this start wrote nothing";
+    }
 }
 
 // A game started with its standard streams closed keeps its lock file to

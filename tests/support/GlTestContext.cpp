@@ -18,6 +18,15 @@ const std::string g_startFolder = std::filesystem::current_path().string();
 
 } // namespace
 
+void ClearScreen()
+{
+    g_renderDevice.EnableTexture(false);
+    g_renderDevice.SetColor(Color(kBackground[0], kBackground[1], kBackground[2], 255));
+    g_renderDevice.DrawRect(0, 0, 800, 600);
+    g_renderDevice.ResetColor();
+    g_renderDevice.EnableTexture(true);
+}
+
 Rgb At(int x, int y)
 {
     const auto p = g_renderDevice.Gl().ReadPixels(x, y, 1, 1);

@@ -23,6 +23,9 @@ using Rgb = std::array<int, 3>;
 // The colour the device clears the screen to.
 const Rgb kBackground = {0x3C, 0x3C, 0x3C};
 
+// Covers the whole screen in kBackground, as the frame's clear does.
+void ClearScreen();
+
 // The pixel at (x, y) of the screen, y counted from the bottom.
 Rgb At(int x, int y);
 void ExpectAt(int x, int y, const Rgb& expected, int tolerance = 3);

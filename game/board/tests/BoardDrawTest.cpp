@@ -83,16 +83,6 @@ protected:
 
     static void Solid(Sprite& sprite, std::uint32_t argb) { UploadTexture(sprite, 2, 2, std::vector<std::uint32_t>(4, argb)); }
 
-    // The screen back to the background colour.
-    static void ClearScreen()
-    {
-        g_renderDevice.EnableTexture(false);
-        g_renderDevice.SetColor(Color(0x3C, 0x3C, 0x3C, 255));
-        g_renderDevice.DrawRect(0, 0, 800, 600);
-        g_renderDevice.ResetColor();
-        g_renderDevice.EnableTexture(true);
-    }
-
     // A board with only the pictures a test gives it.
     GameField& BareBoard(const Layout& layout)
     {

@@ -42,15 +42,6 @@ protected:
         board._cursorSprite.reset(pointer);
     }
 
-    static void ClearScreen()
-    {
-        g_renderDevice.EnableTexture(false);
-        g_renderDevice.SetColor(Color(0x3C, 0x3C, 0x3C, 255));
-        g_renderDevice.DrawRect(0, 0, 800, 600);
-        g_renderDevice.ResetColor();
-        g_renderDevice.EnableTexture(true);
-    }
-
     // The middle of the pointer's drawn part when the board holds it at p:
     // its quad stands 64 points tall from the point down.
     static Point PointerMiddle(const GameField& board, const Point& p)

@@ -25,15 +25,6 @@ protected:
         return board;
     }
 
-    static void ClearScreen()
-    {
-        g_renderDevice.EnableTexture(false);
-        g_renderDevice.SetColor(Color(0x3C, 0x3C, 0x3C, 255));
-        g_renderDevice.DrawRect(0, 0, 800, 600);
-        g_renderDevice.ResetColor();
-        g_renderDevice.EnableTexture(true);
-    }
-
     static bool Lit(int x, int y)
     {
         const Rgb p = At(x, y);
