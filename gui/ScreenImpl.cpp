@@ -79,25 +79,8 @@ void ScreenImpl::DispatchMessages()
 
 void ScreenImpl::Draw(bool paused)
 {
-    // A covering background hides what lies under it when it is drawn
-    // opaque: in the untinted normal blending every layer starts with. What
-    // a skipped layer's widgets would start while drawing (the menu's gems
-    // start their samples and bursts so) is not lost in the game: every
-    // change of screen empties the stack (the cross-fade, the demo's next
-    // country, the artefact's hand-over), and the layers pushed over a
-    // screen (dialogs, the fade's veil, the pages at a level's end) have no
-    // background, so no layer ever lies under a covering one.
-    auto from = stack.begin();
-    if (g_renderDevice.FillSaving() && g_renderDevice.CurrentColor() == 0xFFFFFFFFu) {
-        if (current && current->CoversScreen())
-            from = stack.end();
-        else
-            for (auto it = stack.begin(); it != stack.end(); ++it)
-                if ((*it)->CoversScreen())
-                    from = it;
-    }
-    for (auto it = from; it != stack.end(); ++it)
-        (*it)->Draw();
+    for (Layer* layer : stack)
+        layer->Draw();
     if (current)
         current->Draw();
     if (paused)

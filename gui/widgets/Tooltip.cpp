@@ -80,7 +80,9 @@ void DrawTooltipArrow(const Point& p, float t, int angle)
     const Vector3 zAxis(0.0f, 0.0f, 1.0f);
     const float degrees = static_cast<float>(angle);
     const Rect quad(-32, -6, 64, 64);
-    // The arrow's picture: its shadow and the arrow side by side.
+    // The arrow's picture: the arrow in its left half, its shadow in the
+    // right. The shadow is drawn first, 5 pixels right of the arrow and 5
+    // below it.
     const TextureWindow rightHalf = arrow->PaddedWindow(0.5f, 1.0f, 0.0f, 1.0f);
     const TextureWindow leftHalf = arrow->PaddedWindow(0.0f, 0.5f, 0.0f, 1.0f);
 

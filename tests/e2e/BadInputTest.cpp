@@ -1380,5 +1380,6 @@ TEST_F(BadInputQuit, AButtonsScriptThatNeverReturns)
     int line = 0;
     for (std::string text; std::getline(lines, text) && text != "        while true do end";)
         ++line;
-    EndsOnAQuitRequest([this] { Press("MainMenu", "Help"); }, "scripts\\menu.lua:" + std::to_string(line + 1));
+    EndsOnAQuitRequest([this] { EXPECT_TRUE(Press("MainMenu", "Help")); },
+                       "scripts\\menu.lua:" + std::to_string(line + 1));
 }

@@ -92,22 +92,20 @@ TEST_F(BoardScreenTest, ANewProfileSailsToItsFirstLevelPlaysAMoveAndAsksBeforeLe
     ASSERT_NE(menu, nullptr);
     EXPECT_GE(menu->rect.x, 701);
     EXPECT_GE(menu->rect.y, 561);
-    Press("StageLayer_1", "Menu");
+    ASSERT_TRUE(Press("StageLayer_1", "Menu"));
     const std::string question = TopLayer();
     ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
     Frames(10);
     Picture("03_exit_confirmation");
-    ASSERT_NE(WidgetOf(question, "No"), nullptr);
-    Press(question, "No");
+    ASSERT_TRUE(Press(question, "No"));
     EXPECT_EQ(TopLayer(), "StageLayer_1");
 
     // Escape asks again; Yes leads to the menu.
     Key(SDLK_ESCAPE);
     Frames(2);
     ASSERT_EQ(TopLayer(), question);
-    ASSERT_NE(WidgetOf(question, "Yes"), nullptr);
     const int lives = gameInfo.getLives();
-    Press(question, "Yes");
+    ASSERT_TRUE(Press(question, "Yes"));
     Frames(kFadeFrames);
     EXPECT_EQ(TopLayer(), "MainMenu");
     EXPECT_GE(gameInfo.getLives(), 1);

@@ -184,7 +184,7 @@ TEST_P(CountryBoardsTest, TheFirstBoardWithItsTipSunBonusAndPause)
     const std::string question = TopLayer();
     ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
     Picture(prefix + "5_paused");
-    Press(question, "Yes");
+    ASSERT_TRUE(Press(question, "Yes"));
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
 
@@ -215,7 +215,7 @@ TEST_P(CountryBoardsTest, TheFirstBoardWithItsTipSunBonusAndPause)
         Frames(kFramesPerSecond / 2);
         const std::string leave = TopLayer();
         ASSERT_TRUE(leave == "ExitGame" || leave == "ExitGameNoLostLife") << leave;
-        Press(leave, "Yes");
+        ASSERT_TRUE(Press(leave, "Yes"));
         Frames(kFadeFrames);
         ASSERT_EQ(TopLayer(), "MainMenu");
     }

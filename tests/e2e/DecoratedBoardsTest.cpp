@@ -53,7 +53,7 @@ protected:
     {
         Key(SDLK_ESCAPE);
         Frames(kFramesPerSecond / 2);
-        Press(TopLayer(), "Yes");
+        ASSERT_TRUE(Press(TopLayer(), "Yes"));
         Frames(kFadeFrames);
     }
 };

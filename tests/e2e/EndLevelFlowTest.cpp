@@ -185,7 +185,7 @@ TEST_F(EndLevelFlowTest, ALevelWonALevelLostAndTheLastLifeLost)
     Picture("03_statistics");
 
     // Ok: the map, where the flag sails to the second level.
-    Press("Statistics", "Ok");
+    ASSERT_TRUE(Press("Statistics", "Ok"));
     Frames(kFadeFrames + 3 * kFramesPerSecond);
     ASSERT_EQ(TopLayer(), "Map");
     auto* map = WidgetOf<Map>("Map", "Map");
@@ -208,7 +208,7 @@ TEST_F(EndLevelFlowTest, ALevelWonALevelLostAndTheLastLifeLost)
     Frames(9 * kFramesPerSecond + 30);
     ASSERT_EQ(TopLayer(), "LoseLife");
     Picture("05_lost_life");
-    Press("LoseLife", "TryAgain");
+    ASSERT_TRUE(Press("LoseLife", "TryAgain"));
     Frames(kFadeFrames);
     board = PlayingBoard();
     ASSERT_NE(board, nullptr);
@@ -224,7 +224,7 @@ TEST_F(EndLevelFlowTest, ALevelWonALevelLostAndTheLastLifeLost)
     Frames(9 * kFramesPerSecond + 30);
     ASSERT_EQ(TopLayer(), "GameOver");
     Picture("06_game_over");
-    Press("GameOver", "ToMap");
+    ASSERT_TRUE(Press("GameOver", "ToMap"));
     Frames(kFadeFrames + 2 * kFramesPerSecond);
     ASSERT_EQ(TopLayer(), "Map");
     EXPECT_EQ(player.lives, 3);
@@ -261,7 +261,7 @@ TEST_F(EndLevelFlowTest, TheLastLevelOfACountryIsDrawnWholeUntilTheShield)
     FramesWithEveryPictureLoaded(2, [] { return true; }, "the statistics");
     Click(400, 300);
     FramesWithEveryPictureLoaded(1, [] { return true; }, "the statistics");
-    Press("Statistics", "Ok");
+    ASSERT_TRUE(Press("Statistics", "Ok"));
     FramesWithEveryPictureLoaded(2, [] { return true; }, "the hand-over");
     EXPECT_EQ(TopLayer(), "StageLayer_1");
     Picture("11_artefact_hand_over");

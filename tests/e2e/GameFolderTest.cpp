@@ -168,11 +168,19 @@ void GameFolderTest::Click(int x, int y)
     Frames(2);
 }
 
-void GameFolderTest::Press(const std::string& layer, const std::string& widget)
+Point GameFolderTest::Middle(const Widget& widget)
+{
+    return Point(widget.rect.x + widget.rect.w / 2, 600 - (widget.rect.y + widget.rect.h / 2));
+}
+
+::testing::AssertionResult GameFolderTest::Press(const std::string& layer, const std::string& widget)
 {
     const Widget* button = WidgetOf(layer, widget);
-    ASSERT_NE(button, nullptr) << layer << " " << widget;
-    Click(button->rect.x + button->rect.w / 2, 600 - (button->rect.y + button->rect.h / 2));
+    if (!button)
+        return ::testing::AssertionFailure() << "the layer " << layer << " has no widget " << widget;
+    const Point middle = Middle(*button);
+    Click(middle.x, middle.y);
+    return ::testing::AssertionSuccess();
 }
 
 void GameFolderTest::ThroughTheStatisticsPage()
@@ -183,7 +191,7 @@ void GameFolderTest::ThroughTheStatisticsPage()
     Frames(2 * kFramesPerSecond);
     Click(400, 300);
     Frames(kFramesPerSecond);
-    Press("Statistics", "Ok");
+    ASSERT_TRUE(Press("Statistics", "Ok"));
 }
 
 void GameFolderTest::Key(SDL_Keycode key)

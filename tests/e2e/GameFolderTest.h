@@ -7,6 +7,7 @@
 // beside the test's output, named by the test.
 
 #include "engine/platform/Application.h"
+#include "engine/util/Point.h"
 #include "gui/Widget.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -65,8 +66,11 @@ protected:
     void MouseButton(int x, int y, bool down);
     // Moves there, presses and releases, then lets two frames handle it.
     void Click(int x, int y);
-    // Clicks the middle of a layer's widget (a failure when it has none).
-    void Press(const std::string& layer, const std::string& widget);
+    // The middle of a widget on the 800 x 600 screen, y counted from the top.
+    static Point Middle(const Widget& widget);
+    // Clicks the middle of a layer's widget; a failure naming both when the
+    // layer has no such widget (nothing is clicked then).
+    [[nodiscard]] ::testing::AssertionResult Press(const std::string& layer, const std::string& widget);
     // From a won level's end text through the statistics page, shown whole
     // by a click, to its "Ok".
     void ThroughTheStatisticsPage();

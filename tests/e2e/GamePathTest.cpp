@@ -173,7 +173,7 @@ TEST_F(GamePathTest, SplashMenuProfileOptionsAndQuitAreKeptForTheNextStart)
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Profiles");
     Picture("04_profiles_empty");
-    Press("Profiles", "Back");
+    ASSERT_TRUE(Press("Profiles", "Back"));
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
     Click(620, 364);
@@ -245,7 +245,7 @@ TEST_F(GamePathTest, SplashMenuProfileOptionsAndQuitAreKeptForTheNextStart)
     ASSERT_EQ(TopLayer(), "QuitConfirm");
     Picture("09_quit_confirmation");
     ExpectTheScreenshotsInsideThePanel();
-    Press("QuitConfirm", "No");
+    ASSERT_TRUE(Press("QuitConfirm", "No"));
     ASSERT_EQ(TopLayer(), "MainMenu");
 
     // The options: each change applies at once.
@@ -276,7 +276,7 @@ TEST_F(GamePathTest, SplashMenuProfileOptionsAndQuitAreKeptForTheNextStart)
     ASSERT_EQ(TopLayer(), "MainMenu");
     Click(620, 468);
     ASSERT_EQ(TopLayer(), "QuitConfirm");
-    Press("QuitConfirm", "Yes");
+    ASSERT_TRUE(Press("QuitConfirm", "Yes"));
     EXPECT_FALSE(_app->running);
     Shutdown();
 
@@ -517,7 +517,7 @@ TEST_F(GamePathTest, TheWorldMapAndThePagesAfterALevelLeadFromOneLevelToTheNext)
     }
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Credits");
-    Press("Credits", "GoOn");
+    ASSERT_TRUE(Press("Credits", "GoOn"));
     Frames(kFadeFrames + 90);
     ASSERT_EQ(TopLayer(), "Map");
     EXPECT_FALSE(cleo.win);
@@ -677,7 +677,7 @@ TEST_F(GamePathTest, TheIdleMenuShowsTheGemsTheFishAndThenTheHiScores)
     Frames(60);
     EXPECT_FLOAT_EQ(g_menuIdleController.panel.timer, waiting);
     Picture("26_quit_question_with_screenshots");
-    Press("QuitConfirm", "No");
+    ASSERT_TRUE(Press("QuitConfirm", "No"));
     ASSERT_EQ(TopLayer(), "MainMenu");
     EXPECT_TRUE(g_menuIdleController.panel.idleClockRunning);
     EXPECT_LT(g_menuIdleController.panel.timer, 0.1f);
@@ -691,7 +691,7 @@ TEST_F(GamePathTest, ANameOfWideLettersStaysInsideEveryPlaceThatShowsIt)
 {
     PastTheSplashToTheMenu();
     ASSERT_EQ(TopLayer(), "MainMenu");
-    Press("MainMenu", "Profiles");
+    ASSERT_TRUE(Press("MainMenu", "Profiles"));
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Profiles");
     auto* box = WidgetOf<EditBox>("Profiles", "NewName");
@@ -795,7 +795,7 @@ TEST_F(GamePathTest, ANameOfWideLettersStaysInsideEveryPlaceThatShowsIt)
     EXPECT_EQ(differing, 0) << "the line under the title is drawn over the tip";
 
     // The greeting on the menu.
-    Press("Profiles", "Choose");
+    ASSERT_TRUE(Press("Profiles", "Choose"));
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
     Picture("31_menu_wide_name");

@@ -218,7 +218,7 @@ TEST_F(ScriptedPlayerTest, ANewProfilePlaysTheFirstLevelFromTheMenuToTheMap)
     Picture("04_statistics");
 
     // Ok: the map, where the flag sails on to the second level.
-    Press("Statistics", "Ok");
+    ASSERT_TRUE(Press("Statistics", "Ok"));
     Frames(kFadeFrames + 3 * kFramesPerSecond);
     ASSERT_EQ(TopLayer(), "Map");
     map = WidgetOf<Map>("Map", "Map");

@@ -51,12 +51,6 @@ protected:
         return board;
     }
 
-    // The middle of a widget on the screen, y counted from the top.
-    static Point Middle(const Widget& widget)
-    {
-        return Point(widget.rect.x + widget.rect.w / 2, 600 - (widget.rect.y + widget.rect.h / 2));
-    }
-
     // The first level's first lesson, up for a second.
     MessageBox* OpenFirstTip(GameField& board)
     {
@@ -210,15 +204,13 @@ TEST_F(TipsScreenTest, ATipBoxAnswersItsButtonAfterTheLeaveQuestionIsRefused)
     CheckBox* check = box->GetCheckBox();
     ASSERT_NE(button, nullptr);
     ASSERT_NE(check, nullptr);
-    ASSERT_NE(WidgetOf("StageLayer_1", "Menu"), nullptr);
 
     for (int round = 0; round < 2; ++round) {
-        Press("StageLayer_1", "Menu");
+        ASSERT_TRUE(Press("StageLayer_1", "Menu"));
         const std::string question = TopLayer();
         ASSERT_TRUE(question == "ExitGame" || question == "ExitGameNoLostLife") << question;
         Frames(kFramesPerSecond / 2);
-        ASSERT_NE(WidgetOf(question, "No"), nullptr);
-        Press(question, "No");
+        ASSERT_TRUE(Press(question, "No"));
         Frames(kFramesPerSecond / 2);
         ASSERT_EQ(TopLayer(), "StageLayer_1");
         ASSERT_TRUE(board->_isShowMessage) << "the tip is still up";

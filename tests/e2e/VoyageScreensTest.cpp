@@ -325,7 +325,7 @@ TEST_F(VoyageScreensTest, APlayerChosenAfterPlaySetsOutAtOnce)
     bo.firstMultIsShow = true;
     gameInfo.setActivePlayer("");
 
-    Press("MainMenu", "Play");
+    ASSERT_TRUE(Press("MainMenu", "Play"));
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Profiles");
     // The list names Ann first, selected; Bo's row is the next one down.
@@ -340,7 +340,7 @@ TEST_F(VoyageScreensTest, APlayerChosenAfterPlaySetsOutAtOnce)
     EXPECT_EQ(note->text, "Choose a player, or create a new one");
     Click(list->position.x, 600 - (list->position.y - list->step / 2));
     Picture("20_profiles_bo_chosen_after_play");
-    Press("Profiles", "Choose");
+    ASSERT_TRUE(Press("Profiles", "Choose"));
     EXPECT_EQ(gameInfo.getName(), "Bo");
     Frames(kFadeFrames);
     EXPECT_EQ(TopLayer(), "Map");
@@ -397,7 +397,7 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndTroysLastLevelEndsTheCycle)
     Click(400, 300);
     Frames(kFramesPerSecond);
     Picture("12_shield_with_troys_artefact");
-    Press("Shield", "ToMap");
+    ASSERT_TRUE(Press("Shield", "ToMap"));
 
     // On the way: the closing pages, moved by the story's controller.
     Frames(kFadeFrames);
@@ -419,7 +419,7 @@ TEST_F(VoyageScreensTest, TheTitleGoesOnByItselfAndTroysLastLevelEndsTheCycle)
     EXPECT_LT(roll->RollClock(), 1.5f) << "the roll starts again when the credits are shown";
     EXPECT_EQ(Caption("Credits", "GoOn"), "Continue");
     ReadTheCredits("16_credits");
-    Press("Credits", "GoOn");
+    ASSERT_TRUE(Press("Credits", "GoOn"));
 
     // The map of the next cycle: the island's title rises and the waypoints
     // of the won cycle go out; the profile starts again from Phoenicia.
@@ -492,7 +492,7 @@ TEST_F(VoyageScreensTest, TheCreditsRollFromTheHelpScreen)
     // rainbows take no time of any frame.
     EXPECT_EQ(GUI.getLayer("Credits"), nullptr);
 
-    Press("Help", "Credits");
+    ASSERT_TRUE(Press("Help", "Credits"));
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Credits");
     EXPECT_EQ(Caption("Credits", "GoOn"), "Back");
@@ -504,11 +504,11 @@ TEST_F(VoyageScreensTest, TheCreditsRollFromTheHelpScreen)
     Click(400, 300);
     Frames(2);
     EXPECT_EQ(TopLayer(), "Credits");
-    Press("Credits", "GoOn");
+    ASSERT_TRUE(Press("Credits", "GoOn"));
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Help");
     EXPECT_EQ(Caption("Help", "Back"), "Back");
-    Press("Help", "Back");
+    ASSERT_TRUE(Press("Help", "Back"));
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "MainMenu");
 
@@ -516,7 +516,7 @@ TEST_F(VoyageScreensTest, TheCreditsRollFromTheHelpScreen)
     Click(kHelpX, kHelpY);
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Help");
-    Press("Help", "Credits");
+    ASSERT_TRUE(Press("Help", "Credits"));
     Frames(kFadeFrames);
     ASSERT_EQ(TopLayer(), "Credits");
     EXPECT_EQ(WidgetOf<Credits>("Credits", "1Roll"), roll);

@@ -20,6 +20,9 @@ public:
     void Close();
     // Everything written to the file so far.
     std::string Text() const;
+    // The same as a browser shows it: each entry on a line of its own, the
+    // markup left out and the escaped characters read back.
+    std::string ShownText() const;
     const std::string& Path() const { return _path; }
 
 private:

@@ -27,9 +27,10 @@ protected:
     TempDir dir;
     ScopedLogFile logFile;
     void SetUp() override { OpenScriptState(); }
+    // How often the log shows the text, as its reader sees it.
     int Count(const std::string& needle)
     {
-        const std::string text = logFile.Text();
+        const std::string text = logFile.ShownText();
         int n = 0;
         for (auto pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1))
             ++n;
@@ -119,9 +120,7 @@ TEST_F(ScriptHostTest, NonStringErrorObjectGetsAFallbackText)
     ASSERT_TRUE(RunScriptString("function Raise() error({}) end"));
     const int top = lua_gettop(g_luaState);
     EXPECT_FALSE(CallScriptFunction("Raise"));
-    EXPECT_NE(logFile.Text().find("LUA Error calling [Raise] : </B></Font><Font Size = 1 Color = Black Face = Verdana>"
-                         "(error object is a table value)"),
-              std::string::npos);
+    EXPECT_EQ(Count("LUA Error calling [Raise] : (error object is a table value)\n"), 1) << logFile.ShownText();
     EXPECT_FALSE(RunScriptString("error(nil)"));
     EXPECT_EQ(lua_gettop(g_luaState), top);
 }
@@ -178,7 +177,7 @@ TEST_F(ScriptHostTest, AScriptThatRunsOnAfterARequestToEndIsStopped)
     ASSERT_NE(status, -1) << "the script still runs 10 s after the request";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 1) << "5 or 6: the script that caught its stop ran to its end";
-    EXPECT_EQ(Count("[string &quot;while true do end&quot;]:1: the game is ending, and this script, still running, "
+    EXPECT_EQ(Count("[string \"while true do end\"]:1: the game is ending, and this script, still running, "
                     "was stopped"),
               1);
     EXPECT_EQ(Count("went on after it was stopped; the game ends now, without its shut-down."), 1);
@@ -188,8 +187,7 @@ TEST_F(ScriptHostTest, AFunctionOutOfMemoryFailsItsScriptInLuasWords)
 {
     luabind::module(g_luaState)[luabind::def("AllocateTooMuch", +[] { throw std::bad_alloc(); })];
     EXPECT_FALSE(RunScriptString("AllocateTooMuch()"));
-    EXPECT_EQ(Count("LUA ERROR : </B></Font><Font Size = 1 Color = Black Face = Verdana>not enough memory</Font>"), 1)
-        << logFile.Text();
+    EXPECT_EQ(Count("LUA ERROR : not enough memory\n"), 1) << logFile.ShownText();
 }
 
 // A script's dofile and loadfile read a file as RunScriptFile does: a FIFO

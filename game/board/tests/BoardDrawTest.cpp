@@ -563,7 +563,10 @@ TEST_F(BoardDrawTest, AnArtefactPieceIsCentredOnItsCellWithItsOwnPictureGlowingA
     const int cy = 220;
     struct Case {
         float glow;
-        int reach; // the piece's own picture added, scaled: 22 times the glow
+        // How far out the green reaches: the glow, the piece's picture
+        // scaled by it, reaches 22 times the glow; without a glow, the
+        // piece's own square reaches 22.
+        int reach;
     };
     for (const Case& c : {Case{0.0f, 22}, Case{2.0f, 44}, Case{3.0f, 66}}) {
         SCOPED_TRACE(c.glow);
@@ -919,14 +922,12 @@ TEST_F(BoardDrawTest, AVanishedBoardStaysEmptyUntilItAppearsAgain)
     };
     for (const Case& c : {Case{1.0f / 0.38f + 0.1f, 0}, Case{0.5f, 3}}) {
         SCOPED_TRACE(c.run);
-        auto* vanish = new FieldAppearance(0.38f, FieldAppearance::kFromCentre, &board, 1);
-        for (float t = 0.0f; t < c.run && !vanish->IsFinished(); t += 0.05f)
-            vanish->Update(0.05f);
-        delete vanish;
-        if (c.shown > 0) // cut short: the cells are face-on again
-            for (auto& column : board._cellFade)
-                for (int& v : column)
-                    v = 255;
+        board.AddController(new FieldAppearance(0.38f, FieldAppearance::kFromCentre, &board, 1));
+        Frames(c.run);
+        // Cut short as a new level's view or load cuts it, when it still runs.
+        board.StopController("FieldAppearance");
+        Frames(kFrameStep);
+        ASSERT_FALSE(board._isVanishing);
         EXPECT_EQ(squaresShown(), c.shown);
     }
     auto* vanish = new FieldAppearance(0.38f, FieldAppearance::kFromCentre, &board, 1);

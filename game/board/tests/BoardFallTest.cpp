@@ -9,6 +9,7 @@
 #include "game/board/SquareFall.h"
 #include "game/state/GameInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,7 +132,9 @@ protected:
 
 TEST_F(TrashTest, NoMusorInTheFirstCycleLaterOneAnAttemptWithinTheAllowance)
 {
-    // One attempt each: a help board's refill ends at its first.
+    // The game's own refill, one column: two new squares running never take
+    // the same colour, so its first attempt never makes a line and is the
+    // one kept.
     const struct {
         int cycle;
         int onBoard;
@@ -139,16 +142,18 @@ TEST_F(TrashTest, NoMusorInTheFirstCycleLaterOneAnAttemptWithinTheAllowance)
     } cases[] = {{1, 0, 0}, {2, 0, 1}, {3, 2, 3}, {3, 3, 4}, {9, 4, 4}};
     for (const auto& c : cases) {
         ActivePlayer().cycle = c.cycle;
-        Layout layout = Empty(6, 6);
+        Layout layout = Empty(1, 6);
         for (int i = 0; i < c.onBoard; ++i)
-            layout[5][static_cast<std::size_t>(i)] = 0xD0;
+            layout[static_cast<std::size_t>(5 - i)][0] = 0xD0;
         GameField& board = MakeLaidOutBoard(layout, "Cycle" + std::to_string(c.cycle) + "_" + std::to_string(c.onBoard));
+        ASSERT_FALSE(board._isHelpMode);
         board._musorStep = 1; // every new square would be musor
         board._qMusor = 7;
-        board._isHelpMode = true;
         board.PlanRefill(false);
         const std::vector<int> planned = PlannedInDrawOrder(board);
         EXPECT_EQ(std::count(planned.begin(), planned.end(), 0xD0), c.planned) << c.cycle << " " << c.onBoard;
+        EXPECT_TRUE(std::all_of(planned.begin(), planned.end(), [](int kind) { return kind >= 0; }))
+            << c.cycle << " " << c.onBoard;
         EXPECT_EQ(board._musorStep, c.planned > c.onBoard ? 7 : 1) << c.cycle << " " << c.onBoard;
     }
 }
