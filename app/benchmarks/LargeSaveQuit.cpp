@@ -14,6 +14,7 @@
 //
 //   large_save_quit [profiles] [runs]
 
+#include "app/benchmarks/BuiltGameProcess.h"
 #include "engine/util/FileSystem.h"
 #include "game/state/GameInfoFile.h"
 #include "game/state/LevelMapFile.h"
@@ -22,7 +23,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,27 +34,8 @@
 
 namespace {
 
+using namespace benchmarks;
 using Clock = std::chrono::steady_clock;
-
-std::string FromEnvironment(const char* name, const char* otherwise)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? value : otherwise;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-double LoadAverage()
-{
-    double load[1] = {0.0};
-    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
-}
 
 // A running process's peak resident memory so far, in MB; -1 when it cannot
 // be read.
@@ -73,23 +54,6 @@ std::size_t Count(const std::string& text, const std::string& what)
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
         ++count;
     return count;
-}
-
-pid_t StartGame(const std::string& program, const std::string& folder, const std::string& dataHome)
-{
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    if (chdir(folder.c_str()) != 0)
-        _exit(97);
-    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    setenv("SDL_VIDEODRIVER", FromEnvironment("SDL_VIDEODRIVER", "offscreen").c_str(), 1);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, 1);
-    dup2(quiet, 2);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(98);
 }
 
 } // namespace
@@ -144,7 +108,8 @@ int main(int argc, char** argv)
     for (int run = 1; run <= runs && !failed; ++run) {
         std::filesystem::remove(log);
         const auto launched = Clock::now();
-        const pid_t pid = StartGame(program, folder, dataHome);
+        const pid_t pid = StartBuiltGame(program, folder, dataHome,
+                                         {{"SDL_VIDEODRIVER", FromEnvironment("SDL_VIDEODRIVER", "offscreen")}});
         while (ReadFile(log).find("Start main loop") == std::string::npos &&
                Clock::now() - launched < std::chrono::minutes(5) && waitpid(pid, nullptr, WNOHANG) == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -15,6 +15,8 @@
 //   menu_benchmarks [--busy N]      offscreen
 //   xvfb-run -a -s "-screen 0 1024x768x24" env SDL_VIDEODRIVER=x11 menu_benchmarks [--busy N]
 
+#include "app/benchmarks/BuiltGameProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,7 +25,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -33,6 +34,7 @@
 
 namespace {
 
+using namespace benchmarks;
 using Clock = std::chrono::steady_clock;
 
 // The menu is put up at the middle of a fade: the fade's second half and a
@@ -51,14 +53,6 @@ struct MenuRun {
     double peakMegabytes = 0.0;
     double shutdownMilliseconds = 0.0;
 };
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct ProcessTimes {
     bool running = false;
@@ -109,42 +103,19 @@ std::uint64_t FramesShown(int counterFile)
     return ReadCounter(counterFile, kFramesShownAt);
 }
 
-double LoadAverage()
-{
-    double load[1] = {0.0};
-    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
-}
-
 bool StillRunning(pid_t pid)
 {
     return kill(pid, 0) == 0 && ReadFile("/proc/" + std::to_string(pid) + "/stat").find(") Z") == std::string::npos;
 }
 
-std::string FromEnvironment(const char* name, const char* otherwise)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? value : otherwise;
-}
-
 pid_t StartGame(const std::string& dataHome, const std::string& counterPath)
 {
-    const std::string program = FromEnvironment("VELMORA_BINARY", VELMORA_BINARY);
-    const std::string folder = FromEnvironment("VELMORA_GAME_DIR", VELMORA_GAME_DIR) + "/data";
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    if (chdir(folder.c_str()) != 0)
-        _exit(97);
-    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
     const std::string preloaded = FromEnvironment("LD_PRELOAD", "");
-    setenv("LD_PRELOAD", (std::string(VELMORA_SWAP_COUNTER_LIBRARY) + (preloaded.empty() ? "" : " " + preloaded)).c_str(), 1);
-    setenv("VELMORA_SWAP_COUNTER", counterPath.c_str(), 1);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, 1);
-    dup2(quiet, 2);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(98);
+    return StartBuiltGame(FromEnvironment("VELMORA_BINARY", VELMORA_BINARY),
+                          FromEnvironment("VELMORA_GAME_DIR", VELMORA_GAME_DIR) + "/data", dataHome,
+                          {{"LD_PRELOAD", std::string(VELMORA_SWAP_COUNTER_LIBRARY) +
+                                              (preloaded.empty() ? "" : " " + preloaded)},
+                           {"VELMORA_SWAP_COUNTER", counterPath}});
 }
 
 MenuRun RunStillMainMenu(std::chrono::seconds measured)

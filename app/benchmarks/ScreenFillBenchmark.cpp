@@ -21,6 +21,7 @@
 // none is named).
 
 #include "app/GameFrameServices.h"
+#include "app/benchmarks/BuiltGameProcess.h"
 #include "app/benchmarks/InProcessGame.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
@@ -53,6 +54,8 @@
 
 namespace {
 
+using benchmarks::LoadAverage;
+
 constexpr int kFramesPerSecond = 60;
 constexpr int kFadeFrames = 75;
 constexpr double kScreenPixels = 800.0 * 600.0;
@@ -81,12 +84,6 @@ double ProcessCpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double LoadAverage()
-{
-    double load[1] = {0.0};
-    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
 }
 
 double SecondsOf(const timeval& t)
