@@ -4,6 +4,7 @@
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/FileSystem.h"
 
+#include <luabind/luabind.hpp>
 #include <luabind/exception_handler.hpp>
 
 #include <cstdlib>

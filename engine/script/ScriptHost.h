@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <lua.hpp>
-#include <luabind/luabind.hpp>
 
 extern lua_State* g_luaState;
 
@@ -60,25 +59,28 @@ bool RunScriptString(const std::string& text);
 std::string ScriptErrorText(lua_State* L, int index);
 
 // One call of a global script function by name, performed at most once.
-// Failures log "LUA Error calling [name]".
+// Failures log "LUA Error calling [name]". A call whose argument is a bound
+// class's object is in ScriptObjectCall.h, with the binding library.
 class ScriptFunctionCall {
 public:
     explicit ScriptFunctionCall(std::string name) : _name(std::move(name)) {}
 
-    bool Call() { return Invoke([](lua_State*) { return 0; }); }
+    bool Call() { return CallPushing([](lua_State*) { return 0; }); }
 
-    template <typename Arg>
-    bool Call(const Arg& argument)
+    bool Call(lua_Number number)
     {
-        return Invoke([&argument](lua_State* L) {
-            luabind::object(L, argument).push(L);
+        return CallPushing([number](lua_State* L) {
+            lua_pushnumber(L, number);
             return 1;
         });
     }
 
-private:
+    // Calls the function with what push puts on the stack; push returns how
+    // many values it pushed, and may throw.
     template <typename PushArguments>
-    bool Invoke(PushArguments push);
+    bool CallPushing(PushArguments push);
+
+private:
     bool Finish(lua_State* L, int top, int argumentCount);
     void LogFailure(const std::string& text) const;
 
@@ -87,7 +89,7 @@ private:
 };
 
 template <typename PushArguments>
-bool ScriptFunctionCall::Invoke(PushArguments push)
+bool ScriptFunctionCall::CallPushing(PushArguments push)
 {
     if (_done || !g_luaState)
         return false;
@@ -115,8 +117,7 @@ inline bool CallScriptFunction(const std::string& name)
 {
     return ScriptFunctionCall(name).Call();
 }
-template <typename Arg>
-bool CallScriptFunction(const std::string& name, const Arg& argument)
+inline bool CallScriptFunction(const std::string& name, lua_Number number)
 {
-    return ScriptFunctionCall(name).Call(argument);
+    return ScriptFunctionCall(name).Call(number);
 }

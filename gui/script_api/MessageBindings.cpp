@@ -1,6 +1,6 @@
 #include "gui/script_api/MessageBindings.h"
 
-#include "engine/script/ScriptHost.h"
+#include "engine/script/ScriptObjectCall.h"
 #include "gui/Message.h"
 
 #include <luabind/luabind.hpp>
@@ -29,5 +29,5 @@ void RegisterMessageBindings(lua_State* L)
 
 bool CallScriptFunctionWithMessage(const std::string& function, const Message& message)
 {
-    return CallScriptFunction(function, message);
+    return CallScriptFunctionWithObject(function, message);
 }

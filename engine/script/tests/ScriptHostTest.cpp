@@ -7,6 +7,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <luabind/luabind.hpp>
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
 // Messages, variable sets and widgets as scripts see them.
 
-#include "engine/script/ScriptHost.h"
+#include "engine/script/ScriptObjectCall.h"
 #include "gui/Widget.h"
 #include "tests/support/BoundScriptState.h"
 
@@ -59,7 +59,7 @@ TEST_F(MessageScriptTest, HandlerGetsTheMessageWithItsVariables)
         "end\n"));
     Message message("Play", "press");
     message.getVariables().setString("who", "button");
-    EXPECT_TRUE(ScriptFunctionCall("handle").Call(message));
+    EXPECT_TRUE(CallScriptFunctionWithObject("handle", message));
     EXPECT_EQ(LuaString("seen"), "Play/press/button/1");
 }
 
