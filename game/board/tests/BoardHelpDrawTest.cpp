@@ -4,6 +4,7 @@
 
 #include "PlayFixture.h"
 
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "game/screens/Help.h"
 #include "gui/Message.h"
