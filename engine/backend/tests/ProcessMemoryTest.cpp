@@ -28,6 +28,16 @@ constexpr int kFrames = 20;
 static_assert(kBlock < backend::kMappedBlockSize, "the frame's blocks come from the heap");
 static_assert(kBlock * kBlocks < backend::kKeptHeapTop, "the frame's churn fits what the heap keeps");
 
+// A block as a picture takes it. An optimising compiler drops a malloc whose
+// block nobody reads, and its free with it: the block's address goes to an
+// empty asm statement that, for all the compiler knows, reads it.
+void* Take(std::size_t size)
+{
+    void* const block = std::malloc(size);
+    asm volatile("" : : "r"(block) : "memory");
+    return block;
+}
+
 char* HeapTop()
 {
     return static_cast<char*>(sbrk(0));
@@ -105,12 +115,12 @@ TEST(ProcessMemoryTest, LargeBlocksAreMappedAndGoBackWhenFreed)
         // A large decoded picture, freed, then a smaller one: the C library
         // would otherwise raise its threshold to the first one's size when
         // it is freed, and take the next from the heap.
-        void* picture = std::malloc(4 * backend::kMappedBlockSize);
+        void* picture = Take(4 * backend::kMappedBlockSize);
         int failed = Check(mallinfo2().hblks == mappedBefore + 1, "the first picture is mapped");
         std::free(picture);
         failed += Check(mallinfo2().hblks == mappedBefore, "the first picture is given back");
         char* const top = HeapTop();
-        picture = std::malloc(backend::kMappedBlockSize + 4096);
+        picture = Take(backend::kMappedBlockSize + 4096);
         failed += Check(mallinfo2().hblks == mappedBefore + 1, "the next picture is mapped too");
         failed += Check(HeapTop() == top, "the next picture does not grow the heap");
         std::free(picture);
