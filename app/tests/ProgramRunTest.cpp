@@ -96,15 +96,18 @@ protected:
     }
 
     // Waits until the log shows the main loop running; false after a minute.
-    bool WaitForMainLoop()
+    // Whether the log holds text within a minute.
+    bool WaitForLog(const std::string& text)
     {
         for (int i = 0; i < 1200; ++i) {
-            if (Log().find("Start main loop") != std::string::npos)
+            if (Log().find(text) != std::string::npos)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
     }
+
+    bool WaitForMainLoop() { return WaitForLog("Start main loop"); }
 
     std::string Log() { return ReadTextFile(appData + "/log.htm"); }
 };
@@ -251,8 +254,7 @@ TEST_F(ProgramRunTest, ASecondCopyBringsTheRunningWindowToTheFrontAndLeaves)
     // The running copy brings its window to the front; the second one
     // writes nothing into the log.
     const std::string front = "Another start of the game brought this window to the front";
-    for (int i = 0; i < 200 && Log().find(front) == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitForLog(front);
     const std::string after = Log();
     EXPECT_EQ(after.substr(0, before.size()), before);
     EXPECT_NE(after.find(front, before.size()), std::string::npos);
@@ -340,6 +342,9 @@ TEST_F(ProgramRunTest, AGameStartedWithItsStandardStreamsClosedIsStillFoundByASe
 
         const std::string errors = game.File("stderr.txt");
         const int status = WaitOrKill(Start(errors), std::chrono::seconds(20));
+        // The running copy takes the request at its next frame: it is asked
+        // to end only once it has.
+        const bool broughtToFront = WaitForLog("Another start of the game brought this window to the front");
         const bool firstLives = waitpid(first, nullptr, WNOHANG) == 0;
         kill(first, SIGTERM);
         const int firstStatus = WaitOrKill(first, std::chrono::seconds(60));
@@ -353,7 +358,7 @@ TEST_F(ProgramRunTest, AGameStartedWithItsStandardStreamsClosedIsStillFoundByASe
         EXPECT_TRUE(firstLives);
         ASSERT_NE(firstStatus, -1);
         EXPECT_TRUE(WIFEXITED(firstStatus));
-        EXPECT_NE(Log().find("Another start of the game brought this window to the front"), std::string::npos);
+        EXPECT_TRUE(broughtToFront);
     }
 }
 
