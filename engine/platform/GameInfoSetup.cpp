@@ -318,6 +318,7 @@ struct BackupAside {
     std::string path;      // where it lies now; empty when nothing was moved
     std::string what;      // "damaged backup", "backup of version 1"
     std::string cannotOpen; // why it cannot be opened now; empty when it can
+    int cannotOpenError = 0;
 };
 
 // The backup put in place of the live copy when it reads as a current save.
@@ -335,6 +336,7 @@ bool RestoreBackup(const std::string& livePath, int requiredVersion, BackupAside
         return false;
     if (CannotBeOpened(status.read)) {
         aside->cannotOpen = WhyItCannotBeOpened(backup, status.read);
+        aside->cannotOpenError = status.read.error;
         LogError("GameInfo.xml", "Can't open " + backup + ": it " + aside->cannotOpen + "; it is left as it is");
         return false;
     }
@@ -371,6 +373,24 @@ std::string BackupLeftAlone(const std::string& livePath, const BackupAside& asid
     return "its backup " + ResolvePath(livePath) + ".bak " + aside.cannotOpen +
            ". The game starts without its profiles and saves nothing in this run, so that the backup is not "
            "written over; once it can be opened, the game takes it.";
+}
+
+// A save the start left as it is because it could not be opened, and the
+// live copy's path it belongs to. The run saves nothing over that live copy,
+// even once the file can be opened: the player was told so, and a save of
+// the run's profiles made then would be taken for the newest save at the
+// next start and later copied over the backup.
+struct SaveLeftAlone {
+    std::string live;
+    std::string file;
+    int error = 0;
+};
+SaveLeftAlone g_saveLeftAlone;
+
+GameInfoSetupResult LeaveAlone(const std::string& livePath, const std::string& file, int error)
+{
+    g_saveLeftAlone = {livePath, file, error};
+    return GameInfoSetupResult::LeftUnreadable;
 }
 
 void LogUtf8Save(const std::string& path, const XmlLoadStatus& status)
@@ -410,6 +430,7 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
     TiXmlDocument& live = kept ? *kept : own;
 
     ReadRecord(livePath);
+    g_saveLeftAlone = SaveLeftAlone();
     XmlLoadStatus status;
     const bool parsed = LoadSave(livePath, live, status);
 
@@ -420,7 +441,7 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
             return GameInfoSetupResult::RestoredBackup;
         if (!aside.cannotOpen.empty()) {
             TellPlayerOnceShown("Error!", "GameInfo.xml is missing, and " + BackupLeftAlone(livePath, aside));
-            return GameInfoSetupResult::LeftUnreadable;
+            return LeaveAlone(livePath, ResolvePath(livePath) + ".bak", aside.cannotOpenError);
         }
         if (!aside.path.empty())
             TellPlayerOnceShown("Error!", "GameInfo.xml is missing and its backup cannot be used: the game starts "
@@ -441,7 +462,7 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
                                           ". The game starts without its profiles and saves nothing in this run, "
                                           "so that the save is not written over; once it can be opened, the game "
                                           "reads it again.");
-        return GameInfoSetupResult::LeftUnreadable;
+        return LeaveAlone(livePath, livePath, status.read.error);
     }
 
     const SavedGameInfo state = parsed ? CheckGameInfoDocument(live, requiredVersion) : SavedGameInfo::Damaged;
@@ -499,7 +520,7 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
         // backup out of play for good, and the player never heard of it.
         TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why + ") and is kept as\n" + broken +
                                           "\nand " + BackupLeftAlone(livePath, aside));
-        return GameInfoSetupResult::LeftUnreadable;
+        return LeaveAlone(livePath, ResolvePath(livePath) + ".bak", aside.cannotOpenError);
     }
     // Nothing of the player's is left in play: the player hears where it is.
     TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why +
@@ -514,6 +535,14 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
 bool SaveGameInfoText(const std::string& text, std::size_t profiles, const std::string& livePath,
                       std::string* fileAtFault)
 {
+    if (!g_saveLeftAlone.live.empty() && g_saveLeftAlone.live == livePath) {
+        LogError("GameInfo.xml", "Not saved: " + g_saveLeftAlone.file +
+                                     " could not be opened at the start, and this run does not save over it");
+        if (fileAtFault)
+            *fileAtFault = g_saveLeftAlone.file;
+        errno = g_saveLeftAlone.error != 0 ? g_saveLeftAlone.error : EIO;
+        return false;
+    }
     const SaveOnDisk previous = Examine(livePath);
     if (previous.state == SaveOnDisk::State::Unopenable) {
         // It may be a good save that cannot be opened now: never written over.

@@ -504,9 +504,16 @@ TEST_F(GameInfoSetupTest, ABackupThatCannotBeOpenedIsTakenOnceItCanBe)
         EXPECT_EQ(atFault, live + ".bak") << damaged;
         EXPECT_FALSE(PathExists(live)) << damaged;
 
-        // The next start, the backup readable again.
+        // Made readable while the run goes on: the run still saves nothing,
+        // or its profiles would be taken for the newest save.
         std::filesystem::permissions(live + ".bak", std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::owner_write);
+        atFault.clear();
+        EXPECT_FALSE(SaveGameInfoFile(fresh, live, &atFault)) << damaged;
+        EXPECT_EQ(atFault, live + ".bak") << damaged;
+        EXPECT_FALSE(PathExists(live)) << damaged;
+
+        // The next start.
         EXPECT_EQ(ReadTextFile(live + ".bak"), backup) << damaged;
         EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::RestoredBackup) << damaged;
         EXPECT_TRUE(Holds(live, "backup")) << damaged;
