@@ -72,12 +72,14 @@ void HtmlLog::AppendFragments(std::initializer_list<std::string> fragments)
 {
     if (_path.empty())
         return;
-    const int fd = ::open(_path.c_str(), kLogOpenFlags | O_APPEND, 0644);
-    if (fd < 0)
-        return; // a log that cannot be written never fails its caller
+    // Put together before the file is opened: running out of memory here
+    // leaves no descriptor open.
     std::string entry;
     for (const std::string& fragment : fragments)
         entry += fragment;
+    const int fd = ::open(_path.c_str(), kLogOpenFlags | O_APPEND, 0644);
+    if (fd < 0)
+        return; // a log that cannot be written never fails its caller
     for (std::size_t written = 0; written < entry.size();) {
         const ssize_t n = ::write(fd, entry.data() + written, entry.size() - written);
         if (n < 0 && errno == EINTR)
@@ -90,64 +92,66 @@ void HtmlLog::AppendFragments(std::initializer_list<std::string> fragments)
     _written = true;
 }
 
+namespace {
+
+// The log never fails its caller: an entry that runs out of memory while it
+// is put together is left out.
+template <typename Append>
+void LeftOutShortOfMemory(Append append) noexcept
+{
+    try {
+        append();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+} // namespace
+
 // Texts go in escaped, never as they stand: a script's or a player's text
 // written raw into an HTML file could carry markup and script of its own.
 void HtmlLog::Write(const std::string& text, const std::string& colour)
 {
-    try {
+    LeftOutShortOfMemory([&] {
         AppendFragments(
             {CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
-    } catch (const std::bad_alloc&) {
-        // Left out: the log never fails its caller.
-    }
+    });
 }
 
 void HtmlLog::WriteError(const std::string& source, const std::string& text)
 {
-    try {
+    LeftOutShortOfMemory([&] {
         AppendFragments({CurrentTimeStamp(), "<B><Font Size = 1 Color = Red Face = Verdana>", HtmlEscape(source), " : ",
                          "</B></Font>", "<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
-    } catch (const std::bad_alloc&) {
-        // Left out: the log never fails its caller.
-    }
+    });
 }
 
 void HtmlLog::WriteLabeled(const std::string& label, const std::string& colour, const std::string& text)
 {
-    try {
+    LeftOutShortOfMemory([&] {
         AppendFragments({CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", HtmlEscape(label),
                          " : ", "</Font>", "<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
-    } catch (const std::bad_alloc&) {
-        // Left out: the log never fails its caller.
-    }
+    });
 }
 
 void HtmlLog::WritePlain(const std::string& text)
 {
-    try {
+    LeftOutShortOfMemory([&] {
         AppendFragments({"<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
-    } catch (const std::bad_alloc&) {
-        // Left out: the log never fails its caller.
-    }
+    });
 }
 
 void HtmlLog::Append(const std::string& text)
 {
-    try {
+    LeftOutShortOfMemory([&] {
         AppendFragments({text});
-    } catch (const std::bad_alloc&) {
-        // Left out: the log never fails its caller.
-    }
+    });
 }
 
 void HtmlLog::Close()
 {
-    try {
-        if (_written)
-            AppendFragments({"</Font> </P> </Body> </Html>"});
-    } catch (const std::bad_alloc&) {
-        // No footer: a browser reads the log without it.
-    }
+    // Without its footer, a browser reads the log all the same.
+    if (_written)
+        LeftOutShortOfMemory([&] { AppendFragments({"</Font> </P> </Body> </Html>"}); });
     _written = false;
     _path.clear();
 }
