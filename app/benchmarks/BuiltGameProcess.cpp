@@ -1,5 +1,6 @@
 #include "app/benchmarks/BuiltGameProcess.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -32,6 +33,12 @@ pid_t StartBuiltGame(const std::string& program, const std::string& folder, cons
                      const std::vector<std::pair<std::string, std::string>>& environment)
 {
     const pid_t pid = fork();
+    if (pid < 0) {
+        // No child to measure; a pid of -1 handed on would signal every
+        // process of the user.
+        std::perror("fork");
+        std::exit(1);
+    }
     if (pid != 0)
         return pid;
     if (chdir(folder.c_str()) != 0)

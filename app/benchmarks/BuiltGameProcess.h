@@ -22,7 +22,7 @@ double LoadAverage();
 
 // Starts program in folder with its save folder under dataHome, no sound
 // device, its standard output and error thrown away, and each of environment
-// set. Returns the child's pid, or -1 when there is no child. A child that
+// set. Returns the child's pid; ends the program when there is no child. A child that
 // cannot enter folder ends with status 97, one that cannot run program 98.
 pid_t StartBuiltGame(const std::string& program, const std::string& folder, const std::string& dataHome,
                      const std::vector<std::pair<std::string, std::string>>& environment);

@@ -110,14 +110,20 @@ int main(int argc, char** argv)
         const auto launched = Clock::now();
         const pid_t pid = StartBuiltGame(program, folder, dataHome,
                                          {{"SDL_VIDEODRIVER", FromEnvironment("SDL_VIDEODRIVER", "offscreen")}});
+        int early = 0;
+        pid_t ended = 0;
         while (ReadFile(log).find("Start main loop") == std::string::npos &&
-               Clock::now() - launched < std::chrono::minutes(5) && waitpid(pid, nullptr, WNOHANG) == 0)
+               Clock::now() - launched < std::chrono::minutes(5) && (ended = waitpid(pid, &early, WNOHANG)) == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const double toLoop = std::chrono::duration<double>(Clock::now() - launched).count();
         if (ReadFile(log).find("Start main loop") == std::string::npos) {
-            std::fprintf(stderr, "run %d: the main loop never started\n", run);
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
+            if (ended == pid) {
+                std::fprintf(stderr, "run %d: the program ended with status %d before its main loop\n", run, early);
+            } else {
+                std::fprintf(stderr, "run %d: the main loop never started\n", run);
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
             failed = true;
             break;
         }
