@@ -23,7 +23,6 @@
 #include <SDL2/SDL.h>
 #include <tinyxml.h>
 
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -173,7 +172,7 @@ namespace {
 
 void TellBeforeTheStart(const std::string& text)
 {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    backend::WriteStandardErrorLine(text);
     if (backend::InitVideo())
         backend::ShowMessageBox(g_productTitle, text);
 }
@@ -196,8 +195,8 @@ int ReportForeignLockHolder(const std::string& lockFile, int holder)
 int ReportRunningCopy(int holder)
 {
     if (backend::AskToComeToFront(holder)) {
-        std::fprintf(stderr, "%s is already running (process %d): its window is brought to the front.\n",
-                     g_productTitle.c_str(), holder);
+        backend::WriteStandardErrorLine(g_productTitle + " is already running (process " + std::to_string(holder) +
+                                        "): its window is brought to the front.");
         return 0;
     }
     TellBeforeTheStart(g_productTitle + " is already running. Close it before starting it again.");

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -97,6 +98,19 @@ void WriteStandardError(const char* bytes, std::size_t size) noexcept
     const int savedErrno = errno;
     Write(bytes, size);
     errno = savedErrno;
+}
+
+void WriteStandardErrorLine(const std::string& text) noexcept
+{
+    char line[4096];
+    if (text.size() + 1 > sizeof line) {
+        WriteStandardError(text.data(), text.size());
+        WriteStandardError("\n", 1);
+        return;
+    }
+    std::memcpy(line, text.data(), text.size());
+    line[text.size()] = '\n';
+    WriteStandardError(line, text.size() + 1);
 }
 
 } // namespace backend

@@ -7,6 +7,7 @@
 // log as well.
 
 #include <cstddef>
+#include <string>
 
 namespace backend {
 
@@ -23,5 +24,9 @@ void KeepStandardStreamsFromBlocking();
 // when the stream cannot take them now they are dropped (a pipe takes a
 // line of up to 4096 bytes whole or not at all).
 void WriteStandardError(const char* bytes, std::size_t size) noexcept;
+
+// The text and a newline, written as WriteStandardError writes: in one write
+// when the line fits a pipe's whole write.
+void WriteStandardErrorLine(const std::string& text) noexcept;
 
 } // namespace backend

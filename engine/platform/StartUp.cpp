@@ -2,6 +2,7 @@
 
 #include "engine/backend/MessageBox.h"
 #include "engine/backend/Process.h"
+#include "engine/backend/StandardStreams.h"
 #include "engine/backend/Window.h"
 #include "engine/platform/LogoWidget.h"
 #include "engine/platform/HtmlLog.h"
@@ -9,7 +10,6 @@
 #include "engine/util/FileSystem.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -58,7 +58,7 @@ int ReportSaveFolderFailure(const SaveFolderFailure& failure)
     const std::string text = "The game cannot use its save folder " + failure.path + ": " +
                              std::strerror(failure.error) +
                              ". Your profiles and progress are kept there; check that the folder can be written.";
-    std::fprintf(stderr, "%s\n", text.c_str());
+    backend::WriteStandardErrorLine(text);
     // Nothing has started the display yet: a player who started the game
     // from the desktop would otherwise see nothing at all.
     if (backend::InitVideo())
