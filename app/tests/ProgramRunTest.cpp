@@ -279,10 +279,12 @@ TEST_F(ProgramRunTest, ALockFileHeldByAnotherProgramIsToldAndThatProgramIsLeftAl
         std::function<pid_t()> fork;
         // How the game names the holder after its process id.
         const char* named;
+        // Whether the lock file's line names the holder as the game.
+        bool lineNamesIt;
     };
     const Case cases[] = {
         {"a program that locks the file as the game does",
-         [&] { return ForkLockHolder([&] { return TakeRecordLock(lockFile); }); }, ", \""},
+         [&] { return ForkLockHolder([&] { return TakeRecordLock(lockFile); }); }, ", \"", false},
         {"a program whose process id the game's line names",
          [&] {
              return ForkLockHolderRunningSleep([&] {
@@ -292,11 +294,14 @@ TEST_F(ProgramRunTest, ALockFileHeldByAnotherProgramIsToldAndThatProgramIsLeftAl
                  return TakeRecordLock(lockFile);
              });
          },
-         ", \"sleep\")"},
+         ", \"sleep\")", true},
     };
     for (const Case& c : cases) {
         const pid_t other = c.fork();
         ASSERT_GT(other, 0) << c.what;
+        if (c.lineNamesIt) {
+            ASSERT_EQ(ReadTextFile(lockFile), "Velmora Ascendant, process " + std::to_string(other) + "\n") << c.what;
+        }
         const std::string errors = game.File("stderr.txt");
         const int status = WaitOrKill(Start(errors), std::chrono::seconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
