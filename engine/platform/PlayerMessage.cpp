@@ -129,15 +129,16 @@ void TellPlayerOutOfMemory(const char* title, const char* text) noexcept
     Print(title, text);
     try {
         LogError(title, text);
-    } catch (const std::bad_alloc&) {
-        // The line on standard error has to do.
+    } catch (...) {
+        // The line on standard error has to do: nothing may end the
+        // program here before its own clean end.
     }
     try {
         Shown().push_back({title, text});
         // Before the game's window, the box needs the display opened.
         backend::InitVideo();
         ShowBox(title, text);
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
         // No box to be had.
     }
 }

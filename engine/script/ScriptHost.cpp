@@ -19,7 +19,6 @@ namespace {
 // functions give theirs.
 constexpr char kOutOfMemory[] = "not enough memory";
 
-
 void OpenLibrary(lua_State* L, const char* name, lua_CFunction open)
 {
     luaL_requiref(L, name, open, 1);
@@ -101,15 +100,22 @@ int LoadScriptFileForScript(lua_State* L)
 {
     const char* name = luaL_checkstring(L, 1);
     bool outOfMemory = false;
+    std::string failure;
     int status = LUA_OK;
     try {
         status = LoadScriptFile(L, name);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
+    } catch (const std::exception& e) {
+        failure = e.what();
+        status = LUA_ERRFILE;
     }
+    // Pushed outside the handlers: a push may leave by Lua's own jump.
     if (outOfMemory) {
         lua_pushstring(L, kOutOfMemory);
         status = LUA_ERRMEM;
+    } else if (status == LUA_ERRFILE && !failure.empty()) {
+        lua_pushstring(L, failure.c_str());
     }
     return status;
 }

@@ -17,10 +17,10 @@ extern lua_State* g_luaState;
 // and luabind. io, os, table, debug and package stay closed. A script's
 // dofile and loadfile read as RunScriptFile does (a named file only, never
 // the standard input), and load takes text only, whatever mode it is given.
-// Once the program
-// has been asked to end (SIGTERM, SIGINT), a script still running a quarter
-// of a second later is stopped with an error naming where it stood, and one
-// that goes on even then ends the program at once, with a log line.
+// Once the program has been asked to end (SIGTERM, SIGINT), a script still
+// running a quarter of a second later is stopped with an error naming where
+// it stood, and one that goes on even then ends the program at once, with a
+// log line.
 void OpenScriptState();
 
 // Why a script did not run: the fixed title of its failure and Lua's own

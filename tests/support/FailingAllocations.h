@@ -7,8 +7,9 @@
 // A program that links this file has the global operator new and delete of
 // its own, over the C library's malloc and free. Once armed, an allocation
 // counts when the code that asked for it (past the C++ library's own
-// functions) is the engine's or the program's, not a library's such as the
-// GL driver or the XML parser, and when every function of `within` and
+// functions) is the engine library's (the engine, the screens, the game and
+// its composition), not the test program's nor a library's such as the GL
+// driver or the XML parser, and when every function of `within` and
 // none of `outside` is on the stack; only those of the thread that armed it
 // count.
 
