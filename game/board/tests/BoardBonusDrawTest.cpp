@@ -204,13 +204,6 @@ TEST_F(BoardBonusDrawTest, TheLightOverTheFrameLiesOnTheFramesOwnPieces)
     for (FramePiece& piece : board._framePieces)
         piece.alpha = 255;
 
-    auto clear = [] {
-        g_renderDevice.EnableTexture(false);
-        g_renderDevice.SetColor(Color(0x3C, 0x3C, 0x3C, 255));
-        g_renderDevice.DrawRect(0, 0, 800, 600);
-        g_renderDevice.ResetColor();
-        g_renderDevice.EnableTexture(true);
-    };
     // The quarter of a piece that shows a marker, and the marker's channel.
     auto marked = [](int left, int bottom) {
         std::pair<int, int> found{-1, -1};
@@ -228,13 +221,13 @@ TEST_F(BoardBonusDrawTest, TheLightOverTheFrameLiesOnTheFramesOwnPieces)
         const int left = 300 + static_cast<int>(piece.x);
         const int bottom = 200 + static_cast<int>(piece.y);
         kinds.insert({piece.type, piece.rotation});
-        clear();
+        ClearScreen();
         board.DrawBoardFrame();
         const std::pair<int, int> framed = marked(left, bottom);
         ASSERT_NE(framed.first, -1) << "type " << piece.type << " turn " << piece.rotation;
 
         // The light's band through this piece's middle.
-        clear();
+        ClearScreen();
         LevelContourLighting light(0.5f, &board);
         light._dx = 1;
         light._dy = 1;

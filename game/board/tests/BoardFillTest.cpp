@@ -88,28 +88,20 @@ TEST_F(BoardFillTest, ABoardThatCanHaveNoMoveIsKeptAfterManyFillsWithOneLogLineA
     // Three cells in two colours: no swap can ever make a line, as on a
     // board under spreading ice, which reshuffles again and again.
     GameField& board = Loaded({"111"}, {{"chips", "01"}});
-    const std::string line = "Level &quot;L&quot;: no move after 100 fills; the last fill is kept";
-    auto count = [this, &line] {
-        const std::string log = LogText();
-        int n = 0;
-        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++n;
-        return n;
-    };
+    const std::string line = "Level \"L\": no move after 100 fills; the last fill is kept";
     for (int fill = 0; fill < 3; ++fill) {
         board.FillBoard();
         EXPECT_EQ(board._squares.size(), 3u);
         EXPECT_FALSE(AnyLine(board));
     }
-    EXPECT_EQ(count(), 1) << LogText();
-    // A plain line, no error.
-    EXPECT_NE(LogText().find("<Font Size = 1 Color = Black Face = Verdana>" + line), std::string::npos) << LogText();
-    EXPECT_EQ(LogText().find("GameField : "), std::string::npos) << LogText();
+    EXPECT_EQ(Count(ShownLog(), line), 1) << ShownLog();
+    // A plain line of its own, not an error's text after its source.
+    EXPECT_NE(ShownLog().find("\n" + line + "\n"), std::string::npos) << ShownLog();
     // The level loaded again (played once more) says it once more.
     board.LoadLevel("L");
     board.FillBoard();
     board.FillBoard();
-    EXPECT_EQ(count(), 2) << LogText();
+    EXPECT_EQ(Count(ShownLog(), line), 2) << ShownLog();
 }
 
 TEST_F(BoardFillTest, AOneColourLevelEndsWithItsLogLine)

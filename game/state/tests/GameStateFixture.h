@@ -50,6 +50,8 @@ protected:
     }
 
     std::string LogText() const { return _log.Text(); }
+    // The log as its reader sees it: texts, no markup.
+    std::string ShownLog() const { return _log.ShownText(); }
     static int Count(const std::string& text, const std::string& piece)
     {
         int n = 0;
