@@ -35,10 +35,10 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -51,7 +51,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <sys/syscall.h>
+#include <pthread.h>
 #include <sched.h>
 
 using namespace testing_support;
@@ -1295,25 +1295,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),
 
 namespace {
 
+// The time a thread has run, user and system, in seconds, by its CPU clock.
+double ThreadSeconds(clockid_t thread)
+{
+    timespec t{};
+    clock_gettime(thread, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // A key's or a button's script runs on and on, and the desktop asks the game
 // to end meanwhile. The game must end all the same, name the script in its
 // log, and save.
-// The time a thread of this process has run, user and system, in seconds.
-double ThreadSeconds(pid_t thread)
-{
-    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The fields after the command's closing parenthesis: state is the 3rd,
-    // utime the 14th and stime the 15th of the whole line.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    unsigned long long ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-        if (i >= 14)
-            ticks += std::stoull(field);
-    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 class BadInputQuit : public BadInput {
 public:
     void EndsOnAQuitRequest(const std::function<void()>& startTheScript, const std::string& script)
@@ -1329,7 +1321,8 @@ public:
         // machine, and the game ended without running it.) Without a way to
         // stop the script the test could only hang: 10 s after the request
         // it fails.
-        const pid_t game = static_cast<pid_t>(syscall(SYS_gettid));
+        clockid_t game{};
+        ASSERT_EQ(pthread_getcpuclockid(pthread_self(), &game), 0);
         const double started = ThreadSeconds(game);
         std::atomic<bool> ended{false};
         std::thread desktop([&ended, game, started] {

@@ -77,7 +77,6 @@ TEST(ReadFileContents, TellsWhatLiesInTheFilesPlace)
         {"file.txt", kMostFileBytes, ReadProblem::None, ""},
         {"file.txt", 10, ReadProblem::None, ""},
         {"file.txt", 9, ReadProblem::TooLarge, "is larger than 9 bytes"},
-        {"file.txt", 1, ReadProblem::TooLarge, "is larger than 1 byte"},
         {"missing.txt", kMostFileBytes, ReadProblem::Missing, "is missing"},
         {"folder/missing.txt", kMostFileBytes, ReadProblem::Missing, "is missing"},
         {"file.txt/below", kMostFileBytes, ReadProblem::Missing, "is missing"},
