@@ -503,14 +503,17 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
         return GameInfoSetupResult::Failed;
     LogError("GameInfo.xml", "Can't read " + livePath + ": " + why + "; moved aside as " + broken);
 
+    // A save in an encoding the game does not read is no damaged file but
+    // the player's newest save: wherever it goes, the player hears where it
+    // lies and how to bring it back.
+    const std::string savedAgain =
+        status.wideEncoding ? "\nSaved again as UTF-8 text, it can take the place of GameInfo.xml." : "";
+    const std::string keptSave = status.wideEncoding ? "the save" : "the damaged save";
     BackupAside aside;
     if (RestoreBackup(livePath, requiredVersion, &aside)) {
-        // A save in an encoding the game does not read is no damaged file
-        // but the player's newest save: the player hears where it lies.
         if (status.wideEncoding)
             TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why + "): the game goes on from its "
-                                          "backup, and the save is kept as\n" + broken +
-                                              "\nSaved again as UTF-8 text, it can take the place of GameInfo.xml.");
+                                          "backup, and the save is kept as\n" + broken + savedAgain);
         return GameInfoSetupResult::RestoredBackup;
     }
     if (!aside.cannotOpen.empty()) {
@@ -519,15 +522,16 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
         // takes it. The default copy put there and saved over kept the
         // backup out of play for good, and the player never heard of it.
         TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why + ") and is kept as\n" + broken +
-                                          "\nand " + BackupLeftAlone(livePath, aside));
+                                          "\nand " + BackupLeftAlone(livePath, aside) + savedAgain);
         return LeaveAlone(livePath, ResolvePath(livePath) + ".bak", aside.cannotOpenError);
     }
     // Nothing of the player's is left in play: the player hears where it is.
     TellPlayerOnceShown("Error!", "GameInfo.xml could not be read (" + why +
-                                      "): the game starts without its profiles, and the damaged save is kept as\n" +
+                                      "): the game starts without its profiles, and " + keptSave + " is kept as\n" +
                                       broken +
                                       (aside.path.empty() ? std::string()
-                                                          : "\nand its " + aside.what + " as\n" + aside.path));
+                                                          : "\nand its " + aside.what + " as\n" + aside.path) +
+                                      savedAgain);
     return CopyThroughXml(defaultPath, livePath) ? GameInfoSetupResult::CopiedDefault
                                                  : GameInfoSetupResult::Failed;
 }

@@ -454,10 +454,21 @@ TEST_F(GameInfoSetupTest, ASaveWithAByteOrderMarkIsReadAsTheEncodingItNames)
         const std::string told = Told();
         EXPECT_NE(told.find("GameInfo.xml could not be read (it is UTF-16 text, which the game does not read): the "
                             "game goes on from its backup, and the save is kept as\n" +
-                            live + ".broken"),
+                            live + ".broken\nSaved again as UTF-8 text"),
                   std::string::npos)
             << told;
     }
+
+    // Without a backup the player, who loses most, hears the same.
+    std::filesystem::remove(live + ".broken");
+    std::filesystem::remove(live + ".bak");
+    WriteTextFile(live, std::string("\xFF\xFE<\0G\0", 6));
+    EXPECT_EQ(PrepareLiveGameInfo(live, defaults, 1), GameInfoSetupResult::CopiedDefault);
+    const std::string told = Told();
+    EXPECT_NE(told.find("the game starts without its profiles, and the save is kept as\n" + live +
+                        ".broken\nSaved again as UTF-8 text, it can take the place of GameInfo.xml."),
+              std::string::npos)
+        << told;
 }
 
 // A damaged or missing save whose backup cannot be opened (another user's
