@@ -221,27 +221,35 @@ void WriteRecord(const std::string& livePath)
     errno = reason;
 }
 
-// Reads and parses a save file, counted.
-bool LoadSave(const std::string& path, TiXmlDocument& document, XmlLoadStatus& status)
+// Reads and parses a save file, counted. Given unchanged, it is set to
+// whether the file was the same before and after the read, and *identity
+// to what it was: only such a file may be known by what was read of it.
+bool LoadSave(const std::string& path, TiXmlDocument& document, XmlLoadStatus& status,
+              FileIdentity* identity = nullptr, bool* unchanged = nullptr)
 {
+    FileIdentity before;
+    const bool regular = unchanged && IdentityOf(path, before);
     const bool parsed = LoadXmlFile(path, document, &status);
     if (status.read.Ok())
         ++g_savesParsed;
+    if (unchanged)
+        *unchanged = regular && IdentityOf(path, *identity) && *identity == before;
     return parsed;
 }
 
 SaveOnDisk Examine(const std::string& path)
 {
     SaveOnDisk result;
-    FileIdentity before;
-    const bool regular = IdentityOf(path, before);
-    if (regular && Known().Find(before, result.profiles)) {
+    FileIdentity now;
+    if (IdentityOf(path, now) && Known().Find(now, result.profiles)) {
         result.state = SaveOnDisk::State::Save;
         return result;
     }
     TiXmlDocument document;
     XmlLoadStatus status;
-    const bool parsed = LoadSave(path, document, status);
+    FileIdentity read;
+    bool unchanged = false;
+    const bool parsed = LoadSave(path, document, status, &read, &unchanged);
     if (status.read.problem == ReadProblem::Missing)
         return result;
     if (CannotBeOpened(status.read)) {
@@ -259,9 +267,8 @@ SaveOnDisk Examine(const std::string& path)
     result.profiles = ProfilesOf(document);
     // Known only as it was read: a file changed while it was read is read
     // again.
-    FileIdentity after;
-    if (regular && IdentityOf(path, after) && after == before)
-        Known().Add(after, result.profiles);
+    if (unchanged)
+        Known().Add(read, result.profiles);
     return result;
 }
 
@@ -331,7 +338,9 @@ bool RestoreBackup(const std::string& livePath, int requiredVersion, BackupAside
     const std::string backup = ResolvePath(livePath) + ".bak";
     TiXmlDocument saved;
     XmlLoadStatus status;
-    const bool parsed = LoadSave(backup, saved, status);
+    FileIdentity read;
+    bool unchanged = false;
+    const bool parsed = LoadSave(backup, saved, status, &read, &unchanged);
     if (status.read.problem == ReadProblem::Missing)
         return false;
     if (CannotBeOpened(status.read)) {
@@ -346,7 +355,8 @@ bool RestoreBackup(const std::string& livePath, int requiredVersion, BackupAside
             return false;
         g_log.Write("GameInfo.xml restored from its backup", "DarkBlue");
         const std::size_t profiles = ProfilesOf(saved);
-        Known().Remember(backup, profiles);
+        if (unchanged)
+            Known().Add(read, profiles);
         Known().Remember(livePath, profiles);
         WriteRecord(livePath);
         return true;
@@ -432,7 +442,9 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
     ReadRecord(livePath);
     g_saveLeftAlone = SaveLeftAlone();
     XmlLoadStatus status;
-    const bool parsed = LoadSave(livePath, live, status);
+    FileIdentity read;
+    bool unchanged = false;
+    const bool parsed = LoadSave(livePath, live, status, &read, &unchanged);
 
     if (status.read.problem == ReadProblem::Missing) {
         // A save deleted with its backup beside it: the backup comes back.
@@ -469,7 +481,8 @@ GameInfoSetupResult PrepareLiveGameInfo(const std::string& livePath, const std::
     if (state == SavedGameInfo::Current) {
         if (status.utf8)
             LogUtf8Save(livePath, status);
-        Known().Remember(livePath, ProfilesOf(live));
+        if (unchanged)
+            Known().Add(read, ProfilesOf(live));
         return GameInfoSetupResult::KeptLive;
     }
     if (state == SavedGameInfo::Older) {
