@@ -2,7 +2,7 @@
 // the sun's glows, the cells appearing, the highlights of the bomb, the time
 // bar, the help board's gate and the order of the effects' passes.
 
-#include "PlayFixture.h"
+#include "GlPlayFixture.h"
 
 #include "engine/backend/GlDevice.h"
 #include "engine/platform/Settings.h"
@@ -343,11 +343,6 @@ TEST_F(BoardDrawTest, AHiddenHelpBoardDrawsNothing)
 
 TEST_F(BoardDrawTest, TheHelpBoardsAndTheDemosPointersStand45PointsTall)
 {
-    // A 64 x 64 pointer picture whose pointer fills its lower-left 45 x 45.
-    std::vector<std::uint32_t> pixels(64 * 64, 0u);
-    for (int y = 0; y < 45; ++y)
-        for (int x = 0; x < 45; ++x)
-            pixels[static_cast<std::size_t>(y * 64 + x)] = 0xFF00FF00u;
     struct Case {
         bool help;
         Point pointer;   // where the board holds the pointer
@@ -359,10 +354,7 @@ TEST_F(BoardDrawTest, TheHelpBoardsAndTheDemosPointersStand45PointsTall)
         SCOPED_TRACE(c.help);
         GameField& board = BareBoard({{kHole}});
         board.SetOrigin(400, 200);
-        auto* pointer = new Sprite;
-        UploadTexture(*pointer, 64, 64, pixels);
-        pointer->textureWidth = pointer->textureHeight = pointer->imageWidth = pointer->imageHeight = 64;
-        board._cursorSprite.reset(pointer);
+        GivePointerPicture(board);
         if (c.help) {
             board._isHelpMode = true;
             board._helpBoardVisible = true;

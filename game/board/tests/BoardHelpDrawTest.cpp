@@ -2,7 +2,7 @@
 // shows as much as its board does, and a help screen opened a second time
 // never shows it where the last visit left it.
 
-#include "PlayFixture.h"
+#include "GlPlayFixture.h"
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
@@ -21,27 +21,9 @@ namespace {
 
 const Rgb kPointerGreen = {0, 255, 0};
 
-class BoardHelpDrawTest : public PlayTest {
+class BoardHelpDrawTest : public GlPlayTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(_gl.Open("help board drawing")); }
-    void TearDown() override
-    {
-        PlayTest::TearDown();
-        _gl.Close();
-    }
-
-    // A 64 x 64 pointer picture whose pointer fills its lower-left 45 x 45.
-    static void GivePointer(GameField& board)
-    {
-        std::vector<std::uint32_t> pixels(64 * 64, 0u);
-        for (int y = 0; y < 45; ++y)
-            for (int x = 0; x < 45; ++x)
-                pixels[static_cast<std::size_t>(y * 64 + x)] = 0xFF00FF00u;
-        auto* pointer = new Sprite;
-        UploadTexture(*pointer, 64, 64, pixels);
-        pointer->textureWidth = pointer->textureHeight = pointer->imageWidth = pointer->imageHeight = 64;
-        board._cursorSprite.reset(pointer);
-    }
+    BoardHelpDrawTest() : GlPlayTest("help board drawing") {}
 
     // The middle of the pointer's drawn part when the board holds it at p:
     // its quad stands 64 points tall from the point down.
@@ -49,8 +31,6 @@ protected:
     {
         return Point(board._originX + p.x + 22, board._originY + p.y - 64 + 22);
     }
-
-    GlTestContext _gl;
 };
 
 TEST_F(BoardHelpDrawTest, ThePointerShowsAsMuchAsItsBoard)
@@ -60,7 +40,7 @@ TEST_F(BoardHelpDrawTest, ThePointerShowsAsMuchAsItsBoard)
     board._isHelpMode = true;
     board._helpBoardVisible = true;
     board._helpCursor = Point(100, 300);
-    GivePointer(board);
+    GivePointerPicture(board);
     struct Case {
         float alpha;
         Rgb seen;
@@ -100,7 +80,7 @@ TEST_F(BoardHelpDrawTest, HelpOpenedAgainNeverShowsThePointerWhereTheLastVisitLe
     kernel.FlushPending();
     ASSERT_EQ(help->_fields.size(), 1u);
     GameField& board = *help->_fields.front();
-    GivePointer(board);
+    GivePointerPicture(board);
 
     // The first visit: the pointer fades in at its start and moves away.
     help->AcceptMessage(Message("Start"));
