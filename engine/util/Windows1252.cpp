@@ -22,55 +22,6 @@ int CodePointToWindows1252(unsigned codePoint)
     return -1;
 }
 
-std::string Utf8ToWindows1252(const std::string& utf8)
-{
-    std::string out;
-    std::size_t i = 0;
-    const std::size_t n = utf8.size();
-    while (i < n) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        unsigned codePoint = 0;
-        std::size_t length = 0;
-        if (lead < 0x80) {
-            codePoint = lead;
-            length = 1;
-        } else if ((lead & 0xE0) == 0xC0) {
-            codePoint = lead & 0x1F;
-            length = 2;
-        } else if ((lead & 0xF0) == 0xE0) {
-            codePoint = lead & 0x0F;
-            length = 3;
-        } else if ((lead & 0xF8) == 0xF0) {
-            codePoint = lead & 0x07;
-            length = 4;
-        } else {
-            ++i; // a stray continuation byte or an invalid lead
-            continue;
-        }
-        if (i + length > n) {
-            break; // cut short at the end
-        }
-        bool valid = true;
-        for (std::size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            ++i;
-            continue;
-        }
-        i += length;
-        const int byte = CodePointToWindows1252(codePoint);
-        if (byte >= 0)
-            out.push_back(static_cast<char>(byte));
-    }
-    return out;
-}
-
 namespace {
 
 // The length of the well-formed UTF-8 sequence at `at` and its code point
@@ -104,6 +55,25 @@ std::size_t WellFormedUtf8(const std::string& text, std::size_t at, unsigned& co
 }
 
 } // namespace
+
+std::string Utf8ToWindows1252(const std::string& utf8)
+{
+    std::string out;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const unsigned char byte = static_cast<unsigned char>(utf8[at]);
+        unsigned codePoint = byte;
+        const std::size_t length = byte < 0x80 ? 1 : WellFormedUtf8(utf8, at, codePoint);
+        if (length == 0) {
+            ++at; // a stray byte or a sequence that is not well-formed
+            continue;
+        }
+        at += length;
+        const int mapped = CodePointToWindows1252(codePoint);
+        if (mapped >= 0)
+            out.push_back(static_cast<char>(mapped));
+    }
+    return out;
+}
 
 std::size_t Utf8FileTextToWindows1252(std::string& text)
 {

@@ -17,6 +17,7 @@ TEST(Windows1252, ConvertsWhatFitsAndDropsTheRest)
         {"x\x80y", "xy"},                                      // a stray continuation byte
         {"x\xC3", "x"},                                        // cut short at the end
         {"\xC3(", "("},                                        // a lead byte without its continuation
+        {"a\xC0\xAF" "b", "ab"},                               // an overlong "/" is no UTF-8
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.expected) << c.utf8;
