@@ -219,16 +219,12 @@ std::string ShownNumber(float value)
 
 // A number of the save outside its range is logged and replaced: by the
 // nearest value of the range, or by `outside` where one is given. The log
-// line quotes the number as the file has it (`written`: its attribute's
-// text, where there is one), not as read: a saved 1e30 held as a float is
-// no int, and 2147483647 would be no number of the file.
-template <typename T>
-struct NoDeduction {
-    using Type = T;
-};
+// line quotes the number as the file has it (the attribute `name` of
+// `element`, where there is one), not as read: a saved 1e30 held as a float
+// is no int, and 2147483647 would be no number of the file.
 template <typename T>
 void KeepInRange(const char* name, T& value, T lowest, T highest, StrictXmlReader& reader,
-                 const typename NoDeduction<T>::Type* outside = nullptr, const char* written = nullptr)
+                 const TiXmlElement* element, const T* outside = nullptr)
 {
     if (value >= lowest && value <= highest)
         return;
@@ -236,6 +232,7 @@ void KeepInRange(const char* name, T& value, T lowest, T highest, StrictXmlReade
     if (outside)
         kept = *outside;
     std::string text = std::string("\"") + name + "\" ";
+    const char* written = element ? element->Attribute(name) : nullptr;
     if (written)
         text += StrictXmlReader::Shown(written);
     else if constexpr (std::is_same_v<T, float>)
@@ -263,8 +260,8 @@ void CheckNumbers(Player& player, const TiXmlElement& element, const std::vector
 {
     static const int first = 1;
     static const int newLives = Player().lives;
-    KeepInRange("stage", player.stage, 1, STAGE_COUNT, reader, &first, element.Attribute("stage"));
-    KeepInRange("maxStage", player.maxStage, 1, STAGE_COUNT + 1, reader, &first, element.Attribute("maxStage"));
+    KeepInRange("stage", player.stage, 1, STAGE_COUNT, reader, &element, &first);
+    KeepInRange("maxStage", player.maxStage, 1, STAGE_COUNT + 1, reader, &element, &first);
     if (player.maxStage < player.stage) {
         reader.Note("\"maxStage\" is below \"stage\"");
         player.maxStage = player.stage;
@@ -276,15 +273,13 @@ void CheckNumbers(Player& player, const TiXmlElement& element, const std::vector
         const int count = s < stages.size() ? static_cast<int>(stages[s].levels.size()) : 0;
         return count > 0 ? count : std::numeric_limits<int>::max();
     };
-    KeepInRange("level", player.level, 1, levelsOf(player.stage), reader, nullptr, element.Attribute("level"));
-    KeepInRange("maxLevel", player.maxLevel, 1, levelsOf(player.maxStage), reader, nullptr,
-                element.Attribute("maxLevel"));
+    KeepInRange("level", player.level, 1, levelsOf(player.stage), reader, &element);
+    KeepInRange("maxLevel", player.maxLevel, 1, levelsOf(player.maxStage), reader, &element);
 
     // No lives left: the game goes on with a new profile's lives, as it does
     // after a lost game. Kept as it is, a profile would play with no life
     // (or fewer): its lives drawn as none, a lost level taking them below 0.
-    KeepInRange("lives", player.lives, 1, kMostCount, reader, player.lives < 1 ? &newLives : nullptr,
-                element.Attribute("lives"));
+    KeepInRange("lives", player.lives, 1, kMostCount, reader, &element, player.lives < 1 ? &newLives : nullptr);
     const struct {
         const char* name;
         int Player::*field;
@@ -304,24 +299,24 @@ void CheckNumbers(Player& player, const TiXmlElement& element, const std::vector
         {"completeLevelFactor", &Player::completeLevelFactor, -(STREAK_LENGTH - 1), STREAK_LENGTH - 1},
     };
     for (const auto& c : counts)
-        KeepInRange(c.name, player.*c.field, c.lowest, c.highest, reader, nullptr, element.Attribute(c.name));
+        KeepInRange(c.name, player.*c.field, c.lowest, c.highest, reader, &element);
     const struct {
         const char* name;
         float Player::*field;
     } times[] = {{"levelTime", &Player::levelTime}, {"timeToLevel", &Player::timeToLevel},
                  {"totalTime", &Player::totalTime}};
     for (const auto& t : times)
-        KeepInRange(t.name, player.*t.field, -kMostSeconds, kMostSeconds, reader, nullptr, element.Attribute(t.name));
+        KeepInRange(t.name, player.*t.field, -kMostSeconds, kMostSeconds, reader, &element);
 }
 
 // The bonus stock and the stock kept at each country's start.
 void CheckStock(Player& player, StrictXmlReader& reader)
 {
     for (int& count : player.bonusCount)
-        KeepInRange("Bonus count", count, -kMostCount, kMostCount, reader);
+        KeepInRange("Bonus count", count, -kMostCount, kMostCount, reader, nullptr);
     for (LevelInfo& stage : player.completedStages)
         for (int& count : stage.extra)
-            KeepInRange("Stage Bonus count", count, -kMostCount, kMostCount, reader);
+            KeepInRange("Stage Bonus count", count, -kMostCount, kMostCount, reader, nullptr);
 }
 
 // A name as a log line quotes it: a long one is cut.
