@@ -110,7 +110,9 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             kill(child, SIGTERM);
         }
-        return WaitOrKill(child, std::chrono::minutes(1));
+        // A sanitized start beside a busy machine can take a minute; the
+        // limit only tells a game that never ends from a slow one.
+        return WaitOrKill(child, std::chrono::minutes(4));
     }
 };
 

@@ -171,7 +171,9 @@ TEST_F(CreditsEndToEndTest, TheCreditsRollOnTheirLayer)
     Show("Credits");
     auto* credits = dynamic_cast<Credits*>(GUI.getLayer("Credits")->getWidget("roll"));
     ASSERT_NE(credits, nullptr) << "the layer file makes the credits through the factory";
-    RunFrames(1500, [] { return false; });
+    // Frames until the roll has run a second and a half of its own time (or
+    // two minutes have gone): a busy machine runs few frames a second.
+    RunFrames(120000, [credits] { return credits->RollClock() > 1.5f; });
     const float clock = credits->RollClock();
     EXPECT_GT(clock, 1.0f);
     // 800 points in 40 seconds: 20 a second upward.
@@ -195,7 +197,7 @@ TEST_F(CreditsEndToEndTest, APageBurnsInBehindItsFlamesInTheMainLoop)
     const TextEffectString& caption = *page->text.Find("Caption");
     bool sawFlames = false;
     // Until the first row burns (its show time is 1.2 s, the burn 0.6 s).
-    RunFrames(4000, [&] {
+    RunFrames(120000, [&] {
         sawFlames = sawFlames || caption.RightFlame() != nullptr;
         return page->text.Find("TilesCaption")->_state == TextEffectString::kArriving &&
                page->text.Find("TilesCaption")->_time > 0.3f;
