@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Takes the README's speed and memory figures again, each with the load
-# average it was taken at, from an optimised build (build-rel by default):
+# Takes the speed and memory figures of docs/benchmarks.md again, each with
+# the load average it was taken at, from an optimised build (build-rel by
+# default):
 #
 #   scripts/benchmarks.sh [-b BUILD] [menu] [fill] [startup] [syscalls] [threads] [soak]
 #
 # Without a name it takes menu, fill, startup and syscalls (about 15 minutes;
 # soak adds the 30-minute demo). Each figure is taken quiet (nothing added)
 # and beside busy threads: four on all cores and one on cores 0 and 1
-# (`taskset -c 0,1`), as the README's tables give them. The load average is
+# (`taskset -c 0,1`), as docs/benchmarks.md gives them. The load average is
 # the machine's: on a shared machine it tells what else ran. Output goes to
 # the terminal and to BUILD/benchmarks-<date>.txt.
 #   menu      the still main menu in a real window under Xvfb: frames a

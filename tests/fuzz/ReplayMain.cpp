@@ -23,13 +23,15 @@
 
 namespace {
 
-// Every file named or in a named folder; missing is set when a name gives none.
+// Every file named or in a named folder, as a whole path, so that a name
+// relative to the folder the replay started in still reads once the replay
+// works in its own; missing is set when a name gives none.
 std::vector<std::string> InputFiles(int argc, char** argv, bool& missing)
 {
     std::vector<std::string> files;
     for (int i = 2; i < argc; ++i) {
-        const std::filesystem::path path(argv[i]);
         std::error_code ec;
+        const std::filesystem::path path = std::filesystem::absolute(argv[i], ec);
         if (std::filesystem::is_directory(path, ec)) {
             std::vector<std::string> found;
             for (const auto& entry : std::filesystem::directory_iterator(path))
