@@ -113,7 +113,8 @@ public:
     bool ArtefactTipCovers(const Point& level) const;
 
     // The hovered waypoint's tip box (x, y of its lower-left corner, y
-    // upward); an empty box while no waypoint is hovered.
+    // upward), within the screen; an empty box while no waypoint is
+    // hovered.
     Rect WaypointTipBox() const;
 
     // Drawing passes (Map.cpp draws them in order).

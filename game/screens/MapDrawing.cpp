@@ -382,7 +382,13 @@ Rect Map::WaypointTipBox() const
     }
     if (anchor.y < 157)
         anchor.y += 70;
-    return Rect(anchor.x, anchor.y - kWaypointTipHeight, width, kWaypointTipHeight);
+    Rect box(anchor.x, anchor.y - kWaypointTipHeight, width, kWaypointTipHeight);
+    // Those moves keep the box of a waypoint well inside the screen on the
+    // shipped map, but not of one at its very edge or of a box made wide by
+    // many bonuses: such a box is pushed back whole into the screen.
+    box.x = std::max(0, std::min(box.x, 800 - box.w));
+    box.y = std::max(0, std::min(box.y, 600 - box.h));
+    return box;
 }
 
 void Map::DrawWaypointTip()
