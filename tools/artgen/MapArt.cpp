@@ -376,8 +376,9 @@ void DrawIslandTitle(Canvas& canvas, TitleLetterer& serifBold)
     // The map shows the picture's middle on the sea's middle. The letters
     // sit in its lower half and stay small, so that over the sea they keep
     // clear of Carthage's and Phoenicia's ribbons and of the waypoints of
-    // Rome and Greece above them.
-    DrawLettering(canvas, serifBold, "Velmora", 46, 3, {static_cast<float>(canvas.Width()) * 0.5f, 55.0f}, title);
+    // Rome and Greece above them, and high enough that their glow leaves
+    // the sea's name below them clear.
+    DrawLettering(canvas, serifBold, "Velmora", 46, 3, {static_cast<float>(canvas.Width()) * 0.5f, 49.0f}, title);
 }
 
 void DrawSeaName(Canvas& canvas, TitleLetterer& serif)
@@ -387,7 +388,9 @@ void DrawSeaName(Canvas& canvas, TitleLetterer& serif)
     style.shadow = Rgb(0x06203A, 0.6f);
     style.shadowBlur = 2;
     style.shadowOffset = {1.0f, 1.0f};
-    DrawLettering(canvas, serif, "The Inner Sea", 20, 3, {static_cast<float>(canvas.Width()) * 0.5f, 2.0f}, style);
+    // Low in its picture, which the map draws on the sea's middle: the
+    // island's title of the later cycles rises just above it.
+    DrawLettering(canvas, serif, "The Inner Sea", 20, 3, {static_cast<float>(canvas.Width()) * 0.5f, 7.0f}, style);
 }
 
 void DrawBonusIcons(Canvas& canvas, TitleLetterer& serifBold)
