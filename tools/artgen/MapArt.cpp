@@ -181,7 +181,14 @@ void DrawChartLand(Canvas& canvas)
     canvas.Fill(*Star(compass, 4, 20.0f, 5.0f, kPi / 4.0f), Solid(palette::kBronze));
     canvas.Stroke(*Circle(compass, 24.0f), 1.5f, Solid(palette::kBronzeDark));
 
-    // The cartouche that frames the level texts.
+    DrawBronzeFrame(canvas, whole, 14.0f, 0.0f, palette::kBronze);
+    for (float x : {7.0f, w - 7.0f})
+        for (float y : {7.0f, h - 7.0f})
+            DrawRosette(canvas, {x, y}, 6.0f, palette::kBronzeLight);
+
+    // The cartouche that frames the level texts. Its lower edge reaches over
+    // the frame's (the texts' window needs all of its height), so it is laid
+    // on the frame, whole, with its bosses.
     const ShapePtr cartouche = RoundedRect(kTextCartouche, 10.0f);
     canvas.Shadow(*cartouche, {3.0f, 4.0f}, 5.0f, Rgb(0x000000, 0.35f));
     canvas.Fill(*cartouche, Papyrus(Rgb(0xF0DDB0), 811));
@@ -190,11 +197,6 @@ void DrawChartLand(Canvas& canvas)
                                                    {kTextCartouche.right, kTextCartouche.bottom}, palette::kBronzeDark));
     for (float x : {kTextCartouche.left, kTextCartouche.right})
         for (float y : {kTextCartouche.top, kTextCartouche.bottom})
-            DrawRosette(canvas, {x, y}, 6.0f, palette::kBronzeLight);
-
-    DrawBronzeFrame(canvas, whole, 14.0f, 0.0f, palette::kBronze);
-    for (float x : {7.0f, w - 7.0f})
-        for (float y : {7.0f, h - 7.0f})
             DrawRosette(canvas, {x, y}, 6.0f, palette::kBronzeLight);
 }
 

@@ -738,6 +738,25 @@ TEST(GeneratedPictures, TheIslandTitleLeavesTheSeasNameClear)
     EXPECT_GT(letters, 500) << "the sea's name is there to be read";
 }
 
+TEST(GeneratedPictures, TheMapsTextPanelLiesWholeOnTheFrame)
+{
+    // The panel of the level texts spans x 166 to 534 and rows 444 to 592,
+    // a boss on each corner; the map's frame is the picture's outer 14
+    // pixels. The lower bosses show as whole as the upper ones, over the
+    // frame.
+    const PngPicture earth = Load("data/textures/map/earth.png");
+    ASSERT_EQ(earth.height, 600);
+    for (int x : {166, 534}) {
+        SCOPED_TRACE(x);
+        int worst = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                for (int c = 0; c < 4 && dx * dx + dy * dy <= 16; ++c)
+                    worst = std::max(worst, std::abs(earth.At(x + dx, 592 + dy)[c] - earth.At(x + dx, 444 + dy)[c]));
+        EXPECT_LE(worst, 12);
+    }
+}
+
 TEST(GeneratedPictures, TheTipFramesOrnamentsKeepToTheRim)
 {
     // The ornaments fill the atlas's top 28 rows: the lower-left corner's
