@@ -129,6 +129,10 @@ void Layer::Draw()
     for (auto& entry : widgets)
         if (!entry.second->parent)
             entry.second->DrawAll();
+    // Then what lies over them all: a widget's tip is never hidden by a
+    // widget drawn after it.
+    for (auto& entry : widgets)
+        entry.second->DrawOverLayer();
 }
 
 Widget* Layer::getWidget(const std::string& widgetName) const

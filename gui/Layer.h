@@ -24,7 +24,8 @@ public:
     Layer& operator=(const Layer&) = delete;
 
     // The background at its picture's size, then the widgets without a
-    // parent in name order (each draws its children).
+    // parent in name order (each draws its children), then what every
+    // widget shows over the others (Widget::DrawOverLayer), in name order.
     virtual void Draw();
 
     // The widget of that name, or null.

@@ -157,6 +157,8 @@ void Widget::DrawAll()
     DrawEffects();
 }
 
+void Widget::DrawOverLayer() {}
+
 void Widget::DrawEffects()
 {
     // Effect positions are relative to the widget.

@@ -40,6 +40,10 @@ public:
 
     // The widget, then its children, then its effects (DrawEffects).
     void DrawAll();
+    // What the widget shows over every widget of its layer, such as a tip
+    // that follows the pointer: the layer draws it once all its widgets are
+    // drawn. Nothing by default.
+    virtual void DrawOverLayer();
     // The widget's particle effects at its position. A widget that draws
     // them itself, between its own layers, does nothing here.
     virtual void DrawEffects();

@@ -392,6 +392,13 @@ void Map::Draw()
     DrawFlag();
     DrawArtefactTip();
     DrawTitle();
+}
+
+// The tips come last, over the map's own effects and over the widgets that
+// stand on the map (its buttons): a tip drawn with the map would be half
+// hidden by a button near its waypoint.
+void Map::DrawOverLayer()
+{
     DrawWaypointTip();
     DrawArtefactTipText();
 }

@@ -66,7 +66,11 @@ public:
     bool MouseDown(const Point& p) override;
     void MouseUp(const Point& p) override;
     void MouseMove(const Point& p) override;
+    // The map's passes up to the island's title.
     void Draw() override;
+    // The waypoint's tip and the corner tip's text, over every widget of
+    // the layer.
+    void DrawOverLayer() override;
     void AcceptMessage(const Message& message) override;
 
     // The active player's record.
@@ -107,6 +111,11 @@ public:
     // would cover the symbol of the level at that point or the flag
     // standing on it.
     bool ArtefactTipCovers(const Point& level) const;
+
+    // The hovered waypoint's tip box (x, y of its lower-left corner, y
+    // upward), within the screen; an empty box while no waypoint is
+    // hovered.
+    Rect WaypointTipBox() const;
 
     // Drawing passes (Map.cpp draws them in order).
     void DrawSea();

@@ -1,6 +1,6 @@
-// The world map's drawing passes, in the order Map::Draw runs them. Screen
-// space, y upward; every pass leaves the colour opaque white and the blend
-// normal.
+// The world map's drawing passes, in the order Map::Draw and then
+// Map::DrawOverLayer run them. Screen space, y upward; every pass leaves the
+// colour opaque white and the blend normal.
 
 #include "game/screens/Map.h"
 
@@ -338,30 +338,41 @@ void Map::DrawTitle()
     device.ResetColor();
 }
 
-void Map::DrawWaypointTip()
-{
-    if (hoveredStage < 0 || hoveredLevel < 0)
-        return;
-    const float h = hoverTime;
-    const int alpha = h < 0.3f ? 0 : (h < 0.5f ? static_cast<int>((h - 0.3f) * 1275.0f) : 255);
-    const bool custom = UsesCustomCursor();
-    Point anchor = lastMouse + (custom ? Point(35, -20) : Point(10, -16));
+namespace {
 
-    const LevelInfo counts = _info.GetLevelCellCounts(hoveredStage, hoveredLevel);
-    const LevelInfo taken = _info.GetLevelInfo(hoveredStage, hoveredLevel);
-    int remaining[kBonusKinds];
+// What the hovered level still holds: the bonuses of each kind not taken
+// yet, and the span their icons take (25 a bonus and 5 a kind).
+struct TipBonuses {
+    int remaining[kBonusKinds] = {};
     int span = 0;
     bool any = false;
+};
+
+TipBonuses RemainingBonuses(GameInfo& info, int stage, int level)
+{
+    const LevelInfo counts = info.GetLevelCellCounts(stage, level);
+    const LevelInfo taken = info.GetLevelInfo(stage, level);
+    TipBonuses bonuses;
     for (int b = 0; b < kBonusKinds; ++b) {
-        remaining[b] = std::max(0, counts.extra[b] - taken.takedBonus[b]);
-        any = any || remaining[b] > 0;
-        span += remaining[b] * 25 + 5;
+        bonuses.remaining[b] = std::max(0, counts.extra[b] - taken.takedBonus[b]);
+        bonuses.any = bonuses.any || bonuses.remaining[b] > 0;
+        bonuses.span += bonuses.remaining[b] * 25 + 5;
     }
-    const std::string caption =
-        GetText("Country" + IntToString(hoveredStage + 1)) + " - " + IntToString(hoveredLevel + 1);
+    return bonuses;
+}
+
+} // namespace
+
+Rect Map::WaypointTipBox() const
+{
+    if (hoveredStage < 0 || hoveredLevel < 0)
+        return Rect();
+    const bool custom = UsesCustomCursor();
+    // The top edge hangs from the anchor, beside the pointer.
+    Point anchor = lastMouse + (custom ? Point(35, -20) : Point(10, -16));
     // The box holds the icons, and is never narrower than 120: the texts
     // are written to fit that.
-    const int width = std::max(kWaypointTipWidth, span + 15);
+    const int width = std::max(kWaypointTipWidth, RemainingBonuses(_info, hoveredStage, hoveredLevel).span + 15);
     if (anchor.x + width > 800) {
         anchor.x -= width;
         if (custom) {
@@ -371,26 +382,46 @@ void Map::DrawWaypointTip()
     }
     if (anchor.y < 157)
         anchor.y += 70;
+    Rect box(anchor.x, anchor.y - kWaypointTipHeight, width, kWaypointTipHeight);
+    // Those moves keep the box of a waypoint well inside the screen on the
+    // shipped map, but not of one at its very edge or of a box made wide by
+    // many bonuses: such a box is pushed back whole into the screen.
+    box.x = std::max(0, std::min(box.x, 800 - box.w));
+    box.y = std::max(0, std::min(box.y, 600 - box.h));
+    return box;
+}
+
+void Map::DrawWaypointTip()
+{
+    if (hoveredStage < 0 || hoveredLevel < 0)
+        return;
+    const float h = hoverTime;
+    const int alpha = h < 0.3f ? 0 : (h < 0.5f ? static_cast<int>((h - 0.3f) * 1275.0f) : 255);
+    const TipBonuses bonuses = RemainingBonuses(_info, hoveredStage, hoveredLevel);
+    const std::string caption =
+        GetText("Country" + IntToString(hoveredStage + 1)) + " - " + IntToString(hoveredLevel + 1);
+    const Rect box = WaypointTipBox();
+    const int top = box.y + box.h;
 
     RenderDevice& device = Device();
     device.SetColor(Color(ClampByte(alpha)));
-    DrawTooltipFrame(anchor.x, anchor.y - kWaypointTipHeight, width, kWaypointTipHeight);
+    DrawTooltipFrame(box.x, box.y, box.w, box.h);
     // Words in ink on the tip's papyrus.
     device.SetColor(WithAlpha(kTooltipInk, alpha));
-    const int centre = anchor.x + width / 2;
+    const int centre = box.x + box.w / 2;
     device.SelectFont("text");
-    device.DrawString(centre, anchor.y - 12, caption, 1.0f, 2, true);
-    if (!any) {
-        device.DrawString(centre, anchor.y - 46, GetText("NoBonus"), 1.0f, 2, false);
+    device.DrawString(centre, top - 12, caption, 1.0f, 2, true);
+    if (!bonuses.any) {
+        device.DrawString(centre, top - 46, GetText("NoBonus"), 1.0f, 2, false);
     } else if (bonusIcons) {
         bonusIcons->Bind();
         device.SetColor(Color(ClampByte(alpha)));
-        int x = anchor.x + width / 2 - (span - 20) / 2 + 5;
+        int x = box.x + box.w / 2 - (bonuses.span - 20) / 2 + 5;
         for (int b = 0; b < kBonusKinds; ++b) {
             // The icons side by side along the picture's top, 20 pixels square.
             const TextureWindow icon = bonusIcons->Window(20.0f * static_cast<float>(b), 12.0f, 20.0f, 20.0f);
-            for (int n = 0; n < remaining[b]; ++n) {
-                DrawCell(Rect(x, anchor.y - 44, 20, 20), icon);
+            for (int n = 0; n < bonuses.remaining[b]; ++n) {
+                DrawCell(Rect(x, top - 44, 20, 20), icon);
                 x += 25;
             }
             x += 5;

@@ -5,8 +5,8 @@
 // on with the voyage, the sail and the first country's scene, the gallery
 // with its locked and unlocked scenes, the way from Troy's last level
 // through the shield, the closing pages and the credits to the map of the
-// next cycle, the credits from the help, and the story's last "Next" during
-// a fade. A picture of each screen is saved beside the test's output
+// next cycle, the credits from the help, the story's last "Next" during
+// a fade, and the waypoints' tips on the map beside its buttons and edges. A picture of each screen is saved beside the test's output
 // (voyage_screens/), with the run's log.htm.
 
 #include "engine/script/ScriptHost.h"
@@ -14,6 +14,7 @@
 #include "game/screens/BookState.h"
 #include "game/screens/CompleteScreen.h"
 #include "game/screens/History.h"
+#include "game/screens/Map.h"
 #include "game/screens/MediaText.h"
 #include "game/screens/MultList.h"
 #include "game/screens/Parus.h"
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -556,4 +558,103 @@ TEST_F(VoyageScreensTest, TheStorysLastNextDuringAFadeIsNotUsedUp)
     EXPECT_EQ(TopLayer(), "Help");
 
     ExpectACleanLog("log_story_next_during_a_fade.htm");
+}
+
+// A waypoint's tip is read whole wherever the waypoint lies: beside each of
+// the map's buttons and at each edge of the screen, nothing of the screen
+// covers it and it stays on the screen.
+TEST_F(VoyageScreensTest, AWaypointsTipIsReadWholeBesideTheButtonsAndTheEdges)
+{
+    Player* tia = NewProfileOnTheMenu("Tia");
+    ASSERT_NE(tia, nullptr) << TopLayer();
+    // Every level of the map reached.
+    tia->maxStage = 7;
+    tia->maxLevel = static_cast<int>(gameInfo.GetMapStage(6).levels.size());
+    Click(kPlayX, kPlayY);
+    Frames(kFadeFrames);
+    ASSERT_EQ(TopLayer(), "Map");
+    Map* map = WidgetOf<Map>("Map", "Map");
+    Layer* layer = GUI.getLayer("Map");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(layer, nullptr);
+
+    // The waypoints nearest each of the other widgets, and those nearest
+    // each edge.
+    std::vector<Widget*> others;
+    for (const auto& entry : layer->widgets)
+        if (entry.second != map)
+            others.push_back(entry.second);
+    ASSERT_GE(others.size(), 2u) << "the map's buttons";
+    struct Target {
+        std::string name;
+        std::size_t waypoint;
+    };
+    std::vector<Target> targets;
+    for (const Widget* widget : others) {
+        const Rect& r = widget->rect;
+        std::size_t nearest = 0;
+        int best = -1;
+        for (std::size_t i = 0; i < map->waypoints.size(); ++i) {
+            const Point& p = map->waypoints[i].point;
+            const int dx = std::max({r.x - p.x, 0, p.x - (r.x + r.w)});
+            const int dy = std::max({r.y - p.y, 0, p.y - (r.y + r.h)});
+            if (best < 0 || dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                nearest = i;
+            }
+        }
+        targets.push_back({"by_" + widget->name, nearest});
+    }
+    const auto extreme = [&](auto better) {
+        std::size_t found = 0;
+        for (std::size_t i = 1; i < map->waypoints.size(); ++i)
+            if (better(map->waypoints[i].point, map->waypoints[found].point))
+                found = i;
+        return found;
+    };
+    targets.push_back({"left", extreme([](const Point& a, const Point& b) { return a.x < b.x; })});
+    targets.push_back({"right", extreme([](const Point& a, const Point& b) { return a.x > b.x; })});
+    targets.push_back({"bottom", extreme([](const Point& a, const Point& b) { return a.y < b.y; })});
+    targets.push_back({"top", extreme([](const Point& a, const Point& b) { return a.y > b.y; })});
+
+    for (const Target& target : targets) {
+        const MapWaypoint& waypoint = map->waypoints[target.waypoint];
+        SCOPED_TRACE(target.name + ": waypoint " + std::to_string(waypoint.stage + 1) + "_" +
+                     std::to_string(waypoint.level + 1));
+        MoveMouse(waypoint.point.x, 600 - waypoint.point.y);
+        Frames(kFramesPerSecond);
+        ASSERT_EQ(map->hoveredStage, waypoint.stage);
+        ASSERT_EQ(map->hoveredLevel, waypoint.level);
+        const Rect box = map->WaypointTipBox();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600)
+            << box.x << ", " << box.y << " " << box.w << " x " << box.h;
+        Picture("22_map_tip_" + target.name);
+        // The screen as drawn, and drawn again with the other widgets put
+        // out of sight: inside its frame the tip is the same.
+        int w = 0, h = 0;
+        const std::vector<std::uint8_t> shown = ScreenPixels(w, h);
+        ASSERT_EQ(w, 800);
+        ASSERT_EQ(h, 600);
+        std::vector<Point> kept;
+        for (Widget* widget : others) {
+            kept.push_back(widget->position);
+            widget->position = Point(5000, 5000);
+        }
+        const std::vector<std::uint8_t> alone = ScreenPixels(w, h);
+        for (std::size_t i = 0; i < others.size(); ++i)
+            others[i]->position = kept[i];
+        int covered = 0;
+        for (int row = 600 - (box.y + box.h) + 12; row < 600 - box.y - 12; ++row)
+            for (int column = box.x + 12; column < box.x + box.w - 12; ++column) {
+                const std::size_t at = (static_cast<std::size_t>(row) * 800 + static_cast<std::size_t>(column)) * 4;
+                for (std::size_t c = 0; c < 3; ++c)
+                    if (std::abs(shown[at + c] - alone[at + c]) > 2) {
+                        ++covered;
+                        break;
+                    }
+            }
+        EXPECT_EQ(covered, 0) << "pixels of the tip covered by another widget";
+    }
+
+    ExpectACleanLog("log_map_tips.htm");
 }

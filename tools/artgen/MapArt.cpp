@@ -181,7 +181,14 @@ void DrawChartLand(Canvas& canvas)
     canvas.Fill(*Star(compass, 4, 20.0f, 5.0f, kPi / 4.0f), Solid(palette::kBronze));
     canvas.Stroke(*Circle(compass, 24.0f), 1.5f, Solid(palette::kBronzeDark));
 
-    // The cartouche that frames the level texts.
+    DrawBronzeFrame(canvas, whole, 14.0f, 0.0f, palette::kBronze);
+    for (float x : {7.0f, w - 7.0f})
+        for (float y : {7.0f, h - 7.0f})
+            DrawRosette(canvas, {x, y}, 6.0f, palette::kBronzeLight);
+
+    // The cartouche that frames the level texts. Its lower edge reaches over
+    // the frame's (the texts' window needs all of its height), so it is laid
+    // on the frame, whole, with its bosses.
     const ShapePtr cartouche = RoundedRect(kTextCartouche, 10.0f);
     canvas.Shadow(*cartouche, {3.0f, 4.0f}, 5.0f, Rgb(0x000000, 0.35f));
     canvas.Fill(*cartouche, Papyrus(Rgb(0xF0DDB0), 811));
@@ -190,11 +197,6 @@ void DrawChartLand(Canvas& canvas)
                                                    {kTextCartouche.right, kTextCartouche.bottom}, palette::kBronzeDark));
     for (float x : {kTextCartouche.left, kTextCartouche.right})
         for (float y : {kTextCartouche.top, kTextCartouche.bottom})
-            DrawRosette(canvas, {x, y}, 6.0f, palette::kBronzeLight);
-
-    DrawBronzeFrame(canvas, whole, 14.0f, 0.0f, palette::kBronze);
-    for (float x : {7.0f, w - 7.0f})
-        for (float y : {7.0f, h - 7.0f})
             DrawRosette(canvas, {x, y}, 6.0f, palette::kBronzeLight);
 }
 
@@ -376,8 +378,9 @@ void DrawIslandTitle(Canvas& canvas, TitleLetterer& serifBold)
     // The map shows the picture's middle on the sea's middle. The letters
     // sit in its lower half and stay small, so that over the sea they keep
     // clear of Carthage's and Phoenicia's ribbons and of the waypoints of
-    // Rome and Greece above them.
-    DrawLettering(canvas, serifBold, "Velmora", 46, 3, {static_cast<float>(canvas.Width()) * 0.5f, 55.0f}, title);
+    // Rome and Greece above them, and high enough that their glow leaves
+    // the sea's name below them clear.
+    DrawLettering(canvas, serifBold, "Velmora", 46, 3, {static_cast<float>(canvas.Width()) * 0.5f, 49.0f}, title);
 }
 
 void DrawSeaName(Canvas& canvas, TitleLetterer& serif)
@@ -387,7 +390,9 @@ void DrawSeaName(Canvas& canvas, TitleLetterer& serif)
     style.shadow = Rgb(0x06203A, 0.6f);
     style.shadowBlur = 2;
     style.shadowOffset = {1.0f, 1.0f};
-    DrawLettering(canvas, serif, "The Inner Sea", 20, 3, {static_cast<float>(canvas.Width()) * 0.5f, 2.0f}, style);
+    // Low in its picture, which the map draws on the sea's middle: the
+    // island's title of the later cycles rises just above it.
+    DrawLettering(canvas, serif, "The Inner Sea", 20, 3, {static_cast<float>(canvas.Width()) * 0.5f, 7.0f}, style);
 }
 
 void DrawBonusIcons(Canvas& canvas, TitleLetterer& serifBold)

@@ -706,6 +706,57 @@ TEST(GeneratedPictures, TheIslandTitleLeavesTheRibbonsAndWaypointsClear)
     EXPECT_GT(letters, 2000) << "the title is there to be read";
 }
 
+TEST(GeneratedPictures, TheIslandTitleLeavesTheSeasNameClear)
+{
+    // The title's middle on (375, 278) and the sea's name with its lower-left
+    // corner on (300, 200), y upward, both at their own size.
+    const PngPicture title = Load("data/textures/map/title.png");
+    const PngPicture seaName = Load("data/textures/map/sea_name.png");
+    ASSERT_GT(title.width, 0);
+    ASSERT_GT(seaName.width, 0);
+    const int titleLeft = 375 - title.width / 2, titleTop = (600 - 278) - title.height / 2;
+    const int nameLeft = 300, nameTop = 600 - 200 - seaName.height;
+    // Around each letter of the name, 4 pixels wide, the title shows at most
+    // the faint edge of its glow (less than an eighth): neither its letters
+    // nor its shadow.
+    const int margin = 4;
+    int letters = 0;
+    for (int y = 0; y < seaName.height; ++y)
+        for (int x = 0; x < seaName.width; ++x) {
+            if (seaName.At(x, y)[3] < 128)
+                continue;
+            ++letters;
+            for (int dy = -margin; dy <= margin; ++dy)
+                for (int dx = -margin; dx <= margin; ++dx) {
+                    const int tx = nameLeft + x + dx - titleLeft, ty = nameTop + y + dy - titleTop;
+                    if (tx < 0 || ty < 0 || tx >= title.width || ty >= title.height)
+                        continue;
+                    ASSERT_LT(title.At(tx, ty)[3], 32) << "the title shows on the sea's name at "
+                                                       << nameLeft + x + dx << ", " << nameTop + y + dy;
+                }
+        }
+    EXPECT_GT(letters, 500) << "the sea's name is there to be read";
+}
+
+TEST(GeneratedPictures, TheMapsTextPanelLiesWholeOnTheFrame)
+{
+    // The panel of the level texts spans x 166 to 534 and rows 444 to 592,
+    // a boss on each corner; the map's frame is the picture's outer 14
+    // pixels. The lower bosses show as whole as the upper ones, over the
+    // frame.
+    const PngPicture earth = Load("data/textures/map/earth.png");
+    ASSERT_EQ(earth.height, 600);
+    for (int x : {166, 534}) {
+        SCOPED_TRACE(x);
+        int worst = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                for (int c = 0; c < 4 && dx * dx + dy * dy <= 16; ++c)
+                    worst = std::max(worst, std::abs(earth.At(x + dx, 592 + dy)[c] - earth.At(x + dx, 444 + dy)[c]));
+        EXPECT_LE(worst, 12);
+    }
+}
+
 TEST(GeneratedPictures, TheTipFramesOrnamentsKeepToTheRim)
 {
     // The ornaments fill the atlas's top 28 rows: the lower-left corner's

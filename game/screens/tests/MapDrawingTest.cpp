@@ -3,7 +3,9 @@
 
 #include "MapFixture.h"
 
+#include "gui/Layer.h"
 #include "gui/StringTable.h"
+#include "gui/widgets/SolidRect.h"
 #include "gui/widgets/Tooltip.h"
 #include "tests/support/GameFolderFonts.h"
 #include "tests/support/GameFolderTexts.h"
@@ -184,5 +186,43 @@ TEST_F(MapDrawingTest, TheWaypointTipKeepsItsBoxWhateverItsText)
     EXPECT_EQ(boxTop - boxBottom + 1, Map::kWaypointTipHeight);
     EXPECT_EQ(boxLeft, 210) << "the box starts right of the pointer";
     g_stringTable = before;
+    g_tooltipFramePicture = nullptr;
+}
+
+TEST_F(MapDrawingTest, TheWaypointTipLiesOverTheWidgetsOnTheMap)
+{
+    ASSERT_TRUE(AddGameFolderFonts({"text"}));
+    Sprite* frame = services.AddPicture("#ToolTip_Ramka", 64, 64);
+    UploadTexture(*frame, 64, 64, std::vector<std::uint32_t>(64 * 64, 0xFFFFFFFFu));
+    g_tooltipFramePicture = nullptr;
+    WriteLevelMap({2}, {{Point(100, 300)}});
+    MakeMap();
+    // A red button after the map in the layer's order, over the tip of the
+    // first waypoint (100, 300): the tip stands right of and below it.
+    XmlElement layerXml("<Layer name=\"Map\"/>");
+    Layer layer(layerXml.get());
+    XmlElement rectXml("<SolidRect name=\"Play\"/>");
+    auto* button = new SolidRect("Play", rectXml.get());
+    button->color = Color(255, 0, 0);
+    button->SetRect(90, 220, 200, 80);
+    Map* shown = map.release();
+    ASSERT_TRUE(layer.AddWidget(shown));
+    ASSERT_TRUE(layer.AddWidget(button));
+    shown->MouseMove(Point(100, 300));
+    shown->hoverTime = 1.0f;
+    const Rect box = shown->WaypointTipBox();
+    ASSERT_EQ(Point(box.x, box.y), Point(110, 234));
+    layer.Draw();
+    // The frame's white, not the button's red, all over the tip's inside.
+    int red = 0;
+    for (int y = box.y + 12; y < box.y + box.h - 12; ++y)
+        for (int x = box.x + 12; x < box.x + box.w - 12; ++x) {
+            const Rgb pixel = At(x, y);
+            if (pixel[0] > 200 && pixel[1] < 60 && pixel[2] < 60)
+                ++red;
+        }
+    EXPECT_EQ(red, 0) << "the button hides part of the tip";
+    // Beside the tip the button shows.
+    ExpectAt(270, 260, Rgb{255, 0, 0});
     g_tooltipFramePicture = nullptr;
 }
