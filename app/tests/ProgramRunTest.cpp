@@ -2,6 +2,7 @@
 #include "engine/render/tests/ImageFixtures.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/ProcessEnded.h"
+#include "tests/support/SilentDisplay.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -401,6 +402,74 @@ TEST_F(ProgramRunTest, WithoutADisplayTheGameSaysSoAndStops)
     ASSERT_TRUE(WIFEXITED(next));
     EXPECT_EQ(WEXITSTATUS(next), 0);
     EXPECT_NE(Log().find("Start main loop"), std::string::npos);
+}
+
+// DISPLAY names a display server that takes the connection and never
+// answers (a hung X server, a forwarded connection whose other end is
+// gone): the start waited for good inside the display's opening, deaf to
+// SIGTERM, and its lock made every later start say that the game runs. It
+// gives up on the display now, says so and ends, and the lock is free.
+TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    std::filesystem::create_directories(appData);
+    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
+                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
+    WriteTextFile(appData + "/GameInfo.xml", save);
+    const struct {
+        const char* what;
+        bool askedToEnd; // SIGTERM while the start waits for the display
+    } cases[] = {
+        {"left to itself", false},
+        {"asked to end while it waits", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(appData + "/log.htm");
+        SilentDisplay display;
+        ASSERT_FALSE(display.Name().empty()) << "no loopback port for a display";
+        unsetVariables = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        const std::string errors = game.File("stderr.txt");
+        const pid_t pid = Start(errors, std::string(), {{"DISPLAY", display.Name()}});
+        unsetVariables.clear();
+        // The start is waiting for the display once it has connected.
+        const bool connected = display.TakeConnection(std::chrono::seconds(30));
+        if (c.askedToEnd)
+            kill(pid, SIGTERM);
+        // Loose, for a loaded machine: a start that waits for good waits
+        // these out.
+        const int status = WaitOrKill(pid, std::chrono::seconds(c.askedToEnd ? 10 : 40));
+        EXPECT_TRUE(connected) << "the start never tried the display";
+        ASSERT_NE(status, -1) << "the start kept waiting for the display";
+        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save);
+        if (c.askedToEnd) {
+            EXPECT_TRUE(WIFSIGNALED(status) || WIFEXITED(status));
+        } else {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            const std::string told = ReadTextFile(errors);
+            EXPECT_NE(told.find("The display \"" + display.Name() + "\" that DISPLAY names did not answer within "),
+                      std::string::npos)
+                << told;
+            EXPECT_EQ(told.find("DirectX"), std::string::npos) << told;
+            const std::string log = Log();
+            EXPECT_NE(log.find("did not answer"), std::string::npos) << log;
+            EXPECT_EQ(log.find("Start main loop"), std::string::npos) << log;
+        }
+
+        // The lock went with the start: the next one, on a display that
+        // answers, runs.
+        const std::string nextErrors = game.File("next-stderr.txt");
+        const int next = WaitOrKill(Start(nextErrors, std::string(), {{"SDL_VIDEODRIVER", "offscreen"}}),
+                                    std::chrono::seconds(60));
+        ASSERT_NE(next, -1);
+        ASSERT_TRUE(WIFEXITED(next));
+        EXPECT_EQ(WEXITSTATUS(next), 0) << ReadTextFile(nextErrors);
+        EXPECT_EQ(ReadTextFile(nextErrors).find("already running"), std::string::npos) << ReadTextFile(nextErrors);
+        EXPECT_NE(Log().find("Start main loop"), std::string::npos);
+        WriteTextFile(appData + "/GameInfo.xml", save);
+        std::filesystem::remove(appData + "/GameInfo.xml.bak");
+    }
 }
 
 // Started from a folder without the game: the player learns which folder

@@ -7,7 +7,8 @@
 // player is told with the message "Required DirectX 8.0 or latest" titled
 // "DirectX Version:", followed by the reason, and the start ends. A start
 // where no display can be opened (and none without a display was asked for)
-// is told so, and ends too.
+// is told so, and ends too, and so does one whose display has not answered
+// within a few seconds.
 
 #include <string>
 
