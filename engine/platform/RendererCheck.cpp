@@ -57,7 +57,8 @@ bool CheckRenderer()
 
 void ReportRendererFailure(const std::string& failure)
 {
-    // Said on the standard error stream too: under a driver without a
-    // display the box shows nowhere, and the start ended with no word.
-    TellPlayer("DirectX Version:", "Required DirectX 8.0 or latest (" + failure + ")");
+    // The box keeps the check's fixed words; why the renderer failed goes to
+    // the log and the standard error stream, where it is also said when
+    // under a driver without a display the box shows nowhere.
+    TellPlayer("DirectX Version:", "Required DirectX 8.0 or latest", failure);
 }
