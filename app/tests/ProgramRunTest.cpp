@@ -36,6 +36,8 @@ protected:
     std::vector<std::string> unsetVariables;
     // Standard descriptors the program starts with closed.
     std::vector<int> closedDescriptors;
+    // The program file started.
+    std::string program = VELMORA_BINARY;
 
     void SetUp() override
     {
@@ -90,7 +92,7 @@ protected:
             }
             for (const int fd : closedDescriptors)
                 close(fd);
-            execl(VELMORA_BINARY, VELMORA_BINARY, static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(98);
         }
         return pid;
@@ -319,6 +321,89 @@ TEST_F(ProgramRunTest, ALockFileHeldByAnotherProgramIsToldAndThatProgramIsLeftAl
             << c.what << ": " << told;
         EXPECT_EQ(told.find("already running"), std::string::npos) << c.what << ": " << told;
         EXPECT_FALSE(PathExists(appData + "/log.htm")) << c.what << ": this start wrote nothing";
+    }
+}
+
+namespace {
+
+// A copy of the program whose build id differs in one byte: another build
+// of the game, as far as anyone can tell. False when the program has no
+// build id to change.
+bool CopyAsAnotherBuild(const std::string& from, const std::string& to)
+{
+    std::string bytes = ReadTextFile(from);
+    // The note's type (3, the build id) and its owner's name, "GNU".
+    const std::string note("\x03\0\0\0GNU\0", 8);
+    const std::string::size_type at = bytes.find(note);
+    if (at == std::string::npos || at + note.size() >= bytes.size())
+        return false;
+    bytes[at + note.size()] = static_cast<char>(bytes[at + note.size()] ^ 0x5A);
+    WriteTextFile(to, bytes);
+    std::filesystem::permissions(to, std::filesystem::perms::owner_all);
+    return true;
+}
+
+} // namespace
+
+// The same game built or installed twice: two folders, one save folder. A
+// copy of the same build is the game wherever it runs from: a second start
+// brings it to the front. A copy of another build cannot safely be asked
+// (the request would end a program that does not take it): it is asked
+// nothing, and the player learns which copy runs and how to end it. Both
+// were told that another program, not the game, held the lock.
+TEST_F(ProgramRunTest, AnotherCopyOfTheGameIsKnownWhereverItRunsFrom)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    TempDir elsewhere;
+    const std::string sameBuild = elsewhere.File("same/velmora");
+    const std::string otherBuild = elsewhere.File("other/velmora");
+    std::filesystem::create_directories(elsewhere.File("same"));
+    ASSERT_TRUE(std::filesystem::copy_file(VELMORA_BINARY, sameBuild));
+    ASSERT_TRUE(CopyAsAnotherBuild(VELMORA_BINARY, otherBuild)) << "the program has no build id";
+    const std::string front = "Another start of the game brought this window to the front";
+    const struct {
+        const char* what;
+        std::string running;
+        bool sameBuild;
+    } cases[] = {
+        {"the same build in another folder", sameBuild, true},
+        {"another build", otherBuild, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(appData + "/log.htm");
+        program = c.running;
+        const pid_t first = Start();
+        program = VELMORA_BINARY;
+        ASSERT_TRUE(WaitForMainLoop());
+
+        const std::string errors = game.File("stderr.txt");
+        const int status = WaitOrKill(Start(errors), std::chrono::seconds(20));
+        const bool broughtToFront = c.sameBuild ? WaitForLog(front) : Log().find(front) != std::string::npos;
+        const bool firstLives = waitpid(first, nullptr, WNOHANG) == 0;
+        kill(first, SIGTERM);
+        EXPECT_NE(WaitOrKill(first, std::chrono::seconds(60)), -1);
+        ASSERT_NE(status, -1) << "the second start kept running";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_TRUE(firstLives);
+        EXPECT_EQ(broughtToFront, c.sameBuild);
+        const std::string told = ReadTextFile(errors);
+        EXPECT_EQ(told.find("another program"), std::string::npos) << told;
+        if (c.sameBuild) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_NE(told.find("Velmora Ascendant is already running (process " + std::to_string(first) +
+                                "): its window is brought to the front."),
+                      std::string::npos)
+                << told;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_NE(told.find("Another copy of Velmora Ascendant is running (process " + std::to_string(first) +
+                                ", program " + otherBuild + "), a different build from this one"),
+                      std::string::npos)
+                << told;
+            EXPECT_NE(told.find("kill " + std::to_string(first)), std::string::npos) << told;
+            EXPECT_EQ(told.find("already running"), std::string::npos) << told;
+        }
     }
 }
 
