@@ -57,8 +57,8 @@ bool CheckRenderer()
 
 void ReportRendererFailure(const std::string& failure)
 {
-    // The box keeps the check's fixed words; why the renderer failed goes to
-    // the log and the standard error stream, where it is also said when
-    // under a driver without a display the box shows nowhere.
+    // The box keeps the check's fixed words. Why the renderer failed goes to
+    // the log and the standard error stream, which also tell the player
+    // where no box can show (a driver without a display).
     TellPlayer("DirectX Version:", "Required DirectX 8.0 or latest", failure);
 }
