@@ -189,6 +189,23 @@ int ReportForeignLockHolder(const std::string& lockFile, int holder)
     return 1;
 }
 
+// Another copy of the game holds the lock, from a program file of another
+// build: whether it takes the request to come to the front cannot be told
+// (the request ends a program that does not), so it is asked nothing, and
+// the player learns which copy runs and how to end it. This start writes
+// nothing and ends with a failure.
+int ReportOtherCopyRunning(int holder)
+{
+    const std::string program = backend::ExecutableOf(holder);
+    const std::string pid = std::to_string(holder);
+    TellBeforeTheStart("Another copy of " + g_productTitle + " is running (process " + pid +
+                       (program.empty() ? std::string() : ", program " + program) +
+                       "), a different build from this one, which cannot be asked to come to the front. Close that "
+                       "copy (or end it with \"kill " +
+                       pid + "\") and start the game again.");
+    return 1;
+}
+
 // A second start finds the game running: the running game's window comes to
 // the front, or, where it cannot be asked to, the player is told. Either
 // way this copy writes nothing and ends.
@@ -220,6 +237,8 @@ int RunGameSteps()
     backend::ListenForFrontRequests();
     const std::string lockFile = appDataFolder + "/instance.lock";
     const backend::InstanceLock lock = backend::AcquireInstanceLock(lockFile, g_productTitle);
+    if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holderIsOtherBuild)
+        return ReportOtherCopyRunning(lock.holder);
     if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holder > 0 && !lock.holderIsOwner)
         return ReportForeignLockHolder(lockFile, lock.holder);
     if (lock.state == backend::InstanceLock::State::HeldElsewhere)

@@ -2,6 +2,7 @@
 #include "engine/render/tests/ImageFixtures.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/ProcessEnded.h"
+#include "tests/support/SilentDisplay.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ protected:
     std::vector<std::string> unsetVariables;
     // Standard descriptors the program starts with closed.
     std::vector<int> closedDescriptors;
+    // The program file started.
+    std::string program = VELMORA_BINARY;
 
     void SetUp() override
     {
@@ -89,7 +92,7 @@ protected:
             }
             for (const int fd : closedDescriptors)
                 close(fd);
-            execl(VELMORA_BINARY, VELMORA_BINARY, static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(98);
         }
         return pid;
@@ -321,6 +324,89 @@ TEST_F(ProgramRunTest, ALockFileHeldByAnotherProgramIsToldAndThatProgramIsLeftAl
     }
 }
 
+namespace {
+
+// A copy of the program whose build id differs in one byte: another build
+// of the game, as far as anyone can tell. False when the program has no
+// build id to change.
+bool CopyAsAnotherBuild(const std::string& from, const std::string& to)
+{
+    std::string bytes = ReadTextFile(from);
+    // The note's type (3, the build id) and its owner's name, "GNU".
+    const std::string note("\x03\0\0\0GNU\0", 8);
+    const std::string::size_type at = bytes.find(note);
+    if (at == std::string::npos || at + note.size() >= bytes.size())
+        return false;
+    bytes[at + note.size()] = static_cast<char>(bytes[at + note.size()] ^ 0x5A);
+    WriteTextFile(to, bytes);
+    std::filesystem::permissions(to, std::filesystem::perms::owner_all);
+    return true;
+}
+
+} // namespace
+
+// The same game built or installed twice: two folders, one save folder. A
+// copy of the same build is the game wherever it runs from: a second start
+// brings it to the front. A copy of another build cannot safely be asked
+// (the request would end a program that does not take it): it is asked
+// nothing, and the player learns which copy runs and how to end it. Both
+// were told that another program, not the game, held the lock.
+TEST_F(ProgramRunTest, AnotherCopyOfTheGameIsKnownWhereverItRunsFrom)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    TempDir elsewhere;
+    const std::string sameBuild = elsewhere.File("same/velmora");
+    const std::string otherBuild = elsewhere.File("other/velmora");
+    std::filesystem::create_directories(elsewhere.File("same"));
+    ASSERT_TRUE(std::filesystem::copy_file(VELMORA_BINARY, sameBuild));
+    ASSERT_TRUE(CopyAsAnotherBuild(VELMORA_BINARY, otherBuild)) << "the program has no build id";
+    const std::string front = "Another start of the game brought this window to the front";
+    const struct {
+        const char* what;
+        std::string running;
+        bool sameBuild;
+    } cases[] = {
+        {"the same build in another folder", sameBuild, true},
+        {"another build", otherBuild, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(appData + "/log.htm");
+        program = c.running;
+        const pid_t first = Start();
+        program = VELMORA_BINARY;
+        ASSERT_TRUE(WaitForMainLoop());
+
+        const std::string errors = game.File("stderr.txt");
+        const int status = WaitOrKill(Start(errors), std::chrono::seconds(20));
+        const bool broughtToFront = c.sameBuild ? WaitForLog(front) : Log().find(front) != std::string::npos;
+        const bool firstLives = waitpid(first, nullptr, WNOHANG) == 0;
+        kill(first, SIGTERM);
+        EXPECT_NE(WaitOrKill(first, std::chrono::seconds(60)), -1);
+        ASSERT_NE(status, -1) << "the second start kept running";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_TRUE(firstLives);
+        EXPECT_EQ(broughtToFront, c.sameBuild);
+        const std::string told = ReadTextFile(errors);
+        EXPECT_EQ(told.find("another program"), std::string::npos) << told;
+        if (c.sameBuild) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_NE(told.find("Velmora Ascendant is already running (process " + std::to_string(first) +
+                                "): its window is brought to the front."),
+                      std::string::npos)
+                << told;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_NE(told.find("Another copy of Velmora Ascendant is running (process " + std::to_string(first) +
+                                ", program " + otherBuild + "), a different build from this one"),
+                      std::string::npos)
+                << told;
+            EXPECT_NE(told.find("kill " + std::to_string(first)), std::string::npos) << told;
+            EXPECT_EQ(told.find("already running"), std::string::npos) << told;
+        }
+    }
+}
+
 // A game started with its standard streams closed keeps its lock file to
 // itself: a script's print lands nowhere, and a second start still finds
 // the running game and brings its window to the front.
@@ -401,6 +487,74 @@ TEST_F(ProgramRunTest, WithoutADisplayTheGameSaysSoAndStops)
     ASSERT_TRUE(WIFEXITED(next));
     EXPECT_EQ(WEXITSTATUS(next), 0);
     EXPECT_NE(Log().find("Start main loop"), std::string::npos);
+}
+
+// DISPLAY names a display server that takes the connection and never
+// answers (a hung X server, a forwarded connection whose other end is
+// gone): the start waited for good inside the display's opening, deaf to
+// SIGTERM, and its lock made every later start say that the game runs. It
+// gives up on the display now, says so and ends, and the lock is free.
+TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    std::filesystem::create_directories(appData);
+    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
+                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
+    WriteTextFile(appData + "/GameInfo.xml", save);
+    const struct {
+        const char* what;
+        bool askedToEnd; // SIGTERM while the start waits for the display
+    } cases[] = {
+        {"left to itself", false},
+        {"asked to end while it waits", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(appData + "/log.htm");
+        SilentDisplay display;
+        ASSERT_FALSE(display.Name().empty()) << "no loopback port for a display";
+        unsetVariables = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        const std::string errors = game.File("stderr.txt");
+        const pid_t pid = Start(errors, std::string(), {{"DISPLAY", display.Name()}});
+        unsetVariables.clear();
+        // The start is waiting for the display once it has connected.
+        const bool connected = display.TakeConnection(std::chrono::seconds(30));
+        if (c.askedToEnd)
+            kill(pid, SIGTERM);
+        // Loose, for a loaded machine: a start that waits for good waits
+        // these out.
+        const int status = WaitOrKill(pid, std::chrono::seconds(c.askedToEnd ? 10 : 40));
+        EXPECT_TRUE(connected) << "the start never tried the display";
+        ASSERT_NE(status, -1) << "the start kept waiting for the display";
+        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save);
+        if (c.askedToEnd) {
+            EXPECT_TRUE(WIFSIGNALED(status) || WIFEXITED(status));
+        } else {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            const std::string told = ReadTextFile(errors);
+            EXPECT_NE(told.find("The display \"" + display.Name() + "\" that DISPLAY names did not answer within "),
+                      std::string::npos)
+                << told;
+            EXPECT_EQ(told.find("DirectX"), std::string::npos) << told;
+            const std::string log = Log();
+            EXPECT_NE(log.find("did not answer"), std::string::npos) << log;
+            EXPECT_EQ(log.find("Start main loop"), std::string::npos) << log;
+        }
+
+        // The lock went with the start: the next one, on a display that
+        // answers, runs.
+        const std::string nextErrors = game.File("next-stderr.txt");
+        const int next = WaitOrKill(Start(nextErrors, std::string(), {{"SDL_VIDEODRIVER", "offscreen"}}),
+                                    std::chrono::seconds(60));
+        ASSERT_NE(next, -1);
+        ASSERT_TRUE(WIFEXITED(next));
+        EXPECT_EQ(WEXITSTATUS(next), 0) << ReadTextFile(nextErrors);
+        EXPECT_EQ(ReadTextFile(nextErrors).find("already running"), std::string::npos) << ReadTextFile(nextErrors);
+        EXPECT_NE(Log().find("Start main loop"), std::string::npos);
+        WriteTextFile(appData + "/GameInfo.xml", save);
+        std::filesystem::remove(appData + "/GameInfo.xml.bak");
+    }
 }
 
 // Started from a folder without the game: the player learns which folder

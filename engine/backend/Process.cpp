@@ -1,9 +1,13 @@
 #include "engine/backend/Process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <spawn.h>
@@ -81,6 +85,10 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
             // leaves its line when it ends, and the id it names may since
             // have gone to another program that locks the file.
             const bool sameProgram = lock.holder > 0 && RunsThisProgram(lock.holder);
+            // Bearing this program's name, another program file is no copy
+            // of this one that is sure to take the request.
+            lock.holderIsOtherBuild = lock.holder > 0 && !sameProgram &&
+                                      ProcessName(lock.holder) == ProcessName(static_cast<int>(::getpid()));
             lock.holderIsOwner = sameProgram && FileText(fd) == OwnerLine(owner, lock.holder);
             if (sameProgram && !lock.holderIsOwner) {
                 // A copy started a moment before may hold the lock and not
@@ -107,7 +115,7 @@ namespace {
 
 // Where the link /proc/<pid>/exe leads, without the mark the system adds
 // when the file was replaced or removed since; empty when it cannot be read.
-std::string ExecutableOf(const std::string& proc)
+std::string ExecutableAt(const std::string& proc)
 {
     char target[4096];
     const ssize_t length = ::readlink((proc + "/exe").c_str(), target, sizeof target);
@@ -118,6 +126,103 @@ std::string ExecutableOf(const std::string& proc)
     if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
         path.resize(path.size() - deleted.size());
     return path;
+}
+
+bool ReadWhole(int fd, void* into, std::size_t size, off_t at)
+{
+    auto* bytes = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t got = ::pread(fd, bytes, size, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        bytes += got;
+        size -= static_cast<std::size_t>(got);
+        at += got;
+    }
+    return true;
+}
+
+// The GNU build id that the linker notes in an ELF program file of this
+// process's kind (its class and byte order); empty when the file has none.
+std::string BuildId(int fd)
+{
+    ElfW(Ehdr) header{};
+    if (!ReadWhole(fd, &header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+        return std::string();
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    constexpr unsigned char kByteOrder = ELFDATA2LSB;
+#else
+    constexpr unsigned char kByteOrder = ELFDATA2MSB;
+#endif
+    constexpr unsigned char kClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+    if (header.e_ident[EI_CLASS] != kClass || header.e_ident[EI_DATA] != kByteOrder ||
+        header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum > 256)
+        return std::string();
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment{};
+        if (!ReadWhole(fd, &segment, sizeof segment, static_cast<off_t>(header.e_phoff + i * sizeof segment)))
+            return std::string();
+        if (segment.p_type != PT_NOTE || segment.p_filesz > 65536)
+            continue;
+        std::string notes(segment.p_filesz, '\0');
+        if (!ReadWhole(fd, notes.data(), notes.size(), static_cast<off_t>(segment.p_offset)))
+            continue;
+        // Names and descriptions are padded to the segment's alignment.
+        const std::size_t align = segment.p_align == 8 ? 8 : 4;
+        const auto padded = [align](std::size_t size) { return (size + align - 1) / align * align; };
+        for (std::size_t at = 0; at + sizeof(ElfW(Nhdr)) <= notes.size();) {
+            ElfW(Nhdr) note{};
+            std::memcpy(&note, notes.data() + at, sizeof note);
+            const std::size_t name = at + sizeof note;
+            const std::size_t description = name + padded(note.n_namesz);
+            if (note.n_namesz > notes.size() || note.n_descsz > notes.size() ||
+                description + note.n_descsz > notes.size())
+                break;
+            if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && notes.compare(name, 4, "GNU", 4) == 0)
+                return notes.substr(description, note.n_descsz);
+            at = description + padded(note.n_descsz);
+        }
+    }
+    return std::string();
+}
+
+bool SameContent(int one, int other)
+{
+    struct stat a {};
+    struct stat b {};
+    if (::fstat(one, &a) != 0 || ::fstat(other, &b) != 0 || a.st_size != b.st_size)
+        return false;
+    char left[65536];
+    char right[sizeof left];
+    for (off_t at = 0; at < a.st_size;) {
+        const std::size_t size = static_cast<std::size_t>(std::min<off_t>(sizeof left, a.st_size - at));
+        if (!ReadWhole(one, left, size, at) || !ReadWhole(other, right, size, at) ||
+            std::memcmp(left, right, size) != 0)
+            return false;
+        at += static_cast<off_t>(size);
+    }
+    return true;
+}
+
+// Whether the two program files are one build: the same build id, or,
+// where either has none, the same bytes.
+bool SameBuild(const std::string& one, const std::string& other)
+{
+    const int a = ::open(one.c_str(), O_RDONLY | O_CLOEXEC);
+    const int b = a < 0 ? -1 : ::open(other.c_str(), O_RDONLY | O_CLOEXEC);
+    bool same = false;
+    if (a >= 0 && b >= 0) {
+        const std::string idA = BuildId(a);
+        const std::string idB = BuildId(b);
+        same = !idA.empty() && !idB.empty() ? idA == idB : SameContent(a, b);
+    }
+    if (b >= 0)
+        ::close(b);
+    if (a >= 0)
+        ::close(a);
+    return same;
 }
 
 } // namespace
@@ -134,13 +239,22 @@ bool RunsThisProgram(int pid)
         return true;
     // The game updated while it ran: its executable was replaced at the same
     // path, and that copy is still the game.
-    const std::string path = ExecutableOf(proc);
-    return !path.empty() && path == ExecutableOf("/proc/self");
+    const std::string path = ExecutableAt(proc);
+    if (!path.empty() && path == ExecutableAt("/proc/self"))
+        return true;
+    // The same game built or installed in another folder: the program's
+    // files differ, the program does not.
+    return SameBuild(proc + "/exe", "/proc/self/exe");
+}
+
+std::string ExecutableOf(int pid)
+{
+    return pid > 0 ? ExecutableAt("/proc/" + std::to_string(pid)) : std::string();
 }
 
 std::string ExecutablePath()
 {
-    return ExecutableOf("/proc/self");
+    return ExecutableAt("/proc/self");
 }
 
 void KeepStandardStreamsOpen()

@@ -12,8 +12,10 @@ namespace backend {
 // The single-instance lock: taken (its descriptor stays open for the life
 // of the process), held by another process (holder: that process's id, 0
 // when the system does not tell; holderIsOwner: the file names that process
-// as the owner asked for, and it runs this very program), or not to be had
-// at all (the file cannot be opened or locked: errno in error).
+// as the owner asked for, and it runs this very program; holderIsOtherBuild:
+// it bears this program's name but runs another program file, such as
+// another build of the game, which cannot safely be asked anything), or not
+// to be had at all (the file cannot be opened or locked: errno in error).
 struct InstanceLock {
     enum class State { Taken, HeldElsewhere, Failed };
     State state = State::Failed;
@@ -21,6 +23,7 @@ struct InstanceLock {
     int error = 0;
     int holder = 0;
     bool holderIsOwner = false;
+    bool holderIsOtherBuild = false;
 };
 
 // Takes an exclusive record lock on the whole file, created when missing,
@@ -33,10 +36,15 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
 
 // True when the process runs this very program: its executable, as the
 // system shows it under /proc, is this process's (or, replaced on disk
-// since it started, lay at the same path). A process id is used again once
-// its process has ended, so the id a lock file names may belong to any
-// program by now.
+// since it started, lay at the same path), or a copy of it in another
+// folder: a file of the same build (the same build id, or, where either
+// file has none, the same content). A process id is used again once its
+// process has ended, so the id a lock file names may belong to any program
+// by now.
 bool RunsThisProgram(int pid);
+
+// The path of the process's executable; empty when the system does not tell.
+std::string ExecutableOf(int pid);
 
 // The name the system gives the process (its command); empty when it does
 // not tell.

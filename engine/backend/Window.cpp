@@ -1,10 +1,14 @@
 #include "engine/backend/Window.h"
 
 #include "engine/backend/QuitRequest.h"
+#include "engine/backend/XDisplayProbe.h"
 
 #include <GL/gl.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace backend {
@@ -18,6 +22,28 @@ void RequestGl21()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// The X display that did not answer; video is not started on it.
+std::string g_silentDisplay;
+
+// The X display that SDL's video opens first: the one DISPLAY names, when
+// the video driver asked for is X11 or none is asked for (X11 comes first
+// then); empty when no X display is opened.
+std::string XDisplayToOpen()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !display[0])
+        return std::string();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked || !asked[0])
+        return display;
+    // A list is tried in its order: only its first driver opens at once.
+    const std::string first(asked, std::strcspn(asked, ","));
+    std::string lower;
+    for (const char c : first)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "x11" ? display : std::string();
 }
 
 } // namespace
@@ -38,12 +64,28 @@ bool InitVideo()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
+    if (!g_silentDisplay.empty())
+        return false;
+    // The display is tried first, for a bounded time: SDL's opening of a
+    // display that never answers waits for good, with SIGTERM taken by SDL
+    // and never acted on.
+    const std::string display = XDisplayToOpen();
+    if (!display.empty() &&
+        ProbeXDisplay(display, std::chrono::seconds(kDisplayAnswerSeconds)) == DisplayAnswer::Silent) {
+        g_silentDisplay = display;
+        return false;
+    }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
         return false;
     // SDL's events have installed its handling of SIGTERM and SIGINT.
     WatchQuitRequests();
     return true;
+}
+
+const std::string& SilentDisplay()
+{
+    return g_silentDisplay;
 }
 
 bool DesktopSize(int& width, int& height)

@@ -69,7 +69,15 @@ private:
 };
 
 // Starts SDL's video and timer parts once; true when video is available.
+// An X display that has not answered within kDisplayAnswerSeconds is given
+// up on: video is not started, now or later (SilentDisplay names it).
 bool InitVideo();
+
+// How long the start waits for an X display to answer.
+constexpr int kDisplayAnswerSeconds = 10;
+// The X display that did not answer when video was started; empty when
+// none was given up on.
+const std::string& SilentDisplay();
 
 // The desktop's size; false when no display answers.
 bool DesktopSize(int& width, int& height);

@@ -150,6 +150,14 @@ void TellPlayer(const std::string& title, const std::string& text)
     ShowBox(title, text);
 }
 
+void TellPlayer(const std::string& title, const std::string& text, const std::string& reason)
+{
+    const std::string told = reason.empty() ? text : text + " (" + reason + ")";
+    Shown().push_back({title, told});
+    LogAndPrint(title, told);
+    ShowBox(title, text);
+}
+
 void TellPlayerOnceShown(const std::string& title, const std::string& text)
 {
     LogAndPrint(title, text);

@@ -15,6 +15,10 @@ struct PlayerMessage {
 };
 
 void TellPlayer(const std::string& title, const std::string& text);
+// As TellPlayer, for a box whose words are fixed: the log and the standard
+// error stream take the reason too, in parentheses after the text (and so
+// does the list of messages told); the box shows the text alone.
+void TellPlayer(const std::string& title, const std::string& text, const std::string& reason);
 
 // Keeps a few file handles back from now on for the boxes: a game that has
 // run out of them can still tell the player so.

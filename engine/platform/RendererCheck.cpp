@@ -4,6 +4,7 @@
 #include "engine/platform/PlayerMessage.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -27,7 +28,19 @@ bool CheckRenderer()
     // nothing: the game ran on with no window and no word, and its lock kept
     // a later start on the desktop out. Only a driver without a display that
     // was asked for (the tests' offscreen one) runs.
-    if (backend::InitVideo() && backend::DisplayMissing()) {
+    const bool video = backend::InitVideo();
+    // A display that took the connection and never answered: the start
+    // waited for good, and its lock kept every later start out.
+    if (!video && !backend::SilentDisplay().empty()) {
+        TellPlayer("Error!", "The display \"" + backend::SilentDisplay() +
+                                 "\" that DISPLAY names did not answer within " +
+                                 std::to_string(backend::kDisplayAnswerSeconds) +
+                                 " seconds: the game cannot show its window. Check that the display's server runs "
+                                 "and answers (a forwarded display needs its connection), or start the game on the "
+                                 "desktop.");
+        return false;
+    }
+    if (video && backend::DisplayMissing()) {
         const std::string named = DisplayNamed();
         TellPlayer("Error!", "No display was found: the game cannot show its window (" +
                                  (named.empty() ? std::string("DISPLAY names no display, as in a session over ssh")
@@ -44,7 +57,8 @@ bool CheckRenderer()
 
 void ReportRendererFailure(const std::string& failure)
 {
-    // Said on the standard error stream too: under a driver without a
-    // display the box shows nowhere, and the start ended with no word.
-    TellPlayer("DirectX Version:", "Required DirectX 8.0 or latest (" + failure + ")");
+    // The box keeps the check's fixed words. Why the renderer failed goes to
+    // the log and the standard error stream, which also tell the player
+    // where no box can show (a driver without a display).
+    TellPlayer("DirectX Version:", "Required DirectX 8.0 or latest", failure);
 }

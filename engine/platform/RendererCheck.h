@@ -5,15 +5,16 @@
 // context then tells whether it is OpenGL 2.1 or later (a throwaway context
 // made only to ask would cost the start a second one). On either failure the
 // player is told with the message "Required DirectX 8.0 or latest" titled
-// "DirectX Version:", followed by the reason, and the start ends. A start
-// where no display can be opened (and none without a display was asked for)
-// is told so, and ends too.
+// "DirectX Version:" (the log and the standard error stream add the reason),
+// and the start ends. A start where no display can be opened (and none
+// without a display was asked for) is told so, and ends too, and so does one
+// whose display has not answered within a few seconds.
 
 #include <string>
 
 // Before the window: true when a display, video and the GL library are
 // available.
 bool CheckRenderer();
-// The window's context could not be made or is too old: logs the reason and
-// tells the player, in a box and on the standard error stream.
+// The window's context could not be made or is too old: tells the player in
+// a box, and with the reason in the log and on the standard error stream.
 void ReportRendererFailure(const std::string& failure);

@@ -119,8 +119,10 @@ void GameField::DrawTimeBar()
     const float f = (_levelTime - _elapsed) / _levelTime;
     if (f < 0.0f || f > 1.0f)
         return;
-    const float tenth = _boardClock - std::floor(_boardClock);
-    const bool blink = f < 0.1f && ActivePlayer().levelNotComp && tenth >= 0.6f;
+    // The blink follows the seconds of play: tenths 6 to 9 of each show the
+    // other picture.
+    const bool blink =
+        f < 0.1f && ActivePlayer().levelNotComp && static_cast<int>(_effectClock * 10.0f) % 10 >= 6;
     const Sprite& bar = *_timerTexture;
     const float bottom = blink ? 0.0f : kTimeBarUpperRow;
     const int width = static_cast<int>(kTimeBarLength * f);

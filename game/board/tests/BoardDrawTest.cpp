@@ -247,6 +247,9 @@ TEST_F(BoardDrawTest, TheTimeBarIsPinnedRightAndBlinksBelowATenth)
     board._timerVisible = true;
     board._levelTime = 100.0f;
     ActivePlayer().levelNotComp = true;
+    // The blink follows the seconds of play (the effect clock); the board's
+    // own clock, which runs on while the board is not active, stands in the
+    // other half of its second in each case.
     struct Case {
         float elapsed;
         float clock;
@@ -260,12 +263,15 @@ TEST_F(BoardDrawTest, TheTimeBarIsPinnedRightAndBlinksBelowATenth)
         {50.0f, 0.0f, Point(545, 18), kBackground},     // nothing beyond the fill
         {95.0f, 0.3f, Point(310, 18), {0, 255, 0}},     // below a tenth, out of the blink
         {95.0f, 0.7f, Point(310, 18), kRed},            // in tenths 6 to 9: the blink row
+        {95.0f, 12.6f, Point(310, 18), kRed},           // tenth 6 of a later second
+        {95.0f, 12.59f, Point(310, 18), {0, 255, 0}},   // still tenth 5
         {101.0f, 0.0f, Point(305, 18), kBackground},    // time out: no fill
     };
     for (const Case& c : cases) {
         ClearScreen();
         board._elapsed = c.elapsed;
-        board._boardClock = c.clock;
+        board._effectClock = c.clock;
+        board._boardClock = c.clock + 0.5f;
         board.Draw();
         ExpectAt(c.at.x, c.at.y, c.colour, 6);
         // The bar's lowest and highest rows (y 12 and 24) take the lowest
