@@ -77,8 +77,32 @@ protected:
     }
     void TearDown() override
     {
+        for (const std::string& id : _builtPictures)
+            g_resourceManager.textures2D.erase(id);
         PlayTest::TearDown();
         _gl.Close();
+    }
+
+    // A picture of the built game folder's textures/board/, read as the
+    // game reads it and registered under the id the board looks it up by,
+    // until the test ends.
+    Sprite* BuiltBoardPicture(const std::string& id, const std::string& file)
+    {
+        const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/textures/board/";
+        g_settings.useJpegPairs = false;
+        auto& entry = g_resourceManager.textures2D[id];
+        entry.object = std::make_unique<Sprite>(built + file);
+        entry.object->Upload(true);
+        entry.uploaded = true;
+        _builtPictures.push_back(id);
+        return entry.object.get();
+    }
+
+    // Every country's frame picture, as BuiltBoardPicture registers it.
+    void BuiltFramePictures()
+    {
+        for (int stage = 1; stage <= 7; ++stage)
+            BuiltBoardPicture("scope_tex" + std::to_string(stage), "scope" + std::to_string(stage) + ".png");
     }
 
     static void Solid(Sprite& sprite, std::uint32_t argb) { UploadTexture(sprite, 2, 2, std::vector<std::uint32_t>(4, argb)); }
@@ -122,6 +146,7 @@ protected:
     Sprite _red;
     Sprite _green;
     Sprite _white;
+    std::vector<std::string> _builtPictures;
 };
 
 TEST_F(BoardDrawTest, LivesShowAsIconsUpToThreeThenOneIconAndACount)
@@ -757,21 +782,10 @@ TEST_F(BoardDrawTest, AGreekBoardHasBranchesBesideBothEdgesTheirNearSidesToTheBo
 TEST_F(BoardDrawTest, NoCountrysDecorationsLieOnACellOfAnyOfItsBoards)
 {
     const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/";
-    g_settings.useJpegPairs = false;
-    std::vector<std::string> registered;
-    const auto picture = [&](const std::string& id, const std::string& file) {
-        auto& entry = g_resourceManager.textures2D[id];
-        entry.object = std::make_unique<Sprite>(built + "textures/board/" + file);
-        entry.object->Upload(true);
-        entry.uploaded = true;
-        registered.push_back(id);
-        return entry.object.get();
-    };
-    for (int stage = 1; stage <= 7; ++stage)
-        picture("scope_tex" + std::to_string(stage), "scope" + std::to_string(stage) + ".png");
-    picture("vetki_greece", "greece_branches.png");
-    Sprite* torches = picture("BabylonFakely", "babylon_torches.png");
-    Sprite* feet = picture("ShtuchkaRome", "rome_foot.png");
+    BuiltFramePictures();
+    BuiltBoardPicture("vetki_greece", "greece_branches.png");
+    Sprite* torches = BuiltBoardPicture("BabylonFakely", "babylon_torches.png");
+    Sprite* feet = BuiltBoardPicture("ShtuchkaRome", "rome_foot.png");
     std::filesystem::copy_file(built + "Level.xml", "level.xml", std::filesystem::copy_options::overwrite_existing);
     const Rgb kCell = {255, 0, 255};
     Sprite cells;
@@ -824,8 +838,73 @@ TEST_F(BoardDrawTest, NoCountrysDecorationsLieOnACellOfAnyOfItsBoards)
                 SaveScreenPicture(TestPicturePath("_" + name));
         }
     }
-    for (const std::string& id : registered)
-        g_resourceManager.textures2D.erase(id);
+}
+
+// Each country's frame picture laid round a cross, whose four inner corners
+// turn every way: on each arm of a bend the tube shows the same colours
+// across as on the straight edge it runs on into.
+TEST_F(BoardDrawTest, EveryCountrysFrameTurnsItsInnerCornersAsOneTube)
+{
+    BuiltFramePictures();
+    const Layout cross = {{H, H, E, E, E, H, H}, {H, H, E, E, E, H, H}, {E, E, E, E, E, E, E}, {E, E, E, E, E, E, E},
+                          {E, E, E, E, E, E, E}, {H, H, E, E, E, H, H}, {H, H, E, E, E, H, H}};
+    // An arm of a bend: its corner (in cells), the way along the edge away
+    // from it and the way out of the board.
+    struct Arm {
+        int cx, cy;
+        int ux, uy;
+        int nx, ny;
+    };
+    const Arm arms[] = {
+        {2, 5, -1, 0, 0, 1}, {2, 5, 0, 1, -1, 0},  {5, 5, 1, 0, 0, 1},  {5, 5, 0, 1, 1, 0},
+        {2, 2, -1, 0, 0, -1}, {2, 2, 0, -1, -1, 0}, {5, 2, 1, 0, 0, -1}, {5, 2, 0, -1, 1, 0},
+    };
+    constexpr int kLeft = 400, kBottom = 150;
+    // The colours across the tube, a point at a time out from the cells'
+    // edge, `along` points from the corner.
+    const auto across = [&](const Arm& arm, int along) {
+        const int x = kLeft + 40 * arm.cx + along * arm.ux;
+        const int y = kBottom + 40 * arm.cy + along * arm.uy;
+        std::vector<Rgb> colours;
+        for (int k = 0; k < 7; ++k)
+            colours.push_back(At(x + (arm.nx > 0 ? k : arm.nx < 0 ? -1 - k : 0),
+                                 y + (arm.ny > 0 ? k : arm.ny < 0 ? -1 - k : 0)));
+        return colours;
+    };
+    for (int stage = 1; stage <= 7; ++stage) {
+        SCOPED_TRACE(stage);
+        ActivePlayer().stage = stage;
+        GameField& board = BareBoard(cross);
+        board.SetOrigin(kLeft, kBottom);
+        board.BuildBoardFrame();
+        ASSERT_NE(board._frameTexture, nullptr);
+        for (FramePiece& piece : board._framePieces)
+            piece.alpha = 255;
+        ClearScreen();
+        board.DrawBoardFrame();
+        bool whole = true;
+        for (const Arm& arm : arms) {
+            // 14 points along, clear of the bend; the straight piece beyond
+            // through its middle.
+            const std::vector<Rgb> bend = across(arm, 14);
+            const std::vector<Rgb> straight = across(arm, 40);
+            for (std::size_t k = 0; k < bend.size(); ++k) {
+                int off = 0;
+                for (std::size_t c = 0; c < 3; ++c)
+                    off = std::max(off, std::abs(bend[k][c] - straight[k][c]));
+                if (off > 16) {
+                    whole = false;
+                    ADD_FAILURE() << "the bend at (" << arm.cx << ", " << arm.cy << ") along (" << arm.ux << ", "
+                                  << arm.uy << "), " << k << " points out: " << bend[k][0] << " " << bend[k][1] << " "
+                                  << bend[k][2] << ", the straight edge " << straight[k][0] << " " << straight[k][1]
+                                  << " " << straight[k][2];
+                    break;
+                }
+            }
+        }
+        if (!whole)
+            SaveScreenPicture(TestPicturePath("_" + std::to_string(stage)));
+    }
 }
 
 TEST_F(BoardDrawTest, AChipTurnsEdgeOnThroughTheReshuffle)
