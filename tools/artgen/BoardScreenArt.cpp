@@ -245,7 +245,8 @@ namespace {
 // wall ornament above row 192, clear of every piece; the small one takes
 // the straight piece's band (rows 424-460) as its bar, with a boss on it
 // that every straight piece shows as a rivet, and hangs by a thin cord on
-// the piece's inner side, which the board's cells cover.
+// the piece's inner side, which the board leaves out of the piece: it
+// draws the pieces only off its cells.
 void DrawCarthageOrnaments(Canvas& canvas, const Colour& metal)
 {
     const Colour dark = Shade(metal, 0.45f);

@@ -20,6 +20,7 @@
 #include "game/board/SquareKinds.h"
 #include "game/board/effects/FieldAppearance.h"
 #include "game/board/effects/FieldEffect.h"
+#include "game/board/effects/LevelContourLighting.h"
 #include "game/board/effects/LetterText.h"
 #include "game/board/effects/LightText.h"
 #include "game/state/ArtefactCatalogue.h"
@@ -674,12 +675,17 @@ TEST_F(BoardDrawTest, TheFramesPiecesTakeTheirTypesWindowAndAShadowDownToTheRigh
     GameField& board = BareBoard({{kEmpty}});
     board.SetOrigin(300, 200);
     board._frameTexture = &frame;
+    // The piece's square is (400, 300) to (440, 340); unturned, its cells
+    // lie above it, the inner corner's also to the left, the outer
+    // corner's only above to the left.
     struct Case {
         int type;
         Rgb colour;
+        Point onCell; // deeper in a cell than the band reaches
     };
-    for (const Case& c : {Case{FramePiece::kStraight, kRed}, Case{FramePiece::kInnerCorner, kGreen},
-                          Case{FramePiece::kOuterCorner, kYellow}}) {
+    for (const Case& c : {Case{FramePiece::kStraight, kRed, Point(420, 330)},
+                          Case{FramePiece::kInnerCorner, kGreen, Point(410, 310)},
+                          Case{FramePiece::kOuterCorner, kYellow, Point(405, 335)}}) {
         SCOPED_TRACE(c.type);
         FramePiece piece;
         piece.alpha = 255;
@@ -689,17 +695,18 @@ TEST_F(BoardDrawTest, TheFramesPiecesTakeTheirTypesWindowAndAShadowDownToTheRigh
         board._framePieces = {piece};
         ClearScreen();
         board.DrawBoardFrame();
-        ExpectAt(420, 320, c.colour, 8);     // the piece: its type's window
-        ExpectAt(443, 320, kBlue, 8);        // its shadow 6 points to the right
-        ExpectAt(420, 296, kBlue, 8);        // and 7 points lower
-        ExpectAt(397, 320, kBackground);     // none to the left
-        ExpectAt(420, 343, kBackground);     // nor above
+        ExpectAt(430, 310, c.colour, 8);       // the piece: its type's window
+        ExpectAt(443, 310, kBlue, 8);          // its shadow 6 points to the right
+        ExpectAt(430, 296, kBlue, 8);          // and 7 points lower
+        ExpectAt(397, 310, kBackground);       // none to the left
+        ExpectAt(430, 343, kBackground);       // nor above
+        ExpectAt(c.onCell.x, c.onCell.y, kBackground); // nor on its cells
     }
     // A half faded piece lets the screen through.
     board._framePieces.front().alpha = 128;
     ClearScreen();
     board.DrawBoardFrame();
-    const Rgb half = At(420, 320);
+    const Rgb half = At(430, 310);
     EXPECT_GT(half[0], 140);
     EXPECT_LT(half[0], 200);
     board._frameTexture = nullptr;
@@ -904,6 +911,62 @@ TEST_F(BoardDrawTest, EveryCountrysFrameTurnsItsInnerCornersAsOneTube)
         }
         if (!whole)
             SaveScreenPicture(TestPicturePath("_" + std::to_string(stage)));
+    }
+}
+
+// While its cells turn in or out, the board shows what lies under them. On
+// every level of every country, the frame and the light that runs along it
+// lay nothing on a cell further in than the frame's band reaches (2 points)
+// but the frame's shadow, which the cells cover at rest: no ornament of the
+// frame's picture shows across the chips.
+TEST_F(BoardDrawTest, NothingOfTheFrameButItsShadowLiesUnderTheCells)
+{
+    const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/";
+    BuiltFramePictures();
+    std::filesystem::copy_file(built + "Level.xml", "level.xml", std::filesystem::copy_options::overwrite_existing);
+    const char* const countries[] = {"Phoenicia", "Babylon", "Egypt", "Carthage", "Rome", "Greece", "Troy"};
+    for (int stage = 1; stage <= 7; ++stage) {
+        for (int level = 1; level <= 15; ++level) {
+            const std::string name = std::string(countries[stage - 1]) + "_" + std::to_string(level);
+            SCOPED_TRACE(name);
+            ActivePlayer().stage = stage;
+            GameField& board = BareBoard({{kEmpty}});
+            board.LoadLevel(name);
+            ASSERT_TRUE(board.HasLevel());
+            for (FramePiece& piece : board._framePieces)
+                piece.alpha = 255;
+            ClearScreen();
+            board.DrawBoardFrame();
+            // The light's band, 120 points either side of its line, swept
+            // over the whole screen.
+            for (int line = 0; line <= 1500; line += 100) {
+                LevelContourLighting light(0.5f, &board);
+                light._dx = light._dy = 1;
+                light._time = (static_cast<float>(line) + 1500.0f) / 3000.0f;
+                light.Draw();
+            }
+            const std::vector<std::uint8_t> screen = g_renderDevice.Gl().ReadPixels(0, 0, 800, 600);
+            int shown = 0;
+            Point first;
+            for (int x = 0; x < board._width; ++x)
+                for (int y = 0; y < board._height; ++y) {
+                    if (!board._levelGrid.IsCell(x, y))
+                        continue;
+                    for (int py = board._originY + 40 * y + 3; py < board._originY + 40 * (y + 1) - 3; ++py)
+                        for (int px = board._originX + 40 * x + 3; px < board._originX + 40 * (x + 1) - 3; ++px) {
+                            const std::uint8_t* p = &screen[static_cast<std::size_t>((py * 800 + px) * 4)];
+                            // The shadow only darkens the grey screen.
+                            const int high = std::max({p[0], p[1], p[2]});
+                            const int low = std::min({p[0], p[1], p[2]});
+                            if ((high - low > 6 || high > kBackground[0] + 3) && shown++ == 0)
+                                first = Point(px, py);
+                        }
+                }
+            EXPECT_EQ(shown, 0) << "pixels of the frame on the cells, the first at (" << first.x << ", " << first.y
+                                << ")";
+            if (shown > 0)
+                SaveScreenPicture(TestPicturePath("_" + name));
+        }
     }
 }
 
