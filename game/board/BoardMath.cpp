@@ -1,6 +1,7 @@
 #include "game/board/BoardMath.h"
 
 #include "engine/render/Sprite.h"
+#include "game/board/BoardFrame.h"
 
 #include <cmath>
 
@@ -30,6 +31,47 @@ TextureWindow FrameCell(const Sprite& frame, int type, bool shadow)
     const float left = 1.0f - static_cast<float>(type + 1) * kFrameCell;
     const float bottom = shadow ? kFrameCell : 0.0f;
     return frame.PaddedWindow(left, left + kFrameCell, bottom, bottom + kFrameCell);
+}
+
+int FramePieceParts(int type, int side, Rect parts[2])
+{
+    const int half = side / 2;
+    const int reach = side / 20;
+    // Below the cells above the piece, up to the band's reach.
+    parts[0] = Rect(0, 0, side, half + reach);
+    if (type == FramePiece::kInnerCorner) { // its cell to the left as well
+        parts[0] = Rect(half - reach, 0, half + reach, half + reach);
+        return 1;
+    }
+    if (type == FramePiece::kOuterCorner) { // right of its one cell, above the first part
+        parts[1] = Rect(half - reach, half + reach, half + reach, half - reach);
+        return 2;
+    }
+    return 1;
+}
+
+Rect TurnedInSquare(const Rect& r, int side, int quarter)
+{
+    switch (quarter) {
+    case 1:
+        return Rect(r.y, side - r.x - r.w, r.h, r.w);
+    case 2:
+        return Rect(side - r.x - r.w, side - r.y - r.h, r.w, r.h);
+    case 3:
+        return Rect(side - r.y - r.h, r.x, r.h, r.w);
+    default:
+        return r;
+    }
+}
+
+TextureWindow PartWindow(const TextureWindow& window, const Rect& part, int side)
+{
+    const float across = (window.uRight - window.uLeft) / static_cast<float>(side);
+    const float up = (window.vTop - window.vBottom) / static_cast<float>(side);
+    return {window.uLeft + across * static_cast<float>(part.x),
+            window.uLeft + across * static_cast<float>(part.x + part.w),
+            window.vBottom + up * static_cast<float>(part.y),
+            window.vBottom + up * static_cast<float>(part.y + part.h)};
 }
 
 Point RotateCell(int x, int y, int quarter)

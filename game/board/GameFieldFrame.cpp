@@ -174,10 +174,19 @@ void GameField::DrawBoardFrame()
             for (const FramePiece& piece : _framePieces) {
                 g_renderDevice.SetColor(Color(255, 255, 255, static_cast<std::uint8_t>(piece.alpha)));
                 const TextureWindow cell = FrameCell(*_frameTexture, piece.type, row == 1);
-                const Rect quad(static_cast<int>(static_cast<float>(_originX) + piece.x) + dx,
-                                static_cast<int>(static_cast<float>(_originY) + piece.y) + dy, _cellSize, _cellSize);
-                g_renderDevice.DrawRectUVOriented(quad, cell.uLeft, cell.uRight, cell.vBottom, cell.vTop,
-                                                  piece.rotation);
+                const int left = static_cast<int>(static_cast<float>(_originX) + piece.x) + dx;
+                const int bottom = static_cast<int>(static_cast<float>(_originY) + piece.y) + dy;
+                // Only what lies off the cells: a cell turning in shows
+                // what is under it.
+                Rect parts[2];
+                const int count = FramePieceParts(piece.type, _cellSize, parts);
+                for (int i = 0; i < count; ++i) {
+                    const Rect placed = TurnedInSquare(parts[i], _cellSize, piece.rotation);
+                    const TextureWindow window = PartWindow(cell, parts[i], _cellSize);
+                    g_renderDevice.DrawRectUVOriented(Rect(left + placed.x, bottom + placed.y, parts[i].w, parts[i].h),
+                                                      window.uLeft, window.uRight, window.vBottom, window.vTop,
+                                                      piece.rotation);
+                }
             }
         }
     }

@@ -245,7 +245,8 @@ namespace {
 // wall ornament above row 192, clear of every piece; the small one takes
 // the straight piece's band (rows 424-460) as its bar, with a boss on it
 // that every straight piece shows as a rivet, and hangs by a thin cord on
-// the piece's inner side, which the board's cells cover.
+// the piece's inner side, which the board leaves out of the piece: it
+// draws the pieces only off its cells.
 void DrawCarthageOrnaments(Canvas& canvas, const Colour& metal)
 {
     const Colour dark = Shade(metal, 0.45f);
@@ -313,8 +314,11 @@ void DrawStageFrame(Canvas& canvas, int stage)
                 band = Subtract(RoundedRect({left - 2.0f, top - 2.0f, c.x + w, c.y + w}, w),
                                 RoundedRect({left - 10.0f, top - 10.0f, c.x - in, c.y - in}, 2.0f));
             } else { // missing lower right: band above and left of the gap
+                // The band along the gap's upper edge turns down its left
+                // edge as one tube: the two arms meet on the diagonal, and
+                // the bend's inner side keeps the tube's width.
                 band = Subtract(RoundedRect({c.x - in, c.y - in, left + 162.0f, top + 162.0f}, 2.0f),
-                                RoundedRect({c.x + w, c.y + w, left + 170.0f, top + 170.0f}, w));
+                                RoundedRect({c.x + w, c.y + w, left + 170.0f, top + 170.0f}, 6.0f));
             }
             const ShapePtr cell = RoundedRect({left, top, left + 160.0f, top + 160.0f}, 0.0f);
             band = Intersect(band, cell);
@@ -325,7 +329,13 @@ void DrawStageFrame(Canvas& canvas, int stage)
             if (ownShade)
                 for (float grow : {6.0f, 4.0f, 2.0f})
                     canvas.Fill(*Intersect(Inflate(band, grow), cell), Solid(Rgb(0x000000, 0.16f)));
-            canvas.Fill(*band, LinearGradient({c.x, c.y - in}, Shade(metal, 1.4f), {c.x, c.y + w}, dark));
+            // Lit along the cells' edge, dark at the far side: across the
+            // band, and across each arm of the inner corner's bend.
+            const Paint across = LinearGradient({c.x, c.y - in}, Shade(metal, 1.4f), {c.x, c.y + w}, dark);
+            const Paint tube = t != 1 ? across : Paint([across, c](Vec2 p) {
+                return across({c.x, c.y + std::min(p.x - c.x, p.y - c.y)});
+            });
+            canvas.Fill(*band, tube);
             canvas.Bevel(*band, 6.0f, 0.8f);
             canvas.Stroke(*band, 1.5f, Solid(WithAlpha(Shade(metal, 0.3f), 0.9f)));
         }

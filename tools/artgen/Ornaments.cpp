@@ -74,6 +74,23 @@ void DrawLaurel(Canvas& canvas, Vec2 centre, float radius, float from, float to,
     drawLeaf(tip - Vec2{-std::sin(to), std::cos(to)} * (leafSize * 0.1f), Vec2{-std::sin(to), std::cos(to)}, leafSize * 0.7f);
 }
 
+void DrawLaurelPair(Canvas& canvas, Vec2 centre, float radius, float from, float to, float leafSize,
+                    const Colour& colour)
+{
+    Canvas branch(canvas.Width(), canvas.Height());
+    DrawLaurel(branch, centre, radius, from, to, leafSize, colour);
+    // Pixel x mirrors onto the pixel whose centre lies as far on the other
+    // side of the line.
+    const int across = static_cast<int>(std::lround(2.0f * centre.x)) - 1;
+    Canvas mirrored(canvas.Width(), canvas.Height());
+    for (int y = 0; y < branch.Height(); ++y)
+        for (int x = 0; x < branch.Width(); ++x)
+            if (across - x >= 0 && across - x < branch.Width())
+                mirrored.Set(across - x, y, branch.At(x, y));
+    canvas.Draw(branch, 0, 0);
+    canvas.Draw(mirrored, 0, 0);
+}
+
 void DrawColumn(Canvas& canvas, const Box& box, const Colour& stone)
 {
     const float w = box.Width();

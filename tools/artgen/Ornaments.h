@@ -16,6 +16,12 @@ void DrawMeanderBand(Canvas& canvas, const Box& box, const Colour& line, const C
 // clockwise on screen), leaves in pairs.
 void DrawLaurel(Canvas& canvas, Vec2 centre, float radius, float from, float to, float leafSize, const Colour& colour);
 
+// A wreath of two laurel branches: the one DrawLaurel draws, and its mirror
+// image about the upright line through the centre (the branch keeps to its
+// own side of it).
+void DrawLaurelPair(Canvas& canvas, Vec2 centre, float radius, float from, float to, float leafSize,
+                    const Colour& colour);
+
 // A fluted column with capital and base standing in the box.
 void DrawColumn(Canvas& canvas, const Box& box, const Colour& stone);
 

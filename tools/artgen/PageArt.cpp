@@ -63,7 +63,8 @@ void DrawPageTablet(Canvas& canvas, bool withBands)
         for (float y : {outer.top + 7.0f, outer.bottom - 7.0f})
             DrawRosette(canvas, {x, y}, 9.0f, palette::kGoldLight);
     if (withBands) {
-        DrawLaurel(canvas, {w * 0.5f, h - 10.0f}, 60.0f, kPi * 1.1f, kPi * 1.45f, 16.0f, palette::kGold);
-        DrawLaurel(canvas, {w * 0.5f, h - 10.0f}, 60.0f, kPi * 1.55f, kPi * 1.9f, 16.0f, palette::kGold);
+        // A wreath under the figures: from its stems low at either side
+        // up to its tips, which nearly meet over the middle.
+        DrawLaurelPair(canvas, {w * 0.5f, h - 10.0f}, 60.0f, kPi * 1.1f, kPi * 1.42f, 16.0f, palette::kGold);
     }
 }

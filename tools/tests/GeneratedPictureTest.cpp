@@ -806,6 +806,33 @@ TEST(GeneratedPictures, TheProfileTipsPicturesLeaveItsFirstLineClear)
     }
 }
 
+TEST(GeneratedPictures, TheStatisticsPagesLaurelIsAWreathMirroredAboutThePagesMiddle)
+{
+    // Under the figures, above the page's lower rim, two branches of laurel
+    // in gold on the blue stone: each the mirror image of the other about
+    // the page's middle, so the stems stand low on either side and the tips
+    // meet over the middle.
+    const PngPicture page = Load("data/textures/statistics.png");
+    ASSERT_EQ(page.width, 600);
+    const auto gold = [&page](int x, int y) {
+        const unsigned char* p = page.At(x, y);
+        return p[0] > 140 && p[0] > p[2] + 60;
+    };
+    int leaves = 0;
+    int unmatched = 0;
+    std::string first;
+    for (int y = page.height - 100; y < page.height - 22; ++y)
+        for (int x = page.width / 2 - 100; x < page.width / 2 + 100; ++x) {
+            if (!gold(x, y))
+                continue;
+            ++leaves;
+            if (!gold(page.width - 1 - x, y) && unmatched++ == 0)
+                first = std::to_string(x) + ", " + std::to_string(y);
+        }
+    EXPECT_GT(leaves, 800) << "the wreath is there";
+    EXPECT_LT(unmatched, leaves / 50) << "gold without its mirror image, the first at " << first;
+}
+
 TEST(GeneratedMenuPictures, TheSeaIsOpaqueAndTheSpritesStandClear)
 {
     const PngPicture sea = Load("data/textures/menu/sea.png");

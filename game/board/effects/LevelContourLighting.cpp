@@ -45,7 +45,7 @@ void LevelContourLighting::Draw()
             continue;
         const float x0 = ox + piece.x;
         const float y0 = oy + piece.y;
-        // The very quad the frame draws: its piece type's cell, turned
+        // The very parts the frame draws: of its piece type's cell, turned
         // clockwise by its quarter turns.
         const TextureWindow cell = FrameCell(frame, piece.type, false);
         g_renderDevice.PushMatrix();
@@ -61,9 +61,19 @@ void LevelContourLighting::Draw()
             const float y = y0 + h + s * lx + c * ly;
             return Color(255, 255, 255, static_cast<std::uint8_t>(CornerAlpha(x, y, brightness)));
         };
-        g_renderDevice.DrawQuadColored(Vector3(-h, -h, 0.0f), Vector3(h, -h, 0.0f), Vector3(-h, h, 0.0f),
-                                       Vector3(h, h, 0.0f), screen(-h, -h), screen(h, -h), screen(-h, h), screen(h, h),
-                                       cell.uLeft, cell.uRight, cell.vBottom, cell.vTop);
+        Rect parts[2];
+        const int count = FramePieceParts(piece.type, static_cast<int>(kPiece), parts);
+        for (int i = 0; i < count; ++i) {
+            const TextureWindow window = PartWindow(cell, parts[i], static_cast<int>(kPiece));
+            const float left = static_cast<float>(parts[i].x) - h;
+            const float right = static_cast<float>(parts[i].x + parts[i].w) - h;
+            const float bottom = static_cast<float>(parts[i].y) - h;
+            const float top = static_cast<float>(parts[i].y + parts[i].h) - h;
+            g_renderDevice.DrawQuadColored(Vector3(left, bottom, 0.0f), Vector3(right, bottom, 0.0f),
+                                           Vector3(left, top, 0.0f), Vector3(right, top, 0.0f), screen(left, bottom),
+                                           screen(right, bottom), screen(left, top), screen(right, top),
+                                           window.uLeft, window.uRight, window.vBottom, window.vTop);
+        }
         g_renderDevice.PopMatrix();
     }
     RestoreDrawState();

@@ -183,8 +183,8 @@ TEST_F(BoardBonusDrawTest, EveryTextRingAndTrainLeavesNormalBlendingAndOpaqueWhi
 TEST_F(BoardBonusDrawTest, TheLightOverTheFrameLiesOnTheFramesOwnPieces)
 {
     // A frame picture whose three piece cells (160 pixels each from the
-    // right edge) each hold a marker in their lower left quarter: red,
-    // green, blue by type.
+    // right edge) each hold a marker in their lower right quarter, which
+    // the frame draws of every piece type: red, green, blue by type.
     constexpr int kSide = 512;
     constexpr int kCell = 160;
     std::vector<std::uint32_t> texels(kSide * kSide, 0x00000000u);
@@ -192,7 +192,8 @@ TEST_F(BoardBonusDrawTest, TheLightOverTheFrameLiesOnTheFramesOwnPieces)
     for (int type = 0; type < 3; ++type)
         for (int y = 0; y < kCell / 2; ++y)
             for (int x = 0; x < kCell / 2; ++x)
-                texels[static_cast<std::size_t>(y * kSide + kSide - kCell * (type + 1) + x)] = markers[type];
+                texels[static_cast<std::size_t>(y * kSide + kSide - kCell * (type + 1) + kCell / 2 + x)] =
+                    markers[type];
     Sprite frame;
     UploadPicture(frame, kSide, kSide, texels);
 

@@ -20,6 +20,7 @@
 #include "game/board/SquareKinds.h"
 #include "game/board/effects/FieldAppearance.h"
 #include "game/board/effects/FieldEffect.h"
+#include "game/board/effects/LevelContourLighting.h"
 #include "game/board/effects/LetterText.h"
 #include "game/board/effects/LightText.h"
 #include "game/state/ArtefactCatalogue.h"
@@ -77,8 +78,32 @@ protected:
     }
     void TearDown() override
     {
+        for (const std::string& id : _builtPictures)
+            g_resourceManager.textures2D.erase(id);
         PlayTest::TearDown();
         _gl.Close();
+    }
+
+    // A picture of the built game folder's textures/board/, read as the
+    // game reads it and registered under the id the board looks it up by,
+    // until the test ends.
+    Sprite* BuiltBoardPicture(const std::string& id, const std::string& file)
+    {
+        const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/textures/board/";
+        g_settings.useJpegPairs = false;
+        auto& entry = g_resourceManager.textures2D[id];
+        entry.object = std::make_unique<Sprite>(built + file);
+        entry.object->Upload(true);
+        entry.uploaded = true;
+        _builtPictures.push_back(id);
+        return entry.object.get();
+    }
+
+    // Every country's frame picture, as BuiltBoardPicture registers it.
+    void BuiltFramePictures()
+    {
+        for (int stage = 1; stage <= 7; ++stage)
+            BuiltBoardPicture("scope_tex" + std::to_string(stage), "scope" + std::to_string(stage) + ".png");
     }
 
     static void Solid(Sprite& sprite, std::uint32_t argb) { UploadTexture(sprite, 2, 2, std::vector<std::uint32_t>(4, argb)); }
@@ -122,6 +147,7 @@ protected:
     Sprite _red;
     Sprite _green;
     Sprite _white;
+    std::vector<std::string> _builtPictures;
 };
 
 TEST_F(BoardDrawTest, LivesShowAsIconsUpToThreeThenOneIconAndACount)
@@ -655,12 +681,17 @@ TEST_F(BoardDrawTest, TheFramesPiecesTakeTheirTypesWindowAndAShadowDownToTheRigh
     GameField& board = BareBoard({{kEmpty}});
     board.SetOrigin(300, 200);
     board._frameTexture = &frame;
+    // The piece's square is (400, 300) to (440, 340); unturned, its cells
+    // lie above it, the inner corner's also to the left, the outer
+    // corner's only above to the left.
     struct Case {
         int type;
         Rgb colour;
+        Point onCell; // deeper in a cell than the band reaches
     };
-    for (const Case& c : {Case{FramePiece::kStraight, kRed}, Case{FramePiece::kInnerCorner, kGreen},
-                          Case{FramePiece::kOuterCorner, kYellow}}) {
+    for (const Case& c : {Case{FramePiece::kStraight, kRed, Point(420, 330)},
+                          Case{FramePiece::kInnerCorner, kGreen, Point(410, 310)},
+                          Case{FramePiece::kOuterCorner, kYellow, Point(405, 335)}}) {
         SCOPED_TRACE(c.type);
         FramePiece piece;
         piece.alpha = 255;
@@ -670,17 +701,18 @@ TEST_F(BoardDrawTest, TheFramesPiecesTakeTheirTypesWindowAndAShadowDownToTheRigh
         board._framePieces = {piece};
         ClearScreen();
         board.DrawBoardFrame();
-        ExpectAt(420, 320, c.colour, 8);     // the piece: its type's window
-        ExpectAt(443, 320, kBlue, 8);        // its shadow 6 points to the right
-        ExpectAt(420, 296, kBlue, 8);        // and 7 points lower
-        ExpectAt(397, 320, kBackground);     // none to the left
-        ExpectAt(420, 343, kBackground);     // nor above
+        ExpectAt(430, 310, c.colour, 8);       // the piece: its type's window
+        ExpectAt(443, 310, kBlue, 8);          // its shadow 6 points to the right
+        ExpectAt(430, 296, kBlue, 8);          // and 7 points lower
+        ExpectAt(397, 310, kBackground);       // none to the left
+        ExpectAt(430, 343, kBackground);       // nor above
+        ExpectAt(c.onCell.x, c.onCell.y, kBackground); // nor on its cells
     }
     // A half faded piece lets the screen through.
     board._framePieces.front().alpha = 128;
     ClearScreen();
     board.DrawBoardFrame();
-    const Rgb half = At(420, 320);
+    const Rgb half = At(430, 310);
     EXPECT_GT(half[0], 140);
     EXPECT_LT(half[0], 200);
     board._frameTexture = nullptr;
@@ -763,21 +795,10 @@ TEST_F(BoardDrawTest, AGreekBoardHasBranchesBesideBothEdgesTheirNearSidesToTheBo
 TEST_F(BoardDrawTest, NoCountrysDecorationsLieOnACellOfAnyOfItsBoards)
 {
     const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/";
-    g_settings.useJpegPairs = false;
-    std::vector<std::string> registered;
-    const auto picture = [&](const std::string& id, const std::string& file) {
-        auto& entry = g_resourceManager.textures2D[id];
-        entry.object = std::make_unique<Sprite>(built + "textures/board/" + file);
-        entry.object->Upload(true);
-        entry.uploaded = true;
-        registered.push_back(id);
-        return entry.object.get();
-    };
-    for (int stage = 1; stage <= 7; ++stage)
-        picture("scope_tex" + std::to_string(stage), "scope" + std::to_string(stage) + ".png");
-    picture("vetki_greece", "greece_branches.png");
-    Sprite* torches = picture("BabylonFakely", "babylon_torches.png");
-    Sprite* feet = picture("ShtuchkaRome", "rome_foot.png");
+    BuiltFramePictures();
+    BuiltBoardPicture("vetki_greece", "greece_branches.png");
+    Sprite* torches = BuiltBoardPicture("BabylonFakely", "babylon_torches.png");
+    Sprite* feet = BuiltBoardPicture("ShtuchkaRome", "rome_foot.png");
     std::filesystem::copy_file(built + "Level.xml", "level.xml", std::filesystem::copy_options::overwrite_existing);
     const Rgb kCell = {255, 0, 255};
     Sprite cells;
@@ -830,8 +851,129 @@ TEST_F(BoardDrawTest, NoCountrysDecorationsLieOnACellOfAnyOfItsBoards)
                 SaveScreenPicture(TestPicturePath("_" + name));
         }
     }
-    for (const std::string& id : registered)
-        g_resourceManager.textures2D.erase(id);
+}
+
+// Each country's frame picture laid round a cross, whose four inner corners
+// turn every way: on each arm of a bend the tube shows the same colours
+// across as on the straight edge it runs on into.
+TEST_F(BoardDrawTest, EveryCountrysFrameTurnsItsInnerCornersAsOneTube)
+{
+    BuiltFramePictures();
+    const Layout cross = {{H, H, E, E, E, H, H}, {H, H, E, E, E, H, H}, {E, E, E, E, E, E, E}, {E, E, E, E, E, E, E},
+                          {E, E, E, E, E, E, E}, {H, H, E, E, E, H, H}, {H, H, E, E, E, H, H}};
+    // An arm of a bend: its corner (in cells), the way along the edge away
+    // from it and the way out of the board.
+    struct Arm {
+        int cx, cy;
+        int ux, uy;
+        int nx, ny;
+    };
+    const Arm arms[] = {
+        {2, 5, -1, 0, 0, 1}, {2, 5, 0, 1, -1, 0},  {5, 5, 1, 0, 0, 1},  {5, 5, 0, 1, 1, 0},
+        {2, 2, -1, 0, 0, -1}, {2, 2, 0, -1, -1, 0}, {5, 2, 1, 0, 0, -1}, {5, 2, 0, -1, 1, 0},
+    };
+    constexpr int kLeft = 400, kBottom = 150;
+    // The colours across the tube, a point at a time out from the cells'
+    // edge, `along` points from the corner.
+    const auto across = [&](const Arm& arm, int along) {
+        const int x = kLeft + 40 * arm.cx + along * arm.ux;
+        const int y = kBottom + 40 * arm.cy + along * arm.uy;
+        std::vector<Rgb> colours;
+        for (int k = 0; k < 7; ++k)
+            colours.push_back(At(x + (arm.nx > 0 ? k : arm.nx < 0 ? -1 - k : 0),
+                                 y + (arm.ny > 0 ? k : arm.ny < 0 ? -1 - k : 0)));
+        return colours;
+    };
+    for (int stage = 1; stage <= 7; ++stage) {
+        SCOPED_TRACE(stage);
+        ActivePlayer().stage = stage;
+        GameField& board = BareBoard(cross);
+        board.SetOrigin(kLeft, kBottom);
+        board.BuildBoardFrame();
+        ASSERT_NE(board._frameTexture, nullptr);
+        for (FramePiece& piece : board._framePieces)
+            piece.alpha = 255;
+        ClearScreen();
+        board.DrawBoardFrame();
+        bool whole = true;
+        for (const Arm& arm : arms) {
+            // 14 points along, clear of the bend; the straight piece beyond
+            // through its middle.
+            const std::vector<Rgb> bend = across(arm, 14);
+            const std::vector<Rgb> straight = across(arm, 40);
+            for (std::size_t k = 0; k < bend.size(); ++k) {
+                int off = 0;
+                for (std::size_t c = 0; c < 3; ++c)
+                    off = std::max(off, std::abs(bend[k][c] - straight[k][c]));
+                if (off > 16) {
+                    whole = false;
+                    ADD_FAILURE() << "the bend at (" << arm.cx << ", " << arm.cy << ") along (" << arm.ux << ", "
+                                  << arm.uy << "), " << k << " points out: " << bend[k][0] << " " << bend[k][1] << " "
+                                  << bend[k][2] << ", the straight edge " << straight[k][0] << " " << straight[k][1]
+                                  << " " << straight[k][2];
+                    break;
+                }
+            }
+        }
+        if (!whole)
+            SaveScreenPicture(TestPicturePath("_" + std::to_string(stage)));
+    }
+}
+
+// While its cells turn in or out, the board shows what lies under them. On
+// every level of every country, the frame and the light that runs along it
+// lay nothing on a cell further in than the frame's band reaches (2 points)
+// but the frame's shadow, which the cells cover at rest: no ornament of the
+// frame's picture shows across the chips.
+TEST_F(BoardDrawTest, NothingOfTheFrameButItsShadowLiesUnderTheCells)
+{
+    const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/";
+    BuiltFramePictures();
+    std::filesystem::copy_file(built + "Level.xml", "level.xml", std::filesystem::copy_options::overwrite_existing);
+    const char* const countries[] = {"Phoenicia", "Babylon", "Egypt", "Carthage", "Rome", "Greece", "Troy"};
+    for (int stage = 1; stage <= 7; ++stage) {
+        for (int level = 1; level <= 15; ++level) {
+            const std::string name = std::string(countries[stage - 1]) + "_" + std::to_string(level);
+            SCOPED_TRACE(name);
+            ActivePlayer().stage = stage;
+            GameField& board = BareBoard({{kEmpty}});
+            board.LoadLevel(name);
+            ASSERT_TRUE(board.HasLevel());
+            for (FramePiece& piece : board._framePieces)
+                piece.alpha = 255;
+            ClearScreen();
+            board.DrawBoardFrame();
+            // The light's band, 120 points either side of its line, swept
+            // over the whole screen.
+            for (int line = 0; line <= 1500; line += 100) {
+                LevelContourLighting light(0.5f, &board);
+                light._dx = light._dy = 1;
+                light._time = (static_cast<float>(line) + 1500.0f) / 3000.0f;
+                light.Draw();
+            }
+            const std::vector<std::uint8_t> screen = g_renderDevice.Gl().ReadPixels(0, 0, 800, 600);
+            int shown = 0;
+            Point first;
+            for (int x = 0; x < board._width; ++x)
+                for (int y = 0; y < board._height; ++y) {
+                    if (!board._levelGrid.IsCell(x, y))
+                        continue;
+                    for (int py = board._originY + 40 * y + 3; py < board._originY + 40 * (y + 1) - 3; ++py)
+                        for (int px = board._originX + 40 * x + 3; px < board._originX + 40 * (x + 1) - 3; ++px) {
+                            const std::uint8_t* p = &screen[static_cast<std::size_t>((py * 800 + px) * 4)];
+                            // The shadow only darkens the grey screen.
+                            const int high = std::max({p[0], p[1], p[2]});
+                            const int low = std::min({p[0], p[1], p[2]});
+                            if ((high - low > 6 || high > kBackground[0] + 3) && shown++ == 0)
+                                first = Point(px, py);
+                        }
+                }
+            EXPECT_EQ(shown, 0) << "pixels of the frame on the cells, the first at (" << first.x << ", " << first.y
+                                << ")";
+            if (shown > 0)
+                SaveScreenPicture(TestPicturePath("_" + name));
+        }
+    }
 }
 
 TEST_F(BoardDrawTest, AChipTurnsEdgeOnThroughTheReshuffle)
