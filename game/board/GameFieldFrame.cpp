@@ -176,8 +176,11 @@ void GameField::DrawBoardFrame()
                 const TextureWindow cell = FrameCell(*_frameTexture, piece.type, row == 1);
                 const int left = static_cast<int>(static_cast<float>(_originX) + piece.x) + dx;
                 const int bottom = static_cast<int>(static_cast<float>(_originY) + piece.y) + dy;
-                // Only what lies off the cells: a cell turning in shows
-                // what is under it.
+                // Only what lies off the cells, where a whole piece would
+                // be drawn: the pieces share their picture's texels with
+                // the hanging ornaments' windows, and a whole piece showed
+                // an ornament's cord through every cell that was turning
+                // in or out, or see-through at a level's start.
                 Rect parts[2];
                 const int count = FramePieceParts(piece.type, _cellSize, parts);
                 for (int i = 0; i < count; ++i) {
