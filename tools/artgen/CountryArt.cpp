@@ -798,8 +798,7 @@ void PaintRome(Canvas& canvas)
     for (float x = kSceneLeft; x < kW; x += 12.0f)
         canvas.Fill(*RoundedRect({x + 2.0f, 34.0f, x + 9.0f, 42.0f}, 0.0f), Solid(Rgb(0xB8A890)));
     canvas.Fill(*RoundedRect({kSceneLeft, 42.0f, kW, 46.0f}, 0.0f), Solid(Rgb(0x7A2220)));
-    DrawLaurel(canvas, {534.0f, 18.0f}, 13.0f, kPi * 0.6f, kPi * 1.45f, 9.0f, palette::kGold);
-    DrawLaurel(canvas, {534.0f, 18.0f}, 13.0f, -kPi * 0.45f, kPi * 0.4f, 9.0f, palette::kGold);
+    DrawLaurelPair(canvas, {534.0f, 18.0f}, 13.0f, kPi * 0.6f, kPi * 1.45f, 9.0f, palette::kGold);
     for (const float x : {kSceneLeft + 2.0f, kW - 36.0f})
         DrawColumn(canvas, {x, 46.0f, x + 34.0f, 600.0f}, Rgb(0xF2EADC));
 

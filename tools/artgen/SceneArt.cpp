@@ -131,8 +131,9 @@ void DrawPublisherSplash(Canvas& canvas, TitleLetterer& serif, TitleLetterer& se
                                       {{0.0f, palette::kLapisLight}, {0.6f, palette::kLapis}, {1.0f, palette::kLapisDeep}}));
     canvas.Stroke(*disc, 9.0f, LinearGradient(centre - Vec2{92, 92}, palette::kGoldLight, centre + Vec2{92, 92}, palette::kGoldDark));
     canvas.Bevel(*Subtract(Inflate(disc, 5.0f), Inflate(disc, -5.0f)), 5.0f, 0.8f);
-    DrawLaurel(canvas, centre, 67.0f, kPi * 0.55f, kPi * 1.45f, 22.0f, palette::kGold);
-    DrawLaurel(canvas, centre, 67.0f, -kPi * 0.45f, kPi * 0.45f, 22.0f, palette::kGold);
+    // A wreath inside the rim: the stems meet under the letter, the tips
+    // nearly meet over it.
+    DrawLaurelPair(canvas, centre, 67.0f, kPi * 0.55f, kPi * 1.45f, 22.0f, palette::kGold);
     LetteringStyle mark;
     mark.fill = {{0.0f, palette::kGoldLight}, {1.0f, palette::kGoldDark}};
     mark.outline = palette::kInk;

@@ -288,8 +288,8 @@ void DrawLogo(Canvas& canvas, TitleLetterer& serifBold)
     canvas.Fill(*disc, RadialGradient(centre - Vec2{r, r} * 0.3f, r * 1.5f,
                                       {{0.0f, palette::kLapisLight}, {0.7f, palette::kLapis}, {1.0f, palette::kLapisDeep}}));
     canvas.Stroke(*disc, 3.0f, LinearGradient(centre - Vec2{r, r}, palette::kGoldLight, centre + Vec2{r, r}, palette::kGoldDark));
-    DrawLaurel(canvas, centre, r * 0.72f, 1.9f, 4.2f, r * 0.36f, palette::kGold);
-    DrawLaurel(canvas, centre, r * 0.72f, -1.1f, 1.25f, r * 0.36f, palette::kGold);
+    // A wreath around the letter, stems low and tips high on either side.
+    DrawLaurelPair(canvas, centre, r * 0.72f, 1.9f, 4.2f, r * 0.36f, palette::kGold);
     LetteringStyle mark;
     mark.fill = {{0.0f, palette::kGoldLight}, {1.0f, palette::kGold}};
     mark.outline = palette::kInk;

@@ -806,31 +806,68 @@ TEST(GeneratedPictures, TheProfileTipsPicturesLeaveItsFirstLineClear)
     }
 }
 
-TEST(GeneratedPictures, TheStatisticsPagesLaurelIsAWreathMirroredAboutThePagesMiddle)
+TEST(GeneratedPictures, EveryLaurelWreathIsMirroredAboutItsMiddle)
 {
-    // Under the figures, above the page's lower rim, two branches of laurel
-    // in gold on the blue stone: each the mirror image of the other about
-    // the page's middle, so the stems stand low on either side and the tips
-    // meet over the middle.
-    const PngPicture page = Load("data/textures/statistics.png");
-    ASSERT_EQ(page.width, 600);
-    const auto gold = [&page](int x, int y) {
-        const unsigned char* p = page.At(x, y);
-        return p[0] > 140 && p[0] > p[2] + 60;
+    // Each wreath is two branches of laurel in gold, each the mirror image
+    // of the other about the wreath's upright middle line: the stems stand
+    // low on either side and the tips meet over the middle. A branch that is
+    // the other turned half round makes an S instead, and half its gold has
+    // nothing opposite it. The gold around a wreath is left out where it is
+    // not mirrored itself: a disc's rim, lit from one side, and the letter
+    // inside it.
+    struct Area {
+        int left, top, right, bottom;  // inclusive
     };
-    int leaves = 0;
-    int unmatched = 0;
-    std::string first;
-    for (int y = page.height - 100; y < page.height - 22; ++y)
-        for (int x = page.width / 2 - 100; x < page.width / 2 + 100; ++x) {
-            if (!gold(x, y))
-                continue;
-            ++leaves;
-            if (!gold(page.width - 1 - x, y) && unmatched++ == 0)
-                first = std::to_string(x) + ", " + std::to_string(y);
-        }
-    EXPECT_GT(leaves, 800) << "the wreath is there";
-    EXPECT_LT(unmatched, leaves / 50) << "gold without its mirror image, the first at " << first;
+    struct Case {
+        const char* picture;
+        int middleTwice;                  // the wreath mirrors about x = middleTwice / 2
+        int top, bottom, halfWidth;       // rows [top, bottom), columns within halfWidth of the middle
+        float ringX, ringY, ringRadius;   // when the radius is > 0, only what lies within it
+        Area letter;                      // left out when it is not empty
+        int leastGold;
+    };
+    const Case cases[] = {
+        // Under the figures of the statistics page, above its lower rim.
+        {"data/textures/statistics.png", 600, 332, 410, 100, 0, 0, 0, {0, 0, -1, -1}, 800},
+        // Around the T on the publisher's disc, inside its rim.
+        {"fsdata/splash2.png", 800, 40, 216, 88, 400.0f, 128.0f, 84.0f, {362, 87, 437, 163}, 4000},
+        // The publisher's logo: the menu's button and the credits' picture.
+        {"fsdata/logo_na.png", 55, 0, 64, 27, 27.6f, 32.0f, 22.0f, {17, 21, 37, 41}, 300},
+        {"data/textures/logo.png", 55, 0, 64, 27, 27.6f, 32.0f, 22.0f, {17, 21, 37, 41}, 300},
+        // Rome's board screen: the wreath on the architrave over the board.
+        {"data/textures/board/country5.png", 1068, 0, 34, 30, 0, 0, 0, {0, 0, -1, -1}, 350},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const PngPicture picture = Load(c.picture);
+        const int left = c.middleTwice / 2 - c.halfWidth, right = c.middleTwice - c.middleTwice / 2 + c.halfWidth;
+        ASSERT_GE(left, 0);
+        ASSERT_LE(right, picture.width);
+        ASSERT_LE(c.bottom, picture.height);
+        const auto gold = [&picture](int x, int y) {
+            const unsigned char* p = picture.At(x, y);
+            return p[0] > 140 && p[0] > p[2] + 60;
+        };
+        const auto counted = [&c](int x, int y) {
+            const float dx = static_cast<float>(x) + 0.5f - c.ringX, dy = static_cast<float>(y) + 0.5f - c.ringY;
+            if (c.ringRadius > 0.0f && dx * dx + dy * dy > c.ringRadius * c.ringRadius)
+                return false;
+            return !(x >= c.letter.left && x <= c.letter.right && y >= c.letter.top && y <= c.letter.bottom);
+        };
+        int leaves = 0;
+        int unmatched = 0;
+        std::string first;
+        for (int y = c.top; y < c.bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                if (!counted(x, y) || !gold(x, y))
+                    continue;
+                ++leaves;
+                if (!gold(c.middleTwice - 1 - x, y) && unmatched++ == 0)
+                    first = std::to_string(x) + ", " + std::to_string(y);
+            }
+        EXPECT_GT(leaves, c.leastGold) << "the wreath is there";
+        EXPECT_LT(unmatched, leaves / 50) << "gold without its mirror image, the first at " << first;
+    }
 }
 
 TEST(GeneratedMenuPictures, TheSeaIsOpaqueAndTheSpritesStandClear)
