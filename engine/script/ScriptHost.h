@@ -17,6 +17,8 @@ extern lua_State* g_luaState;
 // and luabind. io, os, table, debug and package stay closed. A script's
 // dofile and loadfile read as RunScriptFile does (a named file only, never
 // the standard input), and load takes text only, whatever mode it is given.
+// print writes its line as Lua's own does, through the game's writer of its
+// standard output, which never waits (backend/StandardStreams.h).
 // Once the program has been asked to end (SIGTERM, SIGINT), a script still
 // running a quarter of a second later is stopped with an error naming where
 // it stood, and one that goes on even then ends the program at once, with a
