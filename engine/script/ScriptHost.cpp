@@ -84,6 +84,12 @@ int LoadScriptFile(lua_State* L, const std::string& name)
         lua_pushlstring(L, message.data(), message.size());
         return LUA_ERRFILE;
     }
+    // An editor's UTF-8 byte-order mark before the text, which Lua's own
+    // file loader skips too: Lua itself takes it for "unexpected symbol".
+    // Only a file's: a chunk given to load as a string is Lua's as it is.
+    static const char kUtf8Mark[] = "\xEF\xBB\xBF";
+    if (contents.compare(0, 3, kUtf8Mark) == 0)
+        contents.erase(0, 3);
     if (contents.compare(0, 4, LUA_SIGNATURE) == 0) {
         // Scripts are read as text only: Lua 5.2 trusts a precompiled chunk,
         // and a damaged one could do anything at all.

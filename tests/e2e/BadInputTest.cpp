@@ -1088,6 +1088,29 @@ void KeyScriptLoadsABinaryChunk(BadInput& t)
     t.Edit("KeyMap.xml", "<KeyMap>",
            "<KeyMap>\n\t<Key key=\"F\" script=\"assert(load(string.dump(function() loaded = 1 end)))()\" />");
 }
+// Scripts an editor saved with a UTF-8 byte-order mark: the start script, a
+// stage script a layer file includes, and a file the start script runs with
+// dofile. Each ran into "unexpected symbol" at the mark.
+std::string WithUtf8Mark(const std::string& text) { return "\xEF\xBB\xBF" + text; }
+void StartScriptUtf8Mark(BadInput& t) { t.Replace("start.lua", WithUtf8Mark); }
+void StageScriptUtf8Mark(BadInput& t) { t.Replace("scripts/stage.lua", WithUtf8Mark); }
+void DofileScriptUtf8Mark(BadInput& t)
+{
+    WriteBytes(t.Data("scripts/marked.lua"), WithUtf8Mark("markedRan = true\n"));
+    t.Edit("start.lua", "PrepareMainMenu()", "dofile(\"scripts/marked.lua\")\nPrepareMainMenu()");
+}
+void NoScriptFailed(BadInput& t)
+{
+    const std::string said = t.Said();
+    for (const char* failure : {"LUA COMPILE ERROR", "LUA RUN ERROR", "LUA Error", "unexpected symbol"})
+        EXPECT_EQ(said.find(failure), std::string::npos) << failure;
+}
+void TheMarkedFileRanAndNoScriptFailed(BadInput& t)
+{
+    EXPECT_TRUE(RunScriptString("assert(markedRan)"));
+    NoScriptFailed(t);
+}
+
 void KeyFPressed(BadInput& t) { t.PressKey(SDLK_f); }
 void TheFifoWasNeverWaitedOn(BadInput& t)
 {
@@ -1284,6 +1307,14 @@ const BadInputCase kCases[] = {
      "scripts/fifo.lua is a FIFO, not a file", false, nullptr, KeyFPressed, TheFifoWasNeverWaitedOn},
     {"KeyScriptLoadsABinaryChunk", KeyScriptLoadsABinaryChunk, kRuns, kMenu, kPlays, Saves::kKept,
      "attempt to load a binary chunk", false, nullptr, KeyFPressed, TheBinaryChunkNeverRan},
+
+    // Scripts saved with a UTF-8 byte-order mark run as they would without.
+    {"StartScriptUtf8Mark", StartScriptUtf8Mark, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false, nullptr,
+     nullptr, NoScriptFailed},
+    {"StageScriptUtf8Mark", StageScriptUtf8Mark, kRuns, kLevel, kPlays, Saves::kKept, "Start main loop", false,
+     nullptr, nullptr, NoScriptFailed},
+    {"DofileScriptUtf8Mark", DofileScriptUtf8Mark, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
+     nullptr, nullptr, TheMarkedFileRanAndNoScriptFailed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),

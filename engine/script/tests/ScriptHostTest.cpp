@@ -287,6 +287,28 @@ TEST_F(ScriptHostTest, LoadTakesTextOnly)
         << logFile.Text();
 }
 
+// A script file an editor saved with a UTF-8 byte-order mark runs, whether
+// the game runs it or a script's dofile or loadfile does (Lua itself took
+// the mark for an unexpected symbol), and its lines keep their numbers. A
+// chunk given to load as a string is Lua's as it is: the mark fails it.
+TEST_F(ScriptHostTest, AScriptFileMayBeginWithAByteOrderMarkAndAStringMayNot)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    WriteTextFile(dir.File("marked.lua"), mark + "marked = (marked or 0) + 1\nreturn 7\n");
+    WriteTextFile(dir.File("fails.lua"), mark + "\nerror('here')\n");
+    ScopedCurrentDir cwd(dir.Path());
+    EXPECT_TRUE(RunScriptFile("marked.lua")) << logFile.Text();
+    EXPECT_TRUE(RunScriptString("assert(dofile('marked.lua') == 7)\n"
+                                "assert(loadfile('marked.lua')() == 7)"))
+        << logFile.Text();
+    EXPECT_EQ(Global("marked"), 3);
+    EXPECT_FALSE(RunScriptFile("fails.lua"));
+    EXPECT_NE(logFile.Text().find("fails.lua:2: here"), std::string::npos) << logFile.Text();
+    EXPECT_TRUE(RunScriptString("local chunk, why = load('\\239\\187\\191return 1')\n"
+                                "assert(chunk == nil and why:find('unexpected symbol', 1, true), why)"))
+        << logFile.Text();
+}
+
 // print formats its line as Lua's own does: each value through tostring, a
 // tab between them, a newline after.
 TEST_F(ScriptHostTest, PrintWritesItsLineAsLuasOwnDoes)
