@@ -244,7 +244,7 @@ TEST_F(ProgramRunTest, AStartScriptFailingAfterItsFirstScreenIsLoggedAndTheGameR
 
 TEST_F(ProgramRunTest, ASecondCopyBringsTheRunningWindowToTheFrontAndLeaves)
 {
-    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
     const pid_t first = Start();
     for (int i = 0; i < 200 && Log().find("Start main loop") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -360,7 +360,7 @@ bool CopyAsAnotherBuild(const std::string& from, const std::string& to)
 // were told that another program, not the game, held the lock.
 TEST_F(ProgramRunTest, AnotherCopyOfTheGameIsKnownWhereverItRunsFrom)
 {
-    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
     TempDir elsewhere;
     const std::string sameBuild = elsewhere.File("same/velmora");
     const std::string otherBuild = elsewhere.File("other/velmora");
@@ -419,7 +419,7 @@ TEST_F(ProgramRunTest, AnotherCopyOfTheGameIsKnownWhereverItRunsFrom)
 // the running game and brings its window to the front.
 TEST_F(ProgramRunTest, AGameStartedWithItsStandardStreamsClosedIsStillFoundByASecondStart)
 {
-    WriteTextFile(game.File("data/start.lua"), "print('a line for the standard output')\nShowWindowIfNoSplashes()\n");
+    WriteTextFile(game.File("data/start.lua"), "print('a line for the standard output')\n" + kShowsAScreen);
     const std::string lockFile = appData + "/instance.lock";
     const struct {
         const char* what;
@@ -788,6 +788,37 @@ TEST_F(ProgramRunTest, AStandardStreamWhoseReaderHasGoneNeverEndsTheGame)
     }
 }
 
+// A start script that runs to its end without a screen (an empty one, one
+// that only shows the window) left the publisher's picture up for good,
+// with no word of why. The player is told as of a start script that fails,
+// under its title, and the game goes on as it then does.
+TEST_F(ProgramRunTest, AStartScriptThatShowsNoScreenIsToldAsOneThatFails)
+{
+    for (const char* script : {"", "ShowWindowIfNoSplashes()\n"}) {
+        SCOPED_TRACE(script);
+        std::filesystem::remove(appData + "/log.htm");
+        WriteTextFile(game.File("data/start.lua"), script);
+        const std::string errors = game.File("stderr.txt");
+        const pid_t pid = Start(errors);
+        const bool looped = WaitForMainLoop();
+        kill(pid, SIGTERM);
+        const int status = WaitOrKill(pid, std::chrono::seconds(60));
+        ASSERT_NE(status, -1);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const std::string log = Log();
+        EXPECT_TRUE(looped) << log;
+        const std::string told = "The game has no screen to show: start.lua showed no screen";
+        const auto failed = log.find("LUA RUN ERROR [start.lua]");
+        ASSERT_NE(failed, std::string::npos) << log;
+        EXPECT_NE(log.find(told, failed), std::string::npos) << log;
+        EXPECT_LT(failed, log.find("Start main loop"));
+        EXPECT_NE(ReadTextFile(errors).find("LUA RUN ERROR [start.lua]: " + told), std::string::npos)
+            << ReadTextFile(errors);
+        EXPECT_NE(log.find("Application shutdown!"), std::string::npos) << log;
+    }
+}
+
 namespace {
 
 // Under a real X server (CTest runs these under Xvfb): SDL shows a message
@@ -858,7 +889,7 @@ TEST_F(ProgramUnderADisplay, AQuitRequestEndsTheProgramWhileItsBoxIsUp)
 
 TEST_F(ProgramUnderADisplay, ASigtermWhileTheLastSaveFailsEndsTheProgramWithoutABox)
 {
-    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
     const std::string errors = game.File("stderr.txt");
     const pid_t program = Start(errors);
     ASSERT_TRUE(WaitForMainLoop());

@@ -301,6 +301,11 @@ bool RunChunk(lua_State* L, int loadResult, const std::string& compileSource, co
 
 } // namespace
 
+std::string ScriptRunFailureTitle(const std::string& name)
+{
+    return "LUA RUN ERROR [" + name + "]";
+}
+
 bool RunScriptFile(const std::string& name, ScriptFailure* failure)
 {
     if (!g_luaState) {
@@ -311,7 +316,7 @@ bool RunScriptFile(const std::string& name, ScriptFailure* failure)
     lua_State* L = g_luaState;
     const int load = LoadScriptFile(L, name);
     ScriptFailure own;
-    const bool ran = RunChunk(L, load, "LUA COMPILE ERROR", "LUA RUN ERROR [" + name + "]", failure ? failure : &own);
+    const bool ran = RunChunk(L, load, "LUA COMPILE ERROR", ScriptRunFailureTitle(name), failure ? failure : &own);
     if (!ran && !failure) {
         LogError(own.title, own.text);
         FileFailures().push_back({name, own.text});

@@ -41,6 +41,8 @@ struct ScriptFailure {
 // it logs nothing and leaves the report to the caller; else the failure is
 // also kept in ScriptFileFailures.
 bool RunScriptFile(const std::string& name, ScriptFailure* failure = nullptr);
+// The title of a failure of the named script file while it ran.
+std::string ScriptRunFailureTitle(const std::string& name);
 
 // A script file that did not run to its end, and Lua's message.
 struct ScriptFileFailure {

@@ -1111,6 +1111,13 @@ void TheMarkedFileRanAndNoScriptFailed(BadInput& t)
     NoScriptFailed(t);
 }
 
+// A start script that runs to its end without putting a screen up.
+void StartScriptEmpty(BadInput& t) { WriteBytes(t.Data("start.lua"), ""); }
+void StartScriptWithoutAScreen(BadInput& t)
+{
+    t.Edit("start.lua", "ShowSplash()\n", "");
+}
+
 void KeyFPressed(BadInput& t) { t.PressKey(SDLK_f); }
 void TheFifoWasNeverWaitedOn(BadInput& t)
 {
@@ -1315,6 +1322,13 @@ const BadInputCase kCases[] = {
      nullptr, nullptr, NoScriptFailed},
     {"DofileScriptUtf8Mark", DofileScriptUtf8Mark, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
      nullptr, nullptr, TheMarkedFileRanAndNoScriptFailed},
+
+    // A start script that ends without a screen is told as one that fails:
+    // the game runs on with none.
+    {"StartScriptEmpty", StartScriptEmpty, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "The game has no screen to show: start.lua showed no screen", true},
+    {"StartScriptWithoutAScreen", StartScriptWithoutAScreen, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "The game has no screen to show: start.lua showed no screen", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),
