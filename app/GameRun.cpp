@@ -61,7 +61,7 @@ bool PrepareGame(const std::string& appDataFolder)
         LogError("settings.ini", note);
     // Not the game folder: the player learns where the game looked and how
     // to start it, and nothing of the save is touched.
-    if (!CheckGameFolder(startFolder))
+    if (!CheckGameFolder(startFolder, g_settings))
         return false;
 
     // 8. A usable GameInfo.xml, then 9. the game state.

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -25,6 +26,11 @@
 using namespace testing_support;
 
 namespace {
+
+// A start script that puts a screen up (an empty layer) and shows the window.
+const std::string kShowsAScreen = "GUI:LoadLayers(\"gui\\\\First.xml\")\n"
+                                  "Screen:pushLayer(GUI:getLayer(\"First\"))\n"
+                                  "ShowWindowIfNoSplashes()\n";
 
 class ProgramRunTest : public ::testing::Test {
 protected:
@@ -47,6 +53,7 @@ protected:
                       "<Options fullscreen=\"false\" sound=\"75\" music=\"75\" customCursor=\"0\" /><HiScores />"
                       "</GameInfo>");
         WriteTextFile(game.File("data/KeyMap.xml"), "<KeyMap />\n");
+        WriteTextFile(game.File("data/gui/First.xml"), "<Gui><Layer name=\"First\" /></Gui>\n");
         // The game's data files, so that the game state loads without errors.
         for (const char* name : {"LevelMap.xml", "Music.xml", "GameplayConst.xml", "Level.xml"})
             WriteTextFile(game.File(std::string("data/") + name), ReadTextFile(SourceDir() + "/data/" + name));
@@ -237,7 +244,7 @@ TEST_F(ProgramRunTest, AStartScriptFailingAfterItsFirstScreenIsLoggedAndTheGameR
 
 TEST_F(ProgramRunTest, ASecondCopyBringsTheRunningWindowToTheFrontAndLeaves)
 {
-    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
     const pid_t first = Start();
     for (int i = 0; i < 200 && Log().find("Start main loop") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -353,7 +360,7 @@ bool CopyAsAnotherBuild(const std::string& from, const std::string& to)
 // were told that another program, not the game, held the lock.
 TEST_F(ProgramRunTest, AnotherCopyOfTheGameIsKnownWhereverItRunsFrom)
 {
-    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
     TempDir elsewhere;
     const std::string sameBuild = elsewhere.File("same/velmora");
     const std::string otherBuild = elsewhere.File("other/velmora");
@@ -412,7 +419,7 @@ TEST_F(ProgramRunTest, AnotherCopyOfTheGameIsKnownWhereverItRunsFrom)
 // the running game and brings its window to the front.
 TEST_F(ProgramRunTest, AGameStartedWithItsStandardStreamsClosedIsStillFoundByASecondStart)
 {
-    WriteTextFile(game.File("data/start.lua"), "print('a line for the standard output')\nShowWindowIfNoSplashes()\n");
+    WriteTextFile(game.File("data/start.lua"), "print('a line for the standard output')\n" + kShowsAScreen);
     const std::string lockFile = appData + "/instance.lock";
     const struct {
         const char* what;
@@ -655,14 +662,18 @@ TEST_F(ProgramRunTest, SigtermDuringTheFirstFramesEndsTheProcessPromptly)
 
 namespace {
 
-// A pipe whose reader has stopped reading, filled to its last byte: what a
-// launcher that no longer reads the game's output leaves it. The end the
-// program writes to blocks, as a launcher's does.
-class FullPipe {
+// A pipe or a socket whose reader has stopped reading, filled to its last
+// byte: what a launcher (or a journal) that no longer reads the game's output
+// leaves it. The end the program writes to blocks, as a launcher's does.
+class FullStream {
 public:
-    FullPipe()
+    enum Kind { kPipe, kSocket };
+
+    explicit FullStream(Kind kind)
     {
-        if (pipe2(_ends, O_CLOEXEC) != 0)
+        const bool made = kind == kPipe ? pipe2(_ends, O_CLOEXEC) == 0
+                                        : socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, _ends) == 0;
+        if (!made)
             return;
         const int flags = fcntl(_ends[1], F_GETFL);
         fcntl(_ends[1], F_SETFL, flags | O_NONBLOCK);
@@ -674,14 +685,14 @@ public:
         }
         fcntl(_ends[1], F_SETFL, flags);
     }
-    ~FullPipe()
+    ~FullStream()
     {
         for (const int end : _ends)
             if (end >= 0)
                 close(end);
     }
-    FullPipe(const FullPipe&) = delete;
-    FullPipe& operator=(const FullPipe&) = delete;
+    FullStream(const FullStream&) = delete;
+    FullStream& operator=(const FullStream&) = delete;
 
     int WriteEnd() const { return _ends[1]; }
 
@@ -698,25 +709,29 @@ private:
 // failed save waited for good, deaf to SIGTERM.
 TEST_F(ProgramRunTest, AStandardStreamNobodyReadsNeverHoldsTheGame)
 {
+    // A script that prints a lot, more than any stream holds.
+    const std::string prints = "for i = 1, 2000 do print(string.rep('x', 100)) end\n" + kShowsAScreen;
     struct Case {
         const char* what;
         int stream;
-        const char* startScript;
+        FullStream::Kind kind;
+        std::string startScript;
         bool saveFails; // the save folder goes while the game runs
         const char* logged;
     };
     const Case cases[] = {
-        {"a start message on standard error", 2, "this is not lua\n", false, "The game has no screen to show"},
-        {"a failed save's message on the way out", 2, "ShowWindowIfNoSplashes()\n", true,
+        {"a start message on standard error", 2, FullStream::kPipe, "this is not lua\n", false,
+         "The game has no screen to show"},
+        {"a failed save's message on the way out", 2, FullStream::kPipe, kShowsAScreen, true,
          "Your progress could not be saved"},
-        {"a script's print on standard output", 1,
-         "for i = 1, 2000 do print(string.rep('x', 100)) end\nShowWindowIfNoSplashes()\n", false,
-         "Start main loop"},
+        {"a script's print on standard output", 1, FullStream::kPipe, prints, false, "Start main loop"},
+        // A journal's socket: the print waited for good, deaf to SIGTERM.
+        {"a script's print on standard output, a socket", 1, FullStream::kSocket, prints, false, "Start main loop"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
         WriteTextFile(game.File("data/start.lua"), c.startScript);
-        FullPipe full;
+        FullStream full(c.kind);
         const pid_t pid = Start(std::string(), std::string(), {}, {{full.WriteEnd(), c.stream}});
         const bool looped = WaitForMainLoop();
         if (c.saveFails)
@@ -730,7 +745,77 @@ TEST_F(ProgramRunTest, AStandardStreamNobodyReadsNeverHoldsTheGame)
         EXPECT_TRUE(status != -1 && WIFEXITED(status)) << c.what;
         if (!c.saveFails) {
             EXPECT_NE(Log().find(c.logged), std::string::npos) << c.what << ": " << Log();
+            EXPECT_NE(Log().find("Application shutdown!"), std::string::npos) << c.what << ": " << Log();
         }
+    }
+}
+
+// Standard output or error a pipe whose reader has gone (the game's output
+// piped into "head -1"): what the game writes there is dropped, and the game
+// plays on and saves on its way out. A script's print ended the game with
+// SIGPIPE in its start, with no save and no word.
+TEST_F(ProgramRunTest, AStandardStreamWhoseReaderHasGoneNeverEndsTheGame)
+{
+    struct Case {
+        const char* what;
+        int stream;
+        std::string startScript;
+    };
+    const Case cases[] = {
+        {"a script's print on standard output", 1,
+         "for i = 1, 100 do print('a line nobody reads') end\n" + kShowsAScreen},
+        {"a start message on standard error", 2, "this is not lua\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
+        WriteTextFile(game.File("data/start.lua"), c.startScript);
+        int ends[2];
+        ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        close(ends[0]);
+        const pid_t pid = Start(std::string(), std::string(), {}, {{ends[1], c.stream}});
+        close(ends[1]);
+        const bool looped = WaitForMainLoop();
+        kill(pid, SIGTERM);
+        const int status = WaitOrKill(pid, std::chrono::seconds(20));
+        EXPECT_TRUE(looped) << "the start did not reach its main loop";
+        ASSERT_NE(status, -1) << "the game did not end after SIGTERM";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const std::string log = Log();
+        EXPECT_NE(log.find("Application shutdown!"), std::string::npos) << log;
+        EXPECT_TRUE(PathExists(appData + "/GameInfo.xml"));
+    }
+}
+
+// A start script that runs to its end without a screen (an empty one, one
+// that only shows the window) left the publisher's picture up for good,
+// with no word of why. The player is told as of a start script that fails,
+// under its title, and the game goes on as it then does.
+TEST_F(ProgramRunTest, AStartScriptThatShowsNoScreenIsToldAsOneThatFails)
+{
+    for (const char* script : {"", "ShowWindowIfNoSplashes()\n"}) {
+        SCOPED_TRACE(script);
+        std::filesystem::remove(appData + "/log.htm");
+        WriteTextFile(game.File("data/start.lua"), script);
+        const std::string errors = game.File("stderr.txt");
+        const pid_t pid = Start(errors);
+        const bool looped = WaitForMainLoop();
+        kill(pid, SIGTERM);
+        const int status = WaitOrKill(pid, std::chrono::seconds(60));
+        ASSERT_NE(status, -1);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const std::string log = Log();
+        EXPECT_TRUE(looped) << log;
+        const std::string told = "The game has no screen to show: start.lua showed no screen";
+        const auto failed = log.find("LUA RUN ERROR [start.lua]");
+        ASSERT_NE(failed, std::string::npos) << log;
+        EXPECT_NE(log.find(told, failed), std::string::npos) << log;
+        EXPECT_LT(failed, log.find("Start main loop"));
+        EXPECT_NE(ReadTextFile(errors).find("LUA RUN ERROR [start.lua]: " + told), std::string::npos)
+            << ReadTextFile(errors);
+        EXPECT_NE(log.find("Application shutdown!"), std::string::npos) << log;
     }
 }
 
@@ -804,7 +889,7 @@ TEST_F(ProgramUnderADisplay, AQuitRequestEndsTheProgramWhileItsBoxIsUp)
 
 TEST_F(ProgramUnderADisplay, ASigtermWhileTheLastSaveFailsEndsTheProgramWithoutABox)
 {
-    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
     const std::string errors = game.File("stderr.txt");
     const pid_t program = Start(errors);
     ASSERT_TRUE(WaitForMainLoop());

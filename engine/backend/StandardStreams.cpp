@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -17,56 +18,65 @@ namespace backend {
 
 namespace {
 
-// How a write to standard error is kept from waiting.
-enum class ErrorStream {
+// How a write to a standard stream is kept from waiting.
+enum class StreamKind {
     Unknown,  // as the program found it: written only when it can take bytes now
     NoWait,   // its writes return at once (not blocking, a file, closed)
     Socket,   // a socket shared with the launcher: sent without waiting
 };
 
-std::atomic<ErrorStream> g_errorStream{ErrorStream::Unknown};
+// Standard output's, then standard error's.
+std::atomic<StreamKind> g_streams[2] = {{StreamKind::Unknown}, {StreamKind::Unknown}};
+
+std::atomic<StreamKind>& KindOf(int fd)
+{
+    return g_streams[fd == STDOUT_FILENO ? 0 : 1];
+}
 
 // A pipe, a FIFO or a terminal, which a reader can stop taking from, is
 // set not to block; how the descriptor's writes are kept from waiting.
-ErrorStream Prepare(int fd)
+StreamKind Prepare(int fd)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return ErrorStream::NoWait; // closed: a write fails at once
+        return StreamKind::NoWait; // closed: a write fails at once
     if (S_ISSOCK(info.st_mode))
-        return ErrorStream::Socket;
+        return StreamKind::Socket;
     if (!S_ISFIFO(info.st_mode) && !S_ISCHR(info.st_mode))
-        return ErrorStream::NoWait; // a file never holds a write for long
+        return StreamKind::NoWait; // a file never holds a write for long
     const int flags = ::fcntl(fd, F_GETFL);
     // Already not blocking, or open for reading only: a write returns at once.
     if (flags >= 0 && ((flags & O_NONBLOCK) || (flags & O_ACCMODE) == O_RDONLY))
-        return ErrorStream::NoWait;
+        return StreamKind::NoWait;
     // Opened anew, the stream has flags of its own: setting the launcher's
     // descriptor not to block would change it for its shell too.
     char path[32];
     std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
     const int fresh = ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fresh < 0)
-        return ErrorStream::Unknown; // no /proc, or a FIFO nobody reads
+        return StreamKind::Unknown; // no /proc, or a FIFO nobody reads
     struct stat same {};
     const bool sameFile = ::fstat(fresh, &same) == 0 && same.st_dev == info.st_dev && same.st_ino == info.st_ino;
     // dup2 leaves the descriptor open across exec, as it was.
     const bool placed = sameFile && ::dup2(fresh, fd) == fd;
     ::close(fresh);
-    return placed ? ErrorStream::NoWait : ErrorStream::Unknown;
+    return placed ? StreamKind::NoWait : StreamKind::Unknown;
 }
 
-void Write(const char* bytes, std::size_t size)
+void Write(int fd, const char* bytes, std::size_t size)
 {
-    const ErrorStream stream = g_errorStream.load();
-    if (stream == ErrorStream::Socket) {
-        ::send(STDERR_FILENO, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+    const StreamKind stream = KindOf(fd).load();
+    if (stream == StreamKind::Socket) {
+        ::send(fd, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
         return;
     }
-    if (stream == ErrorStream::Unknown) {
-        pollfd ready{STDERR_FILENO, POLLOUT, 0};
+    if (stream == StreamKind::Unknown) {
+        pollfd ready{fd, POLLOUT, 0};
         if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0)
             return;
+        // A stream that can take bytes takes this many without waiting; a
+        // longer write could wait for the rest.
+        size = size < PIPE_BUF ? size : PIPE_BUF;
     }
     // A reader that has gone away must not end the game with SIGPIPE.
     sigset_t pipe;
@@ -76,7 +86,7 @@ void Write(const char* bytes, std::size_t size)
     ::pthread_sigmask(SIG_BLOCK, &pipe, &previous);
     ssize_t written = 0;
     do {
-        written = ::write(STDERR_FILENO, bytes, size);
+        written = ::write(fd, bytes, size);
     } while (written < 0 && errno == EINTR);
     if (written < 0 && errno == EPIPE && !sigismember(&previous, SIGPIPE)) {
         const timespec none{};
@@ -85,19 +95,30 @@ void Write(const char* bytes, std::size_t size)
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
+// Written as WriteStandardError writes, errno left as it was.
+void WriteKeepingErrno(int fd, const char* bytes, std::size_t size) noexcept
+{
+    const int savedErrno = errno;
+    Write(fd, bytes, size);
+    errno = savedErrno;
+}
+
 } // namespace
 
 void KeepStandardStreamsFromBlocking()
 {
-    Prepare(STDOUT_FILENO);
-    g_errorStream.store(Prepare(STDERR_FILENO));
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
+        KindOf(fd).store(Prepare(fd));
+}
+
+void WriteStandardOutput(const char* bytes, std::size_t size) noexcept
+{
+    WriteKeepingErrno(STDOUT_FILENO, bytes, size);
 }
 
 void WriteStandardError(const char* bytes, std::size_t size) noexcept
 {
-    const int savedErrno = errno;
-    Write(bytes, size);
-    errno = savedErrno;
+    WriteKeepingErrno(STDERR_FILENO, bytes, size);
 }
 
 void WriteStandardErrorLine(const std::string& text) noexcept

@@ -92,11 +92,19 @@ bool Application::Start()
     g_resourceManager.deferUploads = UploadsDeferredAtNextStart();
     ForgetScriptFileFailures();
     ScriptFailure failure;
-    const bool scriptRan = RunScriptFile("start.lua", &failure);
+    bool scriptRan = RunScriptFile("start.lua", &failure);
     // Without the memory to build its first screen the game could only stand
     // empty: the start ends as any start short of memory does.
     if (!scriptRan && failure.outOfMemory)
         throw std::bad_alloc();
+    // The start script alone puts the first screen up. One that ran to its
+    // end without it (an empty one) left the splash picture up for good,
+    // with no word of why: it is told as a start script that failed. One
+    // that closed the game has no screen to show.
+    if (scriptRan && _parts && !_parts->ScreenShown() && !_closeHandled) {
+        scriptRan = false;
+        failure = ScriptFailure{ScriptRunFailureTitle("start.lua"), "start.lua showed no screen"};
+    }
     ShowHeldPlayerMessages();
     // A damaged file the start script loaded is what the player must hear
     // of, not the script's failure that follows from it.

@@ -34,7 +34,8 @@ public:
     // cannot run without): the player has been told, and the program must
     // end. A start script that fails does not stop the start, unless it
     // failed for want of memory: that throws std::bad_alloc, as any
-    // allocation of the start that fails does.
+    // allocation of the start that fails does. One that runs to its end with
+    // no screen up, the game not closed, is told as one that failed.
     bool Start();
     // The main loop; returns when it ends. Its frames are paced to the
     // display where the swap does not wait for it.

@@ -4,8 +4,12 @@
 #include "engine/util/StringUtils.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -99,16 +103,40 @@ bool ParseVersion(const std::string& value, int& version)
     return true;
 }
 
+// The path from the root, "." and ".." taken out where the folders they
+// stand in are there; the path as it is when the system cannot tell.
+std::string FullPath(const std::string& path)
+{
+    std::error_code failed;
+    const std::filesystem::path full = std::filesystem::weakly_canonical(path, failed);
+    return failed || full.empty() ? path : full.string();
+}
+
+// Why the folder cannot be made current, after its path.
+std::string WhyNoFolder(const std::string& folder, int error)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+        return "it is " + FileTypeName(static_cast<unsigned>(info.st_mode & S_IFMT)) + ", not a folder";
+    if (error == ENOENT)
+        return "there is no such folder";
+    return std::string("the folder cannot be entered (") + std::strerror(error) + ")";
+}
+
 void Apply(Settings& settings, int place, const std::string& value)
 {
     switch (place) {
-    case 1:
+    case 1: {
         settings.path = value;
-        if (::chdir(ResolvePath(value).c_str()) != 0) {
-            settings.notes.push_back("the folder \"" + value + "\" of \"path\" cannot be entered");
+        const std::string folder = ResolvePath(value);
+        if (::chdir(folder.c_str()) != 0) {
+            const int error = errno;
+            settings.unusableFolder = FullPath(folder);
+            settings.whyUnusable = WhyNoFolder(folder, error);
             settings.path.clear();
         }
         break;
+    }
     case 3: settings.useScreensaver = StringToBool(value); break;
     case 4: settings.exitTarget = value; break;
     case 5: settings.useExternalScreensaver = StringToBool(value); break;

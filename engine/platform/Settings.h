@@ -23,6 +23,14 @@ struct Settings {
     std::string windowTitle = "Velmora Ascendant"; // 13
     bool editAcceptsHighCharacters = false; // 14
 
+    // The folder line 1 names, when it cannot be made current (a file, a
+    // FIFO, a device, a folder that cannot be entered, nothing): its full
+    // path, and why, as a player may read it after the path ("it is a file,
+    // not a folder"). The start cannot go on: the player is told as of a
+    // folder without the game. Empty when the folder was made current.
+    std::string unusableFolder;
+    std::string whyUnusable;
+
     // What the reading found wrong, a line each, for the log once it is open
     // (where the log goes is itself a setting).
     std::vector<std::string> notes;
@@ -43,7 +51,7 @@ Settings ShippedSettings();
 
 // Reads the file. A line whose key is the key of its place sets that place's
 // setting; line 1 with the key "path" changes the current folder before the
-// rest is read. A line whose key belongs to another place (a line was
+// rest is read (a folder it cannot change to is kept in `unusableFolder`). A line whose key belongs to another place (a line was
 // deleted or added above it) sets that place's setting, where that place's
 // own line does not, and is noted; a line of any other key is noted and
 // ignored. A missing file, one that is there but cannot be read (it is

@@ -7,6 +7,7 @@
 #include "engine/platform/LogoWidget.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/PlayerMessage.h"
+#include "engine/platform/Settings.h"
 #include "engine/util/FileSystem.h"
 
 #include <cerrno>
@@ -89,20 +90,26 @@ std::string GameFolderBesideProgram(const std::string& program)
 
 } // namespace
 
-bool CheckGameFolder(const std::string& startFolder)
+bool CheckGameFolder(const std::string& startFolder, const Settings& settings)
 {
+    // The folder the "path" line names cannot be made current: the game
+    // played from its own folder, with no word but a log line.
+    const bool pathUnusable = !settings.unusableFolder.empty();
     // A start.lua that is there but cannot be read is a damaged game file,
     // told as such later; only a folder without one is not the game's.
-    if (CheckReadable("start.lua").problem != ReadProblem::Missing)
+    if (!pathUnusable && CheckReadable("start.lua").problem != ReadProblem::Missing)
         return true;
     // Started elsewhere, the game showed a window with a box that named no
     // folder, and ran on with nothing behind it.
     const std::string here = CurrentFolder();
-    std::string text = "The game's files are not in " + (here.empty() ? std::string("the current folder") : here) +
-                       ": start.lua is missing there. ";
+    std::string text = "The game's files are not in ";
+    if (pathUnusable)
+        text += settings.unusableFolder + ": " + settings.whyUnusable + ". ";
+    else
+        text += (here.empty() ? std::string("the current folder") : here) + ": start.lua is missing there. ";
     const std::string program = backend::ExecutablePath();
     const std::string gameFolder = GameFolderBesideProgram(program);
-    if (!here.empty() && here != startFolder && !startFolder.empty())
+    if (!startFolder.empty() && (pathUnusable || (!here.empty() && here != startFolder)))
         text += "The \"path\" line of " + startFolder + "/settings.ini leads there: correct it (\"path = .\" keeps "
                 "the game in its own folder).";
     else if (!gameFolder.empty())

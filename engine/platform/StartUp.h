@@ -6,6 +6,8 @@
 
 #include <string>
 
+struct Settings;
+
 extern const std::string g_splashPaths[2]; // "..\fsdata\splash2.jpg", "..\fsdata\splash1.jpg"
 extern std::string g_windowTitle;
 extern std::string g_appDataFolder;
@@ -37,10 +39,11 @@ std::string CurrentFolder();
 
 // True when the current folder is the game folder: start.lua is there.
 // Otherwise (the program was started from another folder, or the "path"
-// line of settings.ini in startFolder led to a folder without the game) the
-// player is told which folder the game looked in and how to start it, and
-// the start must end.
-bool CheckGameFolder(const std::string& startFolder);
+// line of settings.ini in startFolder led to a folder without the game, or
+// to one it cannot use: settings.unusableFolder) the player is told which
+// folder the game looked in, why it is not the game's, and how to start it
+// or which line to correct, and the start must end.
+bool CheckGameFolder(const std::string& startFolder, const Settings& settings);
 
 // Runs "resourcer.exe -u" from the game folder once, when launch.dat is
 // missing; launch.dat is written only after the program really ran.

@@ -1,6 +1,7 @@
 #include "engine/script/ScriptHost.h"
 
 #include "engine/backend/QuitRequest.h"
+#include "engine/backend/StandardStreams.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/FileSystem.h"
 
@@ -83,6 +84,12 @@ int LoadScriptFile(lua_State* L, const std::string& name)
         lua_pushlstring(L, message.data(), message.size());
         return LUA_ERRFILE;
     }
+    // An editor's UTF-8 byte-order mark before the text, which Lua's own
+    // file loader skips too: Lua itself takes it for "unexpected symbol".
+    // Only a file's: a chunk given to load as a string is Lua's as it is.
+    static const char kUtf8Mark[] = "\xEF\xBB\xBF";
+    if (contents.compare(0, 3, kUtf8Mark) == 0)
+        contents.erase(0, 3);
     if (contents.compare(0, 4, LUA_SIGNATURE) == 0) {
         // Scripts are read as text only: Lua 5.2 trusts a precompiled chunk,
         // and a damaged one could do anything at all.
@@ -188,6 +195,38 @@ void KeepLoadsToGameRules(lua_State* L)
     }
 }
 
+// print(...) as Lua's own formats it (each value through tostring, a tab
+// between them, a newline after), written through the game's writer of its
+// standard output: Lua's own wrote through the C library's stdout, which
+// waited for good on a socket nobody read, deaf to a request to end the
+// game, and ended the game with SIGPIPE on a pipe whose reader had gone.
+int Print(lua_State* L)
+{
+    const int count = lua_gettop(L);
+    lua_getglobal(L, "tostring");
+    const int tostring = lua_gettop(L);
+    // The line is built in Lua's own memory: a failed allocation is Lua's
+    // error, never an exception across its frames.
+    luaL_Buffer line;
+    luaL_buffinit(L, &line);
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            luaL_addchar(&line, '\t');
+        lua_pushvalue(L, tostring);
+        lua_pushvalue(L, i);
+        lua_call(L, 1, 1);
+        if (!lua_isstring(L, -1))
+            return luaL_error(L, "'tostring' must return a string to 'print'");
+        luaL_addvalue(&line);
+    }
+    luaL_addchar(&line, '\n');
+    luaL_pushresult(&line);
+    std::size_t size = 0;
+    const char* text = lua_tolstring(L, -1, &size);
+    backend::WriteStandardOutput(text, size);
+    return 0;
+}
+
 } // namespace
 
 void OpenScriptState()
@@ -197,6 +236,7 @@ void OpenScriptState()
     lua_State* L = luaL_newstate();
     OpenLibrary(L, "_G", luaopen_base);
     KeepLoadsToGameRules(L);
+    lua_register(L, "print", Print);
     OpenLibrary(L, LUA_COLIBNAME, luaopen_coroutine);
     OpenLibrary(L, LUA_STRLIBNAME, luaopen_string);
     OpenLibrary(L, LUA_MATHLIBNAME, luaopen_math);
@@ -261,6 +301,11 @@ bool RunChunk(lua_State* L, int loadResult, const std::string& compileSource, co
 
 } // namespace
 
+std::string ScriptRunFailureTitle(const std::string& name)
+{
+    return "LUA RUN ERROR [" + name + "]";
+}
+
 bool RunScriptFile(const std::string& name, ScriptFailure* failure)
 {
     if (!g_luaState) {
@@ -271,7 +316,7 @@ bool RunScriptFile(const std::string& name, ScriptFailure* failure)
     lua_State* L = g_luaState;
     const int load = LoadScriptFile(L, name);
     ScriptFailure own;
-    const bool ran = RunChunk(L, load, "LUA COMPILE ERROR", "LUA RUN ERROR [" + name + "]", failure ? failure : &own);
+    const bool ran = RunChunk(L, load, "LUA COMPILE ERROR", ScriptRunFailureTitle(name), failure ? failure : &own);
     if (!ran && !failure) {
         LogError(own.title, own.text);
         FileFailures().push_back({name, own.text});

@@ -17,6 +17,8 @@ extern lua_State* g_luaState;
 // and luabind. io, os, table, debug and package stay closed. A script's
 // dofile and loadfile read as RunScriptFile does (a named file only, never
 // the standard input), and load takes text only, whatever mode it is given.
+// print writes its line as Lua's own does, through the game's writer of its
+// standard output, which never waits (backend/StandardStreams.h).
 // Once the program has been asked to end (SIGTERM, SIGINT), a script still
 // running a quarter of a second later is stopped with an error naming where
 // it stood, and one that goes on even then ends the program at once, with a
@@ -39,6 +41,8 @@ struct ScriptFailure {
 // it logs nothing and leaves the report to the caller; else the failure is
 // also kept in ScriptFileFailures.
 bool RunScriptFile(const std::string& name, ScriptFailure* failure = nullptr);
+// The title of a failure of the named script file while it ran.
+std::string ScriptRunFailureTitle(const std::string& name);
 
 // A script file that did not run to its end, and Lua's message.
 struct ScriptFileFailure {

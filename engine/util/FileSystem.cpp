@@ -131,18 +131,6 @@ int OpenRegularFile(const std::string& name, ReadStatus& status, struct stat& in
     return fd;
 }
 
-std::string FileTypeName(unsigned type)
-{
-    switch (type) {
-    case S_IFDIR: return "a folder";
-    case S_IFIFO: return "a FIFO";
-    case S_IFCHR: return "a character device";
-    case S_IFBLK: return "a block device";
-    case S_IFSOCK: return "a socket";
-    default: return "not a regular file";
-    }
-}
-
 std::string FolderOf(const std::string& path)
 {
     const std::string::size_type slash = path.rfind('/');
@@ -195,6 +183,19 @@ std::string ByteCount(std::size_t bytes)
 }
 
 } // namespace
+
+std::string FileTypeName(unsigned type)
+{
+    switch (type) {
+    case S_IFREG: return "a file";
+    case S_IFDIR: return "a folder";
+    case S_IFIFO: return "a FIFO";
+    case S_IFCHR: return "a character device";
+    case S_IFBLK: return "a block device";
+    case S_IFSOCK: return "a socket";
+    default: return "not a regular file";
+    }
+}
 
 std::string DescribeReadProblem(const ReadStatus& status)
 {

@@ -38,6 +38,10 @@ struct ReadStatus {
 // there is none.
 std::string DescribeReadProblem(const ReadStatus& status);
 
+// What a file of that type (the S_IFMT bits) is, as a player may read it:
+// "a file", "a folder", "a FIFO", "a character device".
+std::string FileTypeName(unsigned type);
+
 // The most bytes a read of a whole file takes: far above any file of the
 // game or any save it writes.
 constexpr std::size_t kMostFileBytes = std::size_t(384) << 20;

@@ -1003,6 +1003,62 @@ void TheEmptyFolderAndTheSettingsNamed(BadInput& t)
     EXPECT_EQ(said.find("System information"), std::string::npos) << "no window";
 }
 
+// settings.ini's "path" names what is no folder, nothing, or a folder the game
+// cannot enter: the game played from its own folder with no word but a log
+// line.
+void SettingsPathToAFile(BadInput& t)
+{
+    WriteBytes(t._copy.Path() + "/not-a-folder", "x");
+    t.Edit("settings.ini", "path = .", "path = ../not-a-folder");
+}
+void SettingsPathToAFifo(BadInput& t)
+{
+    ASSERT_EQ(mkfifo((t._copy.Path() + "/fifo").c_str(), 0644), 0);
+    t.Edit("settings.ini", "path = .", "path = ../fifo");
+}
+void SettingsPathToADevice(BadInput& t) { t.Edit("settings.ini", "path = .", "path = /dev/null"); }
+void SettingsPathToNothing(BadInput& t) { t.Edit("settings.ini", "path = .", "path = ../gone"); }
+void SettingsPathToAFolderNotEntered(BadInput& t)
+{
+    const std::string locked = t._copy.Path() + "/locked";
+    fs::create_directories(locked);
+    chmod(locked.c_str(), 0600);
+    t.Edit("settings.ini", "path = .", "path = ../locked");
+    t.BindFileModes();
+    struct stat inside {};
+    if (stat((locked + "/.").c_str(), &inside) == 0)
+        GTEST_SKIP() << "a folder without search permission is entered all the same here";
+}
+// The full path, why it cannot be used, and the line that leads there.
+void ThePathAndWhyNamed(BadInput& t, const std::string& path, const std::string& why)
+{
+    const std::string said = t.Said();
+    EXPECT_NE(said.find("The game's files are not in " + path + ": " + why + ". The \"path\" line of " +
+                        fs::canonical(t._copy.Path() + "/data").string() + "/settings.ini leads there: correct it"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("System information"), std::string::npos) << "no window";
+}
+void TheFileNamed(BadInput& t)
+{
+    ThePathAndWhyNamed(t, fs::canonical(t._copy.Path()).string() + "/not-a-folder", "it is a file, not a folder");
+}
+void TheFifoNamed(BadInput& t)
+{
+    ThePathAndWhyNamed(t, fs::canonical(t._copy.Path()).string() + "/fifo", "it is a FIFO, not a folder");
+}
+void TheDeviceNamed(BadInput& t) { ThePathAndWhyNamed(t, "/dev/null", "it is a character device, not a folder"); }
+void NothingNamed(BadInput& t)
+{
+    ThePathAndWhyNamed(t, fs::canonical(t._copy.Path()).string() + "/gone", "there is no such folder");
+}
+void TheLockedFolderNamed(BadInput& t)
+{
+    ThePathAndWhyNamed(t, fs::canonical(t._copy.Path()).string() + "/locked",
+                       "the folder cannot be entered (Permission denied)");
+    chmod((t._copy.Path() + "/locked").c_str(), 0755);
+}
+
 // A save an editor gave a byte-order mark; a socket in the save's place; a
 // backup that cannot be opened beside a save that is damaged or gone.
 void GameInfoUtf8Mark(BadInput& t)
@@ -1088,6 +1144,36 @@ void KeyScriptLoadsABinaryChunk(BadInput& t)
     t.Edit("KeyMap.xml", "<KeyMap>",
            "<KeyMap>\n\t<Key key=\"F\" script=\"assert(load(string.dump(function() loaded = 1 end)))()\" />");
 }
+// Scripts an editor saved with a UTF-8 byte-order mark: the start script, a
+// stage script a layer file includes, and a file the start script runs with
+// dofile. Each ran into "unexpected symbol" at the mark.
+std::string WithUtf8Mark(const std::string& text) { return "\xEF\xBB\xBF" + text; }
+void StartScriptUtf8Mark(BadInput& t) { t.Replace("start.lua", WithUtf8Mark); }
+void StageScriptUtf8Mark(BadInput& t) { t.Replace("scripts/stage.lua", WithUtf8Mark); }
+void DofileScriptUtf8Mark(BadInput& t)
+{
+    WriteBytes(t.Data("scripts/marked.lua"), WithUtf8Mark("markedRan = true\n"));
+    t.Edit("start.lua", "PrepareMainMenu()", "dofile(\"scripts/marked.lua\")\nPrepareMainMenu()");
+}
+void NoScriptFailed(BadInput& t)
+{
+    const std::string said = t.Said();
+    for (const char* failure : {"LUA COMPILE ERROR", "LUA RUN ERROR", "LUA Error", "unexpected symbol"})
+        EXPECT_EQ(said.find(failure), std::string::npos) << failure;
+}
+void TheMarkedFileRanAndNoScriptFailed(BadInput& t)
+{
+    EXPECT_TRUE(RunScriptString("assert(markedRan)"));
+    NoScriptFailed(t);
+}
+
+// A start script that runs to its end without putting a screen up.
+void StartScriptEmpty(BadInput& t) { WriteBytes(t.Data("start.lua"), ""); }
+void StartScriptWithoutAScreen(BadInput& t)
+{
+    t.Edit("start.lua", "ShowSplash()\n", "");
+}
+
 void KeyFPressed(BadInput& t) { t.PressKey(SDLK_f); }
 void TheFifoWasNeverWaitedOn(BadInput& t)
 {
@@ -1256,6 +1342,22 @@ const BadInputCase kCases[] = {
     {"SettingsPathToAnEmptyFolder", SettingsPathToAnEmptyFolder, Start::kStops, kMenu, kPlays, Saves::kUntouched,
      "start.lua is missing there", true, "start.lua is missing there. The \"path\" line of", nullptr,
      TheEmptyFolderAndTheSettingsNamed},
+    // A "path" to what is no folder, to nothing, or to a folder the game
+    // cannot enter, is told as one to a folder without the game. The program run as root
+    // enters the locked folder: only the start in this thread is bound.
+    {"SettingsPathToAFile", SettingsPathToAFile, Start::kStops, kMenu, kPlays, Saves::kUntouched,
+     "it is a file, not a folder", true, "it is a file, not a folder. The \"path\" line of", nullptr, TheFileNamed},
+    {"SettingsPathToAFifo", SettingsPathToAFifo, Start::kStops, kMenu, kPlays, Saves::kUntouched,
+     "it is a FIFO, not a folder", true, "it is a FIFO, not a folder. The \"path\" line of", nullptr, TheFifoNamed},
+    {"SettingsPathToADevice", SettingsPathToADevice, Start::kStops, kMenu, kPlays, Saves::kUntouched,
+     "it is a character device, not a folder", true,
+     "The game's files are not in /dev/null: it is a character device, not a folder. The \"path\" line of", nullptr,
+     TheDeviceNamed},
+    {"SettingsPathToNothing", SettingsPathToNothing, Start::kStops, kMenu, kPlays, Saves::kUntouched,
+     "there is no such folder", true, "there is no such folder. The \"path\" line of", nullptr, NothingNamed},
+    {"SettingsPathToAFolderNotEntered", SettingsPathToAFolderNotEntered, Start::kStops, kMenu, kPlays,
+     Saves::kUntouched, "the folder cannot be entered (Permission denied)", true, nullptr, nullptr,
+     TheLockedFolderNamed},
 
     // The newest save is played whatever an editor did to its encoding, or
     // lies aside, named, as what it is; what is no file goes aside; a backup
@@ -1284,6 +1386,21 @@ const BadInputCase kCases[] = {
      "scripts/fifo.lua is a FIFO, not a file", false, nullptr, KeyFPressed, TheFifoWasNeverWaitedOn},
     {"KeyScriptLoadsABinaryChunk", KeyScriptLoadsABinaryChunk, kRuns, kMenu, kPlays, Saves::kKept,
      "attempt to load a binary chunk", false, nullptr, KeyFPressed, TheBinaryChunkNeverRan},
+
+    // Scripts saved with a UTF-8 byte-order mark run as they would without.
+    {"StartScriptUtf8Mark", StartScriptUtf8Mark, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false, nullptr,
+     nullptr, NoScriptFailed},
+    {"StageScriptUtf8Mark", StageScriptUtf8Mark, kRuns, kLevel, kPlays, Saves::kKept, "Start main loop", false,
+     nullptr, nullptr, NoScriptFailed},
+    {"DofileScriptUtf8Mark", DofileScriptUtf8Mark, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
+     nullptr, nullptr, TheMarkedFileRanAndNoScriptFailed},
+
+    // A start script that ends without a screen is told as one that fails:
+    // the game runs on with none.
+    {"StartScriptEmpty", StartScriptEmpty, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "The game has no screen to show: start.lua showed no screen", true},
+    {"StartScriptWithoutAScreen", StartScriptWithoutAScreen, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "The game has no screen to show: start.lua showed no screen", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, ::testing::ValuesIn(kCases),

@@ -31,10 +31,19 @@ std::string WindowedGameSettings(const std::string& title, bool highCharacters)
            title + "\n" + "highCharacters = " + (highCharacters ? "true" : "false") + "\n";
 }
 
+const char kEmptyScreenLines[] = "GUI:LoadLayers(\"gui\\\\EmptyScreen.xml\")\n"
+                                 "Screen:pushLayer(GUI:getLayer(\"EmptyScreen\"))\n";
+
+void WriteEmptyScreen(const std::string& gameFolder)
+{
+    WriteTextFile(gameFolder + "/gui/EmptyScreen.xml", "<Gui><Layer name=\"EmptyScreen\" /></Gui>\n");
+}
+
 EndToEndGame::EndToEndGame(const std::string& title, bool highCharacters)
 {
     WriteTextFile(File("settings.ini"), WindowedGameSettings(title, highCharacters));
-    WriteTextFile(File("start.lua"), "ShowWindowIfNoSplashes()\n");
+    WriteEmptyScreen(Path());
+    WriteTextFile(File("start.lua"), std::string(kEmptyScreenLines) + "ShowWindowIfNoSplashes()\n");
     WriteTextFile(File("KeyMap.xml"), "<KeyMap />\n");
     WriteTextFile(File("Artefact.xml"), "<Artefacts />\n");
 }

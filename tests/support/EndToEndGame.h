@@ -3,7 +3,7 @@
 // The real program started in a game folder of its own: settings.ini for an
 // 800 x 600 window without splashes and with the log inside the folder, an
 // empty KeyMap.xml, an artefact catalogue without artefacts and a start.lua
-// that shows the window. A test adds its own
+// that puts an empty screen up and shows the window. A test adds its own
 // files (or replaces these) before Start.
 
 #include "engine/platform/Application.h"
@@ -18,6 +18,12 @@ namespace testing_support {
 
 // settings.ini for a windowed game without splashes, titled `title`.
 std::string WindowedGameSettings(const std::string& title, bool highCharacters = false);
+
+// A start script must put a screen up, or the player is told it showed
+// none: these lines put up an empty one, whose layer file
+// WriteEmptyScreen writes into the game folder.
+extern const char kEmptyScreenLines[];
+void WriteEmptyScreen(const std::string& gameFolder);
 
 class EndToEndGame {
 public:

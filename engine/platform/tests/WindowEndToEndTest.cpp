@@ -61,6 +61,7 @@ struct WindowGame {
     static std::string Prepare(const TempDir& game, const std::string& title, const std::string& startScript)
     {
         WriteTextFile(game.File("settings.ini"), WindowedGameSettings(title));
+        WriteEmptyScreen(game.Path());
         WriteTextFile(game.File("start.lua"), startScript);
         g_settings = ReadSettingsFile(game.File("settings.ini"));
         g_windowTitle = g_settings.windowTitle;
@@ -78,7 +79,7 @@ struct WindowGame {
 
 TEST(WindowEndToEnd, OpensSwitchesModesAndPausesOnFocusLoss)
 {
-    WindowGame g("Window Test Title", "ShowWindowIfNoSplashes()\n");
+    WindowGame g("Window Test Title", std::string(kEmptyScreenLines) + "ShowWindowIfNoSplashes()\n");
     Application& app = g.app;
     app.Start();
     ASSERT_NE(app.mainWindow, nullptr);
@@ -154,7 +155,7 @@ TEST(WindowEndToEnd, OpensSwitchesModesAndPausesOnFocusLoss)
 // by nothing else: a start script that does not ask leaves it hidden.
 TEST(WindowEndToEnd, WithoutSplashesOnlyTheScriptShowsTheWindow)
 {
-    WindowGame g("Hidden Window Test", "started = true\n");
+    WindowGame g("Hidden Window Test", kEmptyScreenLines);
     Application& app = g.app;
     ASSERT_TRUE(app.Start());
     ASSERT_NE(app.mainWindow, nullptr);
@@ -193,7 +194,7 @@ TEST(WindowEndToEnd, AFailingStartScriptStillShowsTheWindow)
 // display, whose pointer the window system keeps.
 TEST(WindowEndToEnd, TheCursorFollowsThePointerThroughAChangeOfMode)
 {
-    WindowGame g("Pointer Test", "ShowWindowIfNoSplashes()\n");
+    WindowGame g("Pointer Test", std::string(kEmptyScreenLines) + "ShowWindowIfNoSplashes()\n");
     Application& app = g.app;
     ASSERT_TRUE(app.Start());
     ASSERT_TRUE(app.mainWindow && app.mainWindow->IsCreated());

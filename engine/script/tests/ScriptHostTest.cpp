@@ -12,8 +12,10 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <csignal>
+#include <fcntl.h>
 #include <new>
 #include <sys/wait.h>
 #include <thread>
@@ -283,4 +285,53 @@ TEST_F(ScriptHostTest, LoadTakesTextOnly)
                                 "local i = 0\n"
                                 "assert(load(function() i = i + 1 return pieces[i] end)() == 5)"))
         << logFile.Text();
+}
+
+// A script file an editor saved with a UTF-8 byte-order mark runs, whether
+// the game runs it or a script's dofile or loadfile does (Lua itself took
+// the mark for an unexpected symbol), and its lines keep their numbers. A
+// chunk given to load as a string is Lua's as it is: the mark fails it.
+TEST_F(ScriptHostTest, AScriptFileMayBeginWithAByteOrderMarkAndAStringMayNot)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    WriteTextFile(dir.File("marked.lua"), mark + "marked = (marked or 0) + 1\nreturn 7\n");
+    WriteTextFile(dir.File("fails.lua"), mark + "\nerror('here')\n");
+    ScopedCurrentDir cwd(dir.Path());
+    EXPECT_TRUE(RunScriptFile("marked.lua")) << logFile.Text();
+    EXPECT_TRUE(RunScriptString("assert(dofile('marked.lua') == 7)\n"
+                                "assert(loadfile('marked.lua')() == 7)"))
+        << logFile.Text();
+    EXPECT_EQ(Global("marked"), 3);
+    EXPECT_FALSE(RunScriptFile("fails.lua"));
+    EXPECT_NE(logFile.Text().find("fails.lua:2: here"), std::string::npos) << logFile.Text();
+    EXPECT_TRUE(RunScriptString("local chunk, why = load('\\239\\187\\191return 1')\n"
+                                "assert(chunk == nil and why:find('unexpected symbol', 1, true), why)"))
+        << logFile.Text();
+}
+
+// print formats its line as Lua's own does: each value through tostring, a
+// tab between them, a newline after.
+TEST_F(ScriptHostTest, PrintWritesItsLineAsLuasOwnDoes)
+{
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int out = open(dir.File("out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(out, 0);
+    dup2(out, STDOUT_FILENO);
+    close(out);
+    const bool ran = RunScriptString(
+        "print(1, nil, true, 'x', 2.5)\n"
+        "print()\n"
+        "print(setmetatable({}, {__tostring = function() return 'shown' end}))\n"
+        "local own = tostring\n"
+        "tostring = function() return {} end\n"
+        "local ok, why = pcall(print, 1)\n"
+        "tostring = own\n"
+        "assert(not ok and why:find(\"'tostring' must return a string to 'print'\", 1, true), why)");
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    EXPECT_TRUE(ran) << logFile.Text();
+    EXPECT_EQ(ReadTextFile(dir.File("out.txt")), "1\tnil\ttrue\tx\t2.5\n\nshown\n");
 }

@@ -76,10 +76,10 @@ class CreditsEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WriteTextFile(_game.File("start.lua"), "LoadResource('resources.xml')\n"
-                                               "LoadParticles('particles.xml')\n"
-                                               "LoadEffects('effects.xml')\n"
-                                               "ShowWindowIfNoSplashes()\n");
+        WriteTextFile(_game.File("start.lua"), std::string("LoadResource('resources.xml')\n"
+                                                           "LoadParticles('particles.xml')\n"
+                                                           "LoadEffects('effects.xml')\n") +
+                                                   kEmptyScreenLines + "ShowWindowIfNoSplashes()\n");
         WriteTextFile(_game.File("resources.xml"),
                       "<Resources><Fonts><font name='Title'/><font name='TitleLight'/><font name='text'/></Fonts>"
                       "<Textures2D><texture2D id='particle' path='textures\\particle.png'/>"
