@@ -119,6 +119,20 @@ protected:
 
     bool WaitForMainLoop() { return WaitForLog("Start main loop"); }
 
+    // Waits for the game's main loop, then asks the game to end (SIGTERM):
+    // whether the loop ran, and the wait status (-1 when the game did not
+    // end within the limit).
+    struct Ended {
+        bool looped;
+        int status;
+    };
+    Ended EndOnceLooping(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(60))
+    {
+        const bool looped = WaitForMainLoop();
+        kill(pid, SIGTERM);
+        return {looped, WaitOrKill(pid, limit)};
+    }
+
     std::string Log() { return ReadTextFile(appData + "/log.htm"); }
 };
 
@@ -200,10 +214,8 @@ TEST_F(ProgramRunTest, AFailingStartScriptIsToldAndTheLoopRuns)
 {
     WriteTextFile(game.File("data/start.lua"), "this is not lua\n");
     const pid_t pid = Start();
-    const bool looped = WaitForMainLoop();
     // SIGTERM takes the normal shut-down path.
-    kill(pid, SIGTERM);
-    const int status = WaitOrKill(pid, std::chrono::seconds(60));
+    const auto [looped, status] = EndOnceLooping(pid);
     ASSERT_NE(status, -1);
     EXPECT_TRUE(WIFEXITED(status));
     const std::string log = Log();
@@ -229,9 +241,7 @@ TEST_F(ProgramRunTest, AStartScriptFailingAfterItsFirstScreenIsLoggedAndTheGameR
                                                "NoSuchFunction()\n");
     const std::string errors = game.File("stderr.txt");
     const pid_t pid = Start(errors);
-    const bool looped = WaitForMainLoop();
-    kill(pid, SIGTERM);
-    const int status = WaitOrKill(pid, std::chrono::seconds(60));
+    const auto [looped, status] = EndOnceLooping(pid);
     ASSERT_NE(status, -1);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -775,9 +785,7 @@ TEST_F(ProgramRunTest, AStandardStreamWhoseReaderHasGoneNeverEndsTheGame)
         close(ends[0]);
         const pid_t pid = Start(std::string(), std::string(), {}, {{ends[1], c.stream}});
         close(ends[1]);
-        const bool looped = WaitForMainLoop();
-        kill(pid, SIGTERM);
-        const int status = WaitOrKill(pid, std::chrono::seconds(20));
+        const auto [looped, status] = EndOnceLooping(pid, std::chrono::seconds(20));
         EXPECT_TRUE(looped) << "the start did not reach its main loop";
         ASSERT_NE(status, -1) << "the game did not end after SIGTERM";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
@@ -800,9 +808,7 @@ TEST_F(ProgramRunTest, AStartScriptThatShowsNoScreenIsToldAsOneThatFails)
         WriteTextFile(game.File("data/start.lua"), script);
         const std::string errors = game.File("stderr.txt");
         const pid_t pid = Start(errors);
-        const bool looped = WaitForMainLoop();
-        kill(pid, SIGTERM);
-        const int status = WaitOrKill(pid, std::chrono::seconds(60));
+        const auto [looped, status] = EndOnceLooping(pid);
         ASSERT_NE(status, -1);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);

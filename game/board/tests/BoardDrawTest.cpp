@@ -672,6 +672,29 @@ const Rgb kBlue = {0, 0, 255};
 const Rgb kYellow = {255, 255, 0};
 const Rgb kMagenta = {255, 0, 255};
 
+// The pixels of an 800 x 600 screen inside the board's cells, each cell's
+// square taken `inset` points in from its edges, that `stray` picks: how
+// many, and the first of them.
+struct StrayPixels {
+    int count = 0;
+    Point first;
+};
+template <typename Stray>
+StrayPixels PixelsOnTheCells(const GameField& board, const std::vector<std::uint8_t>& screen, int inset, Stray stray)
+{
+    StrayPixels found;
+    for (int x = 0; x < board._width; ++x)
+        for (int y = 0; y < board._height; ++y) {
+            if (!board._levelGrid.IsCell(x, y))
+                continue;
+            for (int py = board._originY + 40 * y + inset; py < board._originY + 40 * (y + 1) - inset; ++py)
+                for (int px = board._originX + 40 * x + inset; px < board._originX + 40 * (x + 1) - inset; ++px)
+                    if (stray(&screen[static_cast<std::size_t>((py * 800 + px) * 4)]) && found.count++ == 0)
+                        found.first = Point(px, py);
+        }
+    return found;
+}
+
 } // namespace
 
 TEST_F(BoardDrawTest, TheFramesPiecesTakeTheirTypesWindowAndAShadowDownToTheRight)
@@ -829,25 +852,15 @@ TEST_F(BoardDrawTest, NoCountrysDecorationsLieOnACellOfAnyOfItsBoards)
             board.Draw();
 
             const std::vector<std::uint8_t> screen = g_renderDevice.Gl().ReadPixels(0, 0, 800, 600);
-            int covered = 0;
-            Point first;
-            for (int x = 0; x < board._width; ++x)
-                for (int y = 0; y < board._height; ++y) {
-                    if (!board._levelGrid.IsCell(x, y))
-                        continue;
-                    for (int py = board._originY + 40 * y; py < board._originY + 40 * (y + 1); ++py)
-                        for (int px = board._originX + 40 * x; px < board._originX + 40 * (x + 1); ++px) {
-                            const std::uint8_t* p = &screen[static_cast<std::size_t>((py * 800 + px) * 4)];
-                            bool other = false;
-                            for (int i = 0; i < 3; ++i)
-                                other = other || std::abs(p[i] - kCell[static_cast<std::size_t>(i)]) > 16;
-                            if (other && covered++ == 0)
-                                first = Point(px, py);
-                        }
-                }
-            EXPECT_EQ(covered, 0) << "pixels of decorations on the cells, the first at (" << first.x << ", "
-                                  << first.y << ")";
-            if (covered > 0)
+            const StrayPixels covered = PixelsOnTheCells(board, screen, 0, [&kCell](const std::uint8_t* p) {
+                bool other = false;
+                for (int i = 0; i < 3; ++i)
+                    other = other || std::abs(p[i] - kCell[static_cast<std::size_t>(i)]) > 16;
+                return other;
+            });
+            EXPECT_EQ(covered.count, 0) << "pixels of decorations on the cells, the first at (" << covered.first.x
+                                        << ", " << covered.first.y << ")";
+            if (covered.count > 0)
                 SaveScreenPicture(TestPicturePath("_" + name));
         }
     }
@@ -952,25 +965,15 @@ TEST_F(BoardDrawTest, NothingOfTheFrameButItsShadowLiesUnderTheCells)
                 light.Draw();
             }
             const std::vector<std::uint8_t> screen = g_renderDevice.Gl().ReadPixels(0, 0, 800, 600);
-            int shown = 0;
-            Point first;
-            for (int x = 0; x < board._width; ++x)
-                for (int y = 0; y < board._height; ++y) {
-                    if (!board._levelGrid.IsCell(x, y))
-                        continue;
-                    for (int py = board._originY + 40 * y + 3; py < board._originY + 40 * (y + 1) - 3; ++py)
-                        for (int px = board._originX + 40 * x + 3; px < board._originX + 40 * (x + 1) - 3; ++px) {
-                            const std::uint8_t* p = &screen[static_cast<std::size_t>((py * 800 + px) * 4)];
-                            // The shadow only darkens the grey screen.
-                            const int high = std::max({p[0], p[1], p[2]});
-                            const int low = std::min({p[0], p[1], p[2]});
-                            if ((high - low > 6 || high > kBackground[0] + 3) && shown++ == 0)
-                                first = Point(px, py);
-                        }
-                }
-            EXPECT_EQ(shown, 0) << "pixels of the frame on the cells, the first at (" << first.x << ", " << first.y
-                                << ")";
-            if (shown > 0)
+            // The shadow only darkens the grey screen.
+            const StrayPixels shown = PixelsOnTheCells(board, screen, 3, [](const std::uint8_t* p) {
+                const int high = std::max({p[0], p[1], p[2]});
+                const int low = std::min({p[0], p[1], p[2]});
+                return high - low > 6 || high > kBackground[0] + 3;
+            });
+            EXPECT_EQ(shown.count, 0) << "pixels of the frame on the cells, the first at (" << shown.first.x << ", "
+                                      << shown.first.y << ")";
+            if (shown.count > 0)
                 SaveScreenPicture(TestPicturePath("_" + name));
         }
     }
