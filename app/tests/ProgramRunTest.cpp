@@ -763,18 +763,21 @@ TEST_F(ProgramRunTest, AStandardStreamNobodyReadsNeverHoldsTheGame)
 // Standard output or error a pipe whose reader has gone (the game's output
 // piped into "head -1"): what the game writes there is dropped, and the game
 // plays on and saves on its way out. A script's print ended the game with
-// SIGPIPE in its start, with no save and no word.
+// SIGPIPE in its start, with no save and no word; so did the sound
+// library's notes on standard error, which the game does not write itself.
 TEST_F(ProgramRunTest, AStandardStreamWhoseReaderHasGoneNeverEndsTheGame)
 {
     struct Case {
         const char* what;
         int stream;
         std::string startScript;
+        std::vector<std::pair<std::string, std::string>> environment;
     };
     const Case cases[] = {
         {"a script's print on standard output", 1,
-         "for i = 1, 100 do print('a line nobody reads') end\n" + kShowsAScreen},
-        {"a start message on standard error", 2, "this is not lua\n"},
+         "for i = 1, 100 do print('a line nobody reads') end\n" + kShowsAScreen, {}},
+        {"a start message on standard error", 2, "this is not lua\n", {}},
+        {"a library's notes on standard error", 2, kShowsAScreen, {{"ALSOFT_LOGLEVEL", "3"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -783,7 +786,7 @@ TEST_F(ProgramRunTest, AStandardStreamWhoseReaderHasGoneNeverEndsTheGame)
         int ends[2];
         ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
         close(ends[0]);
-        const pid_t pid = Start(std::string(), std::string(), {}, {{ends[1], c.stream}});
+        const pid_t pid = Start(std::string(), std::string(), c.environment, {{ends[1], c.stream}});
         close(ends[1]);
         const auto [looped, status] = EndOnceLooping(pid, std::chrono::seconds(20));
         EXPECT_TRUE(looped) << "the start did not reach its main loop";

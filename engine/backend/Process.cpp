@@ -342,7 +342,19 @@ bool Spawn(const std::string& program, const std::vector<std::string>& arguments
     for (const std::string& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    return ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+    // The game ignores SIGPIPE for its own streams' sake; the program it
+    // starts gets the default action, as from a shell.
+    posix_spawnattr_t attributes;
+    if (::posix_spawnattr_init(&attributes) != 0)
+        return false;
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    const bool spawned = ::posix_spawnattr_setsigdefault(&attributes, &pipe) == 0 &&
+                         ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF) == 0 &&
+                         ::posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ) == 0;
+    ::posix_spawnattr_destroy(&attributes);
+    return spawned;
 }
 
 } // namespace

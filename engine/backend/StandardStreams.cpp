@@ -109,6 +109,11 @@ void KeepStandardStreamsFromBlocking()
 {
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
         KindOf(fd).store(Prepare(fd));
+    // The libraries write there too, through the C library (the sound and
+    // GL drivers' notes): a reader that has gone must not end the game
+    // through their writes either. The programs the game starts get the
+    // default action back.
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 void WriteStandardOutput(const char* bytes, std::size_t size) noexcept

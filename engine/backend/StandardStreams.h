@@ -17,7 +17,8 @@ namespace backend {
 // descriptor, which its shell may share, keeps its flags. A socket cannot be
 // opened anew; the writes of WriteStandardOutput and WriteStandardError to it
 // do not wait, the libraries' may. A file or a closed descriptor is left as
-// it is.
+// it is. SIGPIPE is ignored from then on, so that no write to a stream whose
+// reader has gone, the libraries' included, ends the game.
 void KeepStandardStreamsFromBlocking();
 
 // The one writer of the game's standard output and standard error (a

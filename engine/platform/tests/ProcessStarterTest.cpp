@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <string>
+
 using namespace testing_support;
 
 TEST(ProcessStarter, AnExistingFileIsOpenedByItsResolvedPathAsOneArgument)
@@ -36,4 +39,25 @@ TEST(ProcessStarter, TheStandInAnswersForTheStartAndGoesWithItsScope)
     }
     // The real starter is back: a program that does not exist does not start.
     EXPECT_FALSE(backend::RunAndWait("velmora-no-such-program", {}));
+}
+
+// The game ignores SIGPIPE (a reader of its output that has gone must not
+// end it); a program it starts has the default action, as from a shell, so
+// that one writing into a closed pipe ends as it expects to.
+TEST(ProcessStarter, AProgramStartedWhileSigpipeIsIgnoredHasItsDefaultAction)
+{
+    TempDir folder;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction was {};
+    ASSERT_EQ(sigaction(SIGPIPE, &ignore, &was), 0);
+    // The ignored signals' mask, SIGPIPE (13) its bit 0x1000.
+    const std::string report = folder.File("ignored.txt");
+    const bool ran = backend::RunAndWait("sh", {"-c", "grep SigIgn /proc/self/status > '" + report + "'"});
+    sigaction(SIGPIPE, &was, nullptr);
+    ASSERT_TRUE(ran);
+    const std::string line = ReadTextFile(report);
+    ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
+    const unsigned long long ignored = std::stoull(line.substr(7), nullptr, 16);
+    EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << line;
 }
