@@ -235,6 +235,11 @@ int RunGameSteps()
     if (appDataFolder.empty())
         return ReportSaveFolderFailure(failure);
     backend::ListenForFrontRequests();
+    // The display is tried before the lock is taken (the renderer's check
+    // tells the player when it did not answer): a start that waited for a
+    // display that never answers held the lock all that while, and a later
+    // start took it for a running copy.
+    backend::DisplayAnswers();
     const std::string lockFile = appDataFolder + "/instance.lock";
     const backend::InstanceLock lock = backend::AcquireInstanceLock(lockFile, g_productTitle);
     if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holderIsOtherBuild)

@@ -1,4 +1,5 @@
 // Runs the real program in a scratch game folder, headless.
+#include "engine/backend/Window.h"
 #include "engine/render/tests/ImageFixtures.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/ProcessEnded.h"
@@ -539,13 +540,17 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
         if (c.askedToEnd)
             kill(pid, SIGTERM);
         // Loose, for a loaded machine: a start that waits for good waits
-        // these out.
-        const int status = WaitOrKill(pid, std::chrono::seconds(c.askedToEnd ? 10 : 40));
+        // these out. Asked to end, it ends well before the display's wait
+        // is over.
+        const int status = WaitOrKill(
+            pid, c.askedToEnd ? std::chrono::seconds(backend::kDisplayAnswerSeconds / 2) : std::chrono::seconds(40));
         EXPECT_TRUE(connected) << "the start never tried the display";
         ASSERT_NE(status, -1) << "the start kept waiting for the display";
         EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save);
         if (c.askedToEnd) {
-            EXPECT_TRUE(WIFSIGNALED(status) || WIFEXITED(status));
+            // Nothing of the run is to be saved yet: it ends as SIGTERM ends
+            // a program.
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
         } else {
             ASSERT_TRUE(WIFEXITED(status));
             EXPECT_EQ(WEXITSTATUS(status), 1);
@@ -572,6 +577,24 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
         WriteTextFile(appData + "/GameInfo.xml", save);
         std::filesystem::remove(appData + "/GameInfo.xml.bak");
     }
+
+    // While a start waits for its display it holds no lock: a start on a
+    // display that answers runs meanwhile, where it was sent away as a
+    // second copy of a game nobody could see.
+    SilentDisplay display;
+    unsetVariables = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const pid_t waiting = Start(game.File("stderr.txt"), std::string(), {{"DISPLAY", display.Name()}});
+    unsetVariables.clear();
+    ASSERT_TRUE(display.TakeConnection(std::chrono::seconds(30))) << "the start never tried the display";
+    const std::string otherErrors = game.File("other-stderr.txt");
+    const int other = WaitOrKill(Start(otherErrors, std::string(), {{"SDL_VIDEODRIVER", "offscreen"}}),
+                                 std::chrono::seconds(60));
+    kill(waiting, SIGTERM);
+    WaitOrKill(waiting, std::chrono::seconds(60));
+    ASSERT_NE(other, -1);
+    ASSERT_TRUE(WIFEXITED(other));
+    EXPECT_EQ(WEXITSTATUS(other), 0) << ReadTextFile(otherErrors);
+    EXPECT_EQ(ReadTextFile(otherErrors).find("already running"), std::string::npos) << ReadTextFile(otherErrors);
 }
 
 // Started from a folder without the game: the player learns which folder

@@ -26,6 +26,7 @@ void RequestGl21()
 
 // The X display that did not answer; video is not started on it.
 std::string g_silentDisplay;
+bool g_displayTried = false;
 
 // The X display that SDL's video opens first: the one DISPLAY names, when
 // the video driver asked for is X11 or none is asked for (X11 comes first
@@ -60,21 +61,27 @@ bool DisplayMissing()
     return SDL_WasInit(SDL_INIT_VIDEO) && !RealDisplay() && !(asked && asked[0]);
 }
 
+bool DisplayAnswers()
+{
+    if (!g_displayTried) {
+        g_displayTried = true;
+        const std::string display = XDisplayToOpen();
+        if (!display.empty() &&
+            ProbeXDisplay(display, std::chrono::seconds(kDisplayAnswerSeconds)) == DisplayAnswer::Silent)
+            g_silentDisplay = display;
+    }
+    return g_silentDisplay.empty();
+}
+
 bool InitVideo()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
-    if (!g_silentDisplay.empty())
-        return false;
     // The display is tried first, for a bounded time: SDL's opening of a
     // display that never answers waits for good, with SIGTERM taken by SDL
     // and never acted on.
-    const std::string display = XDisplayToOpen();
-    if (!display.empty() &&
-        ProbeXDisplay(display, std::chrono::seconds(kDisplayAnswerSeconds)) == DisplayAnswer::Silent) {
-        g_silentDisplay = display;
+    if (!DisplayAnswers())
         return false;
-    }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
         return false;

@@ -75,6 +75,11 @@ bool InitVideo();
 
 // How long the start waits for an X display to answer.
 constexpr int kDisplayAnswerSeconds = 10;
+// Tries the X display that video opens first (the one DISPLAY names, where
+// the X driver is asked for or none is), once, waiting at most
+// kDisplayAnswerSeconds; false when it did not answer. Without SDL: the
+// start tries it before it takes the single-instance lock.
+bool DisplayAnswers();
 // The X display that did not answer when video was started; empty when
 // none was given up on.
 const std::string& SilentDisplay();

@@ -51,16 +51,20 @@ struct Attempt {
     bool done = false;
 };
 
-// Every signal blocked while it lives: the thread that makes the attempt
-// starts with them blocked, and so a signal for the process (SIGTERM, the
-// request to come to the front) is taken by the rest of the program, never
-// by an attempt that may wait for good.
+// Every signal sent to the process blocked while it lives: the thread that
+// makes the attempt starts with them blocked, and so a signal for the
+// process (SIGTERM, the request to come to the front) is taken by the rest
+// of the program, never by an attempt that may wait for good. A fault of
+// the attempt's own (a bad access in the X library) still reaches the crash
+// handler: blocked, it would end the process with no report.
 class SignalsBlocked {
 public:
     SignalsBlocked()
     {
         sigset_t all;
         sigfillset(&all);
+        for (const int fault : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS})
+            sigdelset(&all, fault);
         _blocked = ::pthread_sigmask(SIG_SETMASK, &all, &_previous) == 0;
     }
     ~SignalsBlocked()

@@ -16,20 +16,48 @@
 
 namespace testing_support {
 
+// The X displays' first port on a TCP host: display N listens on 6000 + N.
+constexpr int kFirstXDisplayPort = 6000;
+
+// Binds the socket to a free port of the loopback: that port, or 0.
+inline int BindToAFreeLoopbackPort(int fd)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
+// The name for DISPLAY of the X display on that loopback port; empty for a
+// port below the X displays' first one.
+inline std::string LoopbackDisplayName(int port)
+{
+    return port >= kFirstXDisplayPort ? "127.0.0.1:" + std::to_string(port - kFirstXDisplayPort) : std::string();
+}
+
+// A display whose connection is refused at once: a loopback port where
+// nothing listens (one taken and let go again).
+inline std::string RefusingDisplayName()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int port = BindToAFreeLoopbackPort(fd);
+    if (fd >= 0)
+        ::close(fd);
+    return LoopbackDisplayName(port);
+}
+
 class SilentDisplay {
 public:
     SilentDisplay()
     {
         _listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (_listening < 0 || ::bind(_listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(_listening, 16) != 0 ||
-            ::getsockname(_listening, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            return;
-        _port = ntohs(address.sin_port);
+        const int port = BindToAFreeLoopbackPort(_listening);
+        if (port != 0 && ::listen(_listening, 16) == 0)
+            _port = port;
     }
     ~SilentDisplay()
     {
@@ -43,10 +71,7 @@ public:
 
     // The display's name for DISPLAY; empty when the socket could not be
     // made, or its port lies below the X displays' first one.
-    std::string Name() const
-    {
-        return _port >= kFirstPort ? "127.0.0.1:" + std::to_string(_port - kFirstPort) : std::string();
-    }
+    std::string Name() const { return LoopbackDisplayName(_port); }
 
     // Waits until a connection comes, which it keeps open and never
     // answers; false when none came within the limit.
@@ -63,7 +88,6 @@ public:
     }
 
 private:
-    static constexpr int kFirstPort = 6000;
     int _listening = -1;
     int _port = 0;
     std::vector<int> _taken;
