@@ -118,6 +118,11 @@ int main(int argc, char** argv)
     for (const std::string& file : files) {
         std::ifstream in(file, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // An input that cannot be read would replay as an empty one, and pass.
+        if (!in.is_open() || in.bad()) {
+            std::fprintf(stderr, "%s: %s cannot be read\n", target->name, file.c_str());
+            return 2;
+        }
         std::fprintf(stderr, "%s: %s (%zu bytes)\n", target->name, file.c_str(), bytes.size());
         target->run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
