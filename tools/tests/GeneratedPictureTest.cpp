@@ -814,7 +814,8 @@ TEST(GeneratedPictures, EveryLaurelWreathIsMirroredAboutItsMiddle)
     // the other turned half round makes an S instead, and half its gold has
     // nothing opposite it. The gold around a wreath is left out where it is
     // not mirrored itself: a disc's rim, lit from one side, and the letter
-    // inside it.
+    // inside it. The stems stand at the foot: the wreath's lowest gold lies
+    // further from the middle than its highest, where the tips meet.
     struct Area {
         int left, top, right, bottom;  // inclusive
     };
@@ -857,16 +858,32 @@ TEST(GeneratedPictures, EveryLaurelWreathIsMirroredAboutItsMiddle)
         int leaves = 0;
         int unmatched = 0;
         std::string first;
+        int highest = c.bottom;
+        int lowest = -1;
         for (int y = c.top; y < c.bottom; ++y)
             for (int x = left; x < right; ++x) {
                 if (!counted(x, y) || !gold(x, y))
                     continue;
                 ++leaves;
+                highest = std::min(highest, y);
+                lowest = std::max(lowest, y);
                 if (!gold(c.middleTwice - 1 - x, y) && unmatched++ == 0)
                     first = std::to_string(x) + ", " + std::to_string(y);
             }
         EXPECT_GT(leaves, c.leastGold) << "the wreath is there";
         EXPECT_LT(unmatched, leaves / 50) << "gold without its mirror image, the first at " << first;
+        // How near the middle the gold of a wreath's top or foot comes, in
+        // its four highest or lowest rows (twice the distance, in pixels).
+        const auto nearestToTheMiddle = [&](int from, int to) {
+            int nearest = picture.width * 2;
+            for (int y = from; y < to; ++y)
+                for (int x = left; x < right; ++x)
+                    if (counted(x, y) && gold(x, y))
+                        nearest = std::min(nearest, std::abs(2 * x + 1 - c.middleTwice));
+            return nearest;
+        };
+        EXPECT_GT(nearestToTheMiddle(lowest - 3, lowest + 1), nearestToTheMiddle(highest, highest + 4))
+            << "the stems stand at the foot, the tips at the top";
     }
 }
 
