@@ -361,34 +361,40 @@ TipBonuses RemainingBonuses(GameInfo& info, int stage, int level)
     return bonuses;
 }
 
-} // namespace
-
-Rect Map::WaypointTipBox() const
+// The tip's box beside the pointer at `mouse`, holding icons of that span
+// (x, y of its lower-left corner, y upward), within the screen.
+Rect PlaceWaypointTip(Point mouse, bool customCursor, int iconSpan)
 {
-    if (hoveredStage < 0 || hoveredLevel < 0)
-        return Rect();
-    const bool custom = UsesCustomCursor();
     // The top edge hangs from the anchor, beside the pointer.
-    Point anchor = lastMouse + (custom ? Point(35, -20) : Point(10, -16));
+    Point anchor = mouse + (customCursor ? Point(35, -20) : Point(10, -16));
     // The box holds the icons, and is never narrower than 120: the texts
     // are written to fit that.
-    const int width = std::max(kWaypointTipWidth, RemainingBonuses(_info, hoveredStage, hoveredLevel).span + 15);
+    const int width = std::max(Map::kWaypointTipWidth, iconSpan + 15);
     if (anchor.x + width > 800) {
         anchor.x -= width;
-        if (custom) {
+        if (customCursor) {
             anchor.x -= 45;
             anchor.y += 5;
         }
     }
     if (anchor.y < 157)
         anchor.y += 70;
-    Rect box(anchor.x, anchor.y - kWaypointTipHeight, width, kWaypointTipHeight);
+    Rect box(anchor.x, anchor.y - Map::kWaypointTipHeight, width, Map::kWaypointTipHeight);
     // Those moves keep the box of a waypoint well inside the screen on the
     // shipped map, but not of one at its very edge or of a box made wide by
     // many bonuses: such a box is pushed back whole into the screen.
     box.x = std::max(0, std::min(box.x, 800 - box.w));
     box.y = std::max(0, std::min(box.y, 600 - box.h));
     return box;
+}
+
+} // namespace
+
+Rect Map::WaypointTipBox() const
+{
+    if (hoveredStage < 0 || hoveredLevel < 0)
+        return Rect();
+    return PlaceWaypointTip(lastMouse, UsesCustomCursor(), RemainingBonuses(_info, hoveredStage, hoveredLevel).span);
 }
 
 void Map::DrawWaypointTip()
@@ -400,7 +406,7 @@ void Map::DrawWaypointTip()
     const TipBonuses bonuses = RemainingBonuses(_info, hoveredStage, hoveredLevel);
     const std::string caption =
         GetText("Country" + IntToString(hoveredStage + 1)) + " - " + IntToString(hoveredLevel + 1);
-    const Rect box = WaypointTipBox();
+    const Rect box = PlaceWaypointTip(lastMouse, UsesCustomCursor(), bonuses.span);
     const int top = box.y + box.h;
 
     RenderDevice& device = Device();
