@@ -672,6 +672,14 @@ const Rgb kBlue = {0, 0, 255};
 const Rgb kYellow = {255, 255, 0};
 const Rgb kMagenta = {255, 0, 255};
 
+// The name in Level.xml of a bundled level: a country (1 to 7) and its
+// level (1 to 15).
+std::string BundledLevelName(int stage, int level)
+{
+    const char* const countries[] = {"Phoenicia", "Babylon", "Egypt", "Carthage", "Rome", "Greece", "Troy"};
+    return std::string(countries[stage - 1]) + "_" + std::to_string(level);
+}
+
 // The pixels of an 800 x 600 screen inside the board's cells, each cell's
 // square taken `inset` points in from its edges, that `stray` picks: how
 // many, and the first of them.
@@ -827,10 +835,9 @@ TEST_F(BoardDrawTest, NoCountrysDecorationsLieOnACellOfAnyOfItsBoards)
     Sprite cells;
     Solid(cells, 0xFFFF00FFu);
 
-    const char* const countries[] = {"Phoenicia", "Babylon", "Egypt", "Carthage", "Rome", "Greece", "Troy"};
     for (int stage = 1; stage <= 7; ++stage) {
         for (int level = 1; level <= 15; ++level) {
-            const std::string name = std::string(countries[stage - 1]) + "_" + std::to_string(level);
+            const std::string name = BundledLevelName(stage, level);
             SCOPED_TRACE(name);
             ActivePlayer().stage = stage;
             ActivePlayer().level = level;
@@ -943,10 +950,9 @@ TEST_F(BoardDrawTest, NothingOfTheFrameButItsShadowLiesUnderTheCells)
     const std::string built = std::string(std::getenv("VELMORA_GAME_DIR")) + "/data/";
     BuiltFramePictures();
     std::filesystem::copy_file(built + "Level.xml", "level.xml", std::filesystem::copy_options::overwrite_existing);
-    const char* const countries[] = {"Phoenicia", "Babylon", "Egypt", "Carthage", "Rome", "Greece", "Troy"};
     for (int stage = 1; stage <= 7; ++stage) {
         for (int level = 1; level <= 15; ++level) {
-            const std::string name = std::string(countries[stage - 1]) + "_" + std::to_string(level);
+            const std::string name = BundledLevelName(stage, level);
             SCOPED_TRACE(name);
             ActivePlayer().stage = stage;
             GameField& board = BareBoard({{kEmpty}});
