@@ -134,6 +134,18 @@ protected:
         return {looped, WaitOrKill(pid, limit)};
     }
 
+    // Ends the game once its main loop runs and checks that it had looped and
+    // ended on its own with status 0; the log it left.
+    std::string LogOfALoopEndedCleanly(pid_t pid)
+    {
+        const auto [looped, status] = EndOnceLooping(pid);
+        EXPECT_NE(status, -1) << "the game did not end after SIGTERM";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+        const std::string log = Log();
+        EXPECT_TRUE(looped) << log;
+        return log;
+    }
+
     std::string Log() { return ReadTextFile(appData + "/log.htm"); }
 };
 
@@ -241,13 +253,7 @@ TEST_F(ProgramRunTest, AStartScriptFailingAfterItsFirstScreenIsLoggedAndTheGameR
                                                "ShowWindowIfNoSplashes()\n"
                                                "NoSuchFunction()\n");
     const std::string errors = game.File("stderr.txt");
-    const pid_t pid = Start(errors);
-    const auto [looped, status] = EndOnceLooping(pid);
-    ASSERT_NE(status, -1);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string log = Log();
-    EXPECT_TRUE(looped) << log;
+    const std::string log = LogOfALoopEndedCleanly(Start(errors));
     EXPECT_NE(log.find("start.lua:4:"), std::string::npos) << log;
     EXPECT_EQ(log.find("The game has no screen to show"), std::string::npos) << log;
     EXPECT_EQ(ReadTextFile(errors).find("start.lua"), std::string::npos) << "no message for the player";
@@ -833,13 +839,7 @@ TEST_F(ProgramRunTest, AStartScriptThatShowsNoScreenIsToldAsOneThatFails)
         std::filesystem::remove(appData + "/log.htm");
         WriteTextFile(game.File("data/start.lua"), script);
         const std::string errors = game.File("stderr.txt");
-        const pid_t pid = Start(errors);
-        const auto [looped, status] = EndOnceLooping(pid);
-        ASSERT_NE(status, -1);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-        const std::string log = Log();
-        EXPECT_TRUE(looped) << log;
+        const std::string log = LogOfALoopEndedCleanly(Start(errors));
         const std::string told = "The game has no screen to show: start.lua showed no screen";
         const auto failed = log.find("LUA RUN ERROR [start.lua]");
         ASSERT_NE(failed, std::string::npos) << log;
