@@ -33,6 +33,10 @@ const std::string kShowsAScreen = "GUI:LoadLayers(\"gui\\\\First.xml\")\n"
                                   "Screen:pushLayer(GUI:getLayer(\"First\"))\n"
                                   "ShowWindowIfNoSplashes()\n";
 
+// A player's save of one profile.
+const std::string kPlayersSave = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
+                                 "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
+
 class ProgramRunTest : public ::testing::Test {
 protected:
     TempDir game;
@@ -147,6 +151,14 @@ protected:
     }
 
     std::string Log() { return ReadTextFile(appData + "/log.htm"); }
+
+    // A save of the player's in the save folder, written as no save of the
+    // game's would be: a start that leaves it byte for byte has not saved.
+    void WritePlayersSave()
+    {
+        std::filesystem::create_directories(appData);
+        WriteTextFile(appData + "/GameInfo.xml", kPlayersSave);
+    }
 };
 
 } // namespace
@@ -195,13 +207,9 @@ TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
         // The window's context is made, but the driver offers OpenGL 2.0.
         {"OpenGL 2.0", {{"MESA_GL_VERSION_OVERRIDE", "2.0"}}, "OpenGL 2.1 is not available"},
     };
-    // A save of the player's, written as no save of the game's would be.
-    std::filesystem::create_directories(appData);
-    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
-                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
     for (const Case& c : cases) {
         std::filesystem::remove(appData + "/log.htm");
-        WriteTextFile(appData + "/GameInfo.xml", save);
+        WritePlayersSave();
         const std::string errors = game.File("stderr.txt");
         const int status = WaitOrKill(Start(errors, std::string(), c.environment), std::chrono::seconds(60));
         ASSERT_NE(status, -1) << c.what;
@@ -218,7 +226,7 @@ TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
         EXPECT_EQ(log.find("Start main loop"), std::string::npos) << c.what << ": " << log;
         // Nothing ran: no shut-down, and the save is left as it was.
         EXPECT_EQ(log.find("Application shutdown!"), std::string::npos) << c.what << ": " << log;
-        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save) << c.what;
+        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave) << c.what;
         EXPECT_FALSE(PathExists(appData + "/GameInfo.xml.bak")) << c.what;
     }
 }
@@ -483,10 +491,7 @@ TEST_F(ProgramRunTest, AGameStartedWithItsStandardStreamsClosedIsStillFoundByASe
 TEST_F(ProgramRunTest, WithoutADisplayTheGameSaysSoAndStops)
 {
     WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\n");
-    std::filesystem::create_directories(appData);
-    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
-                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
-    WriteTextFile(appData + "/GameInfo.xml", save);
+    WritePlayersSave();
     unsetVariables = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     const std::string errors = game.File("stderr.txt");
     const int status = WaitOrKill(Start(errors), std::chrono::seconds(30));
@@ -500,7 +505,7 @@ TEST_F(ProgramRunTest, WithoutADisplayTheGameSaysSoAndStops)
     const std::string log = Log();
     EXPECT_NE(log.find("No display was found"), std::string::npos) << log;
     EXPECT_EQ(log.find("Start main loop"), std::string::npos) << log;
-    EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save);
+    EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave);
 
     // The next start, on a display (here the one the tests ask for), runs.
     unsetVariables.clear();
@@ -521,10 +526,7 @@ TEST_F(ProgramRunTest, WithoutADisplayTheGameSaysSoAndStops)
 TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
 {
     WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
-    std::filesystem::create_directories(appData);
-    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
-                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
-    WriteTextFile(appData + "/GameInfo.xml", save);
+    WritePlayersSave();
     const struct {
         const char* what;
         bool askedToEnd; // SIGTERM while the start waits for the display
@@ -552,7 +554,7 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
             pid, c.askedToEnd ? std::chrono::seconds(backend::kDisplayAnswerSeconds / 2) : std::chrono::seconds(40));
         EXPECT_TRUE(connected) << "the start never tried the display";
         ASSERT_NE(status, -1) << "the start kept waiting for the display";
-        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save);
+        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave);
         if (c.askedToEnd) {
             // Nothing of the run is to be saved yet: it ends as SIGTERM ends
             // a program.
@@ -580,7 +582,7 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
         EXPECT_EQ(WEXITSTATUS(next), 0) << ReadTextFile(nextErrors);
         EXPECT_EQ(ReadTextFile(nextErrors).find("already running"), std::string::npos) << ReadTextFile(nextErrors);
         EXPECT_NE(Log().find("Start main loop"), std::string::npos);
-        WriteTextFile(appData + "/GameInfo.xml", save);
+        WritePlayersSave();
         std::filesystem::remove(appData + "/GameInfo.xml.bak");
     }
 
@@ -608,10 +610,7 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
 TEST_F(ProgramRunTest, StartedFromAnotherFolderTheGameNamesItAndStops)
 {
     TempDir elsewhere;
-    std::filesystem::create_directories(appData);
-    const std::string save = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
-                             "<ActivePlayer name=\"Ann\" /></GameInfo>\n";
-    WriteTextFile(appData + "/GameInfo.xml", save);
+    WritePlayersSave();
     const std::string here = std::filesystem::canonical(elsewhere.Path()).string();
     const std::string errors = game.File("stderr.txt");
     const int status = WaitOrKill(Start(errors, elsewhere.Path()), std::chrono::seconds(30));
@@ -631,7 +630,7 @@ TEST_F(ProgramRunTest, StartedFromAnotherFolderTheGameNamesItAndStops)
     const std::string log = Log();
     EXPECT_EQ(log.find("Start main loop"), std::string::npos) << log;
     EXPECT_EQ(log.find("System information"), std::string::npos) << "no window: " << log;
-    EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), save);
+    EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave);
     EXPECT_FALSE(PathExists(appData + "/GameInfo.xml.bak"));
 }
 
