@@ -77,11 +77,17 @@ void DrawLaurel(Canvas& canvas, Vec2 centre, float radius, float from, float to,
 void DrawLaurelPair(Canvas& canvas, Vec2 centre, float radius, float from, float to, float leafSize,
                     const Colour& colour)
 {
+    DrawLaurelPair(canvas, centre, radius, from, to, leafSize, colour, centre.x);
+}
+
+void DrawLaurelPair(Canvas& canvas, Vec2 centre, float radius, float from, float to, float leafSize,
+                    const Colour& colour, float middle)
+{
     Canvas branch(canvas.Width(), canvas.Height());
     DrawLaurel(branch, centre, radius, from, to, leafSize, colour);
     // Pixel x mirrors onto the pixel whose centre lies as far on the other
     // side of the line.
-    const int across = static_cast<int>(std::lround(2.0f * centre.x)) - 1;
+    const int across = static_cast<int>(std::lround(2.0f * middle)) - 1;
     Canvas mirrored(canvas.Width(), canvas.Height());
     for (int y = 0; y < branch.Height(); ++y)
         for (int x = 0; x < branch.Width(); ++x)

@@ -22,6 +22,11 @@ void DrawLaurel(Canvas& canvas, Vec2 centre, float radius, float from, float to,
 void DrawLaurelPair(Canvas& canvas, Vec2 centre, float radius, float from, float to, float leafSize,
                     const Colour& colour);
 
+// Two laurel branches either side of the upright line x = middle: the one
+// DrawLaurel draws and its mirror image about that line.
+void DrawLaurelPair(Canvas& canvas, Vec2 centre, float radius, float from, float to, float leafSize,
+                    const Colour& colour, float middle);
+
 // A fluted column with capital and base standing in the box.
 void DrawColumn(Canvas& canvas, const Box& box, const Colour& stone);
 

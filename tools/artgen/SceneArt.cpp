@@ -112,8 +112,10 @@ void DrawTitleSplash(Canvas& canvas, TitleLetterer& serif, TitleLetterer& serifB
     small.shadowOffset = {1.0f, 2.0f};
     const Box line = DrawLettering(canvas, serif, "A tale of seven shores", 24, 2, {w * 0.37f, h - 70.0f}, small);
     const float mid = (line.top + line.bottom) * 0.5f;
-    DrawLaurel(canvas, {line.left - 20.0f, mid - 150.0f}, 150.0f, kPi * 0.5f, kPi * 0.68f, 14.0f, palette::kGold);
-    DrawLaurel(canvas, {line.right + 20.0f, mid - 150.0f}, 150.0f, kPi * 0.32f, kPi * 0.5f, 14.0f, palette::kGold);
+    // A sprig either side of the line, each the other's mirror image: stems
+    // at the words, tips rising outward.
+    DrawLaurelPair(canvas, {line.left - 20.0f, mid - 150.0f}, 150.0f, kPi * 0.5f, kPi * 0.68f, 14.0f, palette::kGold,
+                   (line.left + line.right) * 0.5f);
 }
 
 void DrawPublisherSplash(Canvas& canvas, TitleLetterer& serif, TitleLetterer& serifBold)

@@ -806,7 +806,7 @@ TEST(GeneratedPictures, TheProfileTipsPicturesLeaveItsFirstLineClear)
     }
 }
 
-TEST(GeneratedPictures, EveryLaurelWreathIsMirroredAboutItsMiddle)
+TEST(GeneratedPictures, EveryPairOfLaurelsIsMirroredAboutItsMiddle)
 {
     // Each wreath is two branches of laurel in gold, each the mirror image
     // of the other about the wreath's upright middle line: the stems stand
@@ -815,7 +815,8 @@ TEST(GeneratedPictures, EveryLaurelWreathIsMirroredAboutItsMiddle)
     // nothing opposite it. The gold around a wreath is left out where it is
     // not mirrored itself: a disc's rim, lit from one side, and the letter
     // inside it. The stems stand at the foot: the wreath's lowest gold lies
-    // further from the middle than its highest, where the tips meet.
+    // further from the middle than its highest, where the tips meet. Sprigs
+    // either side of a line of words mirror each other about its middle.
     struct Area {
         int left, top, right, bottom;  // inclusive
     };
@@ -824,19 +825,25 @@ TEST(GeneratedPictures, EveryLaurelWreathIsMirroredAboutItsMiddle)
         int middleTwice;                  // the wreath mirrors about x = middleTwice / 2
         int top, bottom, halfWidth;       // rows [top, bottom), columns within halfWidth of the middle
         float ringX, ringY, ringRadius;   // when the radius is > 0, only what lies within it
-        Area letter;                      // left out when it is not empty
+        Area leftOut;                     // left out when it is not empty
         int leastGold;
+        bool wreath;                      // the stems at its foot (not sprigs beside a line of words)
+        int unmatchedIn;                  // at most one gold pixel in this many may lack its mirror image
     };
     const Case cases[] = {
         // Under the figures of the statistics page, above its lower rim.
-        {"data/textures/statistics.png", 600, 332, 410, 100, 0, 0, 0, {0, 0, -1, -1}, 800},
+        {"data/textures/statistics.png", 600, 332, 410, 100, 0, 0, 0, {0, 0, -1, -1}, 800, true, 50},
         // Around the T on the publisher's disc, inside its rim.
-        {"fsdata/splash2.png", 800, 40, 216, 88, 400.0f, 128.0f, 84.0f, {362, 87, 437, 163}, 4000},
+        {"fsdata/splash2.png", 800, 40, 216, 88, 400.0f, 128.0f, 84.0f, {362, 87, 437, 163}, 4000, true, 50},
         // The publisher's logo: the menu's button and the credits' picture.
-        {"fsdata/logo_na.png", 55, 0, 64, 27, 27.6f, 32.0f, 22.0f, {17, 21, 37, 41}, 300},
-        {"data/textures/logo.png", 55, 0, 64, 27, 27.6f, 32.0f, 22.0f, {17, 21, 37, 41}, 300},
+        {"fsdata/logo_na.png", 55, 0, 64, 27, 27.6f, 32.0f, 22.0f, {17, 21, 37, 41}, 300, true, 50},
+        {"data/textures/logo.png", 55, 0, 64, 27, 27.6f, 32.0f, 22.0f, {17, 21, 37, 41}, 300, true, 50},
         // Rome's board screen: the wreath on the architrave over the board.
-        {"data/textures/board/country5.png", 1068, 0, 34, 30, 0, 0, 0, {0, 0, -1, -1}, 350},
+        {"data/textures/board/country5.png", 1068, 0, 34, 30, 0, 0, 0, {0, 0, -1, -1}, 350, true, 50},
+        // The title splash: a sprig either side of its line of words. The
+        // right one lies on the sand of the shore, whose light is gold too
+        // (left out under its tip) and whose colour tints its leaves' edges.
+        {"fsdata/splash1.png", 593, 480, 572, 290, 0, 0, 0, {540, 480, 599, 571}, 600, false, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -847,13 +854,15 @@ TEST(GeneratedPictures, EveryLaurelWreathIsMirroredAboutItsMiddle)
         ASSERT_LE(c.bottom, picture.height);
         const auto gold = [&picture](int x, int y) {
             const unsigned char* p = picture.At(x, y);
-            return p[0] > 140 && p[0] > p[2] + 60;
+            // The laurel's yellow gold: not the brown of sand, nor the pale
+            // gold of light on the sea.
+            return p[0] > 140 && p[1] * 100 > p[0] * 87 && p[2] * 2 < p[0];
         };
         const auto counted = [&c](int x, int y) {
             const float dx = static_cast<float>(x) + 0.5f - c.ringX, dy = static_cast<float>(y) + 0.5f - c.ringY;
             if (c.ringRadius > 0.0f && dx * dx + dy * dy > c.ringRadius * c.ringRadius)
                 return false;
-            return !(x >= c.letter.left && x <= c.letter.right && y >= c.letter.top && y <= c.letter.bottom);
+            return !(x >= c.leftOut.left && x <= c.leftOut.right && y >= c.leftOut.top && y <= c.leftOut.bottom);
         };
         int leaves = 0;
         int unmatched = 0;
@@ -862,16 +871,18 @@ TEST(GeneratedPictures, EveryLaurelWreathIsMirroredAboutItsMiddle)
         int lowest = -1;
         for (int y = c.top; y < c.bottom; ++y)
             for (int x = left; x < right; ++x) {
-                if (!counted(x, y) || !gold(x, y))
+                // What is left out is left out on both sides.
+                const int mirror = c.middleTwice - 1 - x;
+                if (!counted(x, y) || !counted(mirror, y) || !gold(x, y))
                     continue;
                 ++leaves;
                 highest = std::min(highest, y);
                 lowest = std::max(lowest, y);
-                if (!gold(c.middleTwice - 1 - x, y) && unmatched++ == 0)
+                if (!gold(mirror, y) && unmatched++ == 0)
                     first = std::to_string(x) + ", " + std::to_string(y);
             }
         EXPECT_GT(leaves, c.leastGold) << "the wreath is there";
-        EXPECT_LT(unmatched, leaves / 50) << "gold without its mirror image, the first at " << first;
+        EXPECT_LT(unmatched, leaves / c.unmatchedIn) << "gold without its mirror image, the first at " << first;
         // How near the middle the gold of a wreath's top or foot comes, in
         // its four highest or lowest rows (twice the distance, in pixels).
         const auto nearestToTheMiddle = [&](int from, int to) {
@@ -882,8 +893,10 @@ TEST(GeneratedPictures, EveryLaurelWreathIsMirroredAboutItsMiddle)
                         nearest = std::min(nearest, std::abs(2 * x + 1 - c.middleTwice));
             return nearest;
         };
-        EXPECT_GT(nearestToTheMiddle(lowest - 3, lowest + 1), nearestToTheMiddle(highest, highest + 4))
-            << "the stems stand at the foot, the tips at the top";
+        if (c.wreath) {
+            EXPECT_GT(nearestToTheMiddle(lowest - 3, lowest + 1), nearestToTheMiddle(highest, highest + 4))
+                << "the stems stand at the foot, the tips at the top";
+        }
     }
 }
 
