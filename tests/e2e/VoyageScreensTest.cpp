@@ -643,17 +643,28 @@ TEST_F(VoyageScreensTest, AWaypointsTipIsReadWholeBesideTheButtonsAndTheEdges)
         const std::vector<std::uint8_t> alone = ScreenPixels(w, h);
         for (std::size_t i = 0; i < others.size(); ++i)
             others[i]->position = kept[i];
-        int covered = 0;
+        // And drawn with the tip faded out: most of the inside of its frame
+        // changes, so the tip was drawn there.
+        const float hovered = map->hoverTime;
+        map->hoverTime = 0.0f;
+        const std::vector<std::uint8_t> bare = ScreenPixels(w, h);
+        map->hoverTime = hovered;
+        int covered = 0, inside = 0, tip = 0;
         for (int row = 600 - (box.y + box.h) + 12; row < 600 - box.y - 12; ++row)
             for (int column = box.x + 12; column < box.x + box.w - 12; ++column) {
                 const std::size_t at = (static_cast<std::size_t>(row) * 800 + static_cast<std::size_t>(column)) * 4;
-                for (std::size_t c = 0; c < 3; ++c)
-                    if (std::abs(shown[at + c] - alone[at + c]) > 2) {
-                        ++covered;
-                        break;
-                    }
+                const auto differs = [at](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+                    for (std::size_t c = 0; c < 3; ++c)
+                        if (std::abs(a[at + c] - b[at + c]) > 2)
+                            return true;
+                    return false;
+                };
+                ++inside;
+                covered += differs(shown, alone) ? 1 : 0;
+                tip += differs(shown, bare) ? 1 : 0;
             }
         EXPECT_EQ(covered, 0) << "pixels of the tip covered by another widget";
+        EXPECT_GT(tip, inside / 2) << "the tip is drawn";
     }
 
     ExpectACleanLog("log_map_tips.htm");
