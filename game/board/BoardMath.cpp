@@ -37,17 +37,18 @@ int FramePieceParts(int type, int side, Rect parts[2])
 {
     const int half = side / 2;
     const int reach = side / 20;
-    // Below the cells above the piece, up to the band's reach.
-    parts[0] = Rect(0, 0, side, half + reach);
-    if (type == FramePiece::kInnerCorner) { // its cell to the left as well
+    switch (type) {
+    case FramePiece::kInnerCorner: // below its cells above and to the left
         parts[0] = Rect(half - reach, 0, half + reach, half + reach);
         return 1;
-    }
-    if (type == FramePiece::kOuterCorner) { // right of its one cell, above the first part
+    case FramePiece::kOuterCorner: // below its cells above, and right of its one cell
+        parts[0] = Rect(0, 0, side, half + reach);
         parts[1] = Rect(half - reach, half + reach, half + reach, half - reach);
         return 2;
+    default: // below the cells above the piece, up to the band's reach
+        parts[0] = Rect(0, 0, side, half + reach);
+        return 1;
     }
-    return 1;
 }
 
 Rect TurnedInSquare(const Rect& r, int side, int quarter)

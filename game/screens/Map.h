@@ -117,7 +117,8 @@ public:
     // hovered.
     Rect WaypointTipBox() const;
 
-    // Drawing passes (Map.cpp draws them in order).
+    // Drawing passes, in order: Draw runs all but the last two, which
+    // DrawOverLayer runs over the layer's other widgets.
     void DrawSea();
     void DrawLand();
     void DrawWaypoints();

@@ -24,6 +24,7 @@
 #include "game/board/effects/LetterText.h"
 #include "game/board/effects/LightText.h"
 #include "game/state/ArtefactCatalogue.h"
+#include "game/state/CountryNames.h"
 #include "game/state/ArtefactFile.h"
 #include "gui/StringTable.h"
 #include "gui/effects/EffectObserver.h"
@@ -676,8 +677,7 @@ const Rgb kMagenta = {255, 0, 255};
 // level (1 to 15).
 std::string BundledLevelName(int stage, int level)
 {
-    const char* const countries[] = {"Phoenicia", "Babylon", "Egypt", "Carthage", "Rome", "Greece", "Troy"};
-    return std::string(countries[stage - 1]) + "_" + std::to_string(level);
+    return g_countryNames[stage - 1] + "_" + std::to_string(level);
 }
 
 // The pixels of an 800 x 600 screen inside the board's cells, each cell's
