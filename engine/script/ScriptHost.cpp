@@ -4,6 +4,7 @@
 #include "engine/backend/StandardStreams.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/util/FileSystem.h"
+#include "engine/util/Windows1252.h"
 
 #include <luabind/luabind.hpp>
 #include <luabind/exception_handler.hpp>
@@ -86,10 +87,11 @@ int LoadScriptFile(lua_State* L, const std::string& name)
     }
     // An editor's UTF-8 byte-order mark before the text, which Lua's own
     // file loader skips too: Lua itself takes it for "unexpected symbol".
-    // Only a file's: a chunk given to load as a string is Lua's as it is.
-    static const char kUtf8Mark[] = "\xEF\xBB\xBF";
-    if (contents.compare(0, 3, kUtf8Mark) == 0)
-        contents.erase(0, 3);
+    // The text after it is UTF-8, and the game's strings are Windows-1252,
+    // as in a marked XML file. Only a file's: a chunk given to load as a
+    // string is Lua's as it is.
+    std::size_t unmapped = 0;
+    TakeUtf8Mark(contents, unmapped);
     if (contents.compare(0, 4, LUA_SIGNATURE) == 0) {
         // Scripts are read as text only: Lua 5.2 trusts a precompiled chunk,
         // and a damaged one could do anything at all.

@@ -75,6 +75,15 @@ std::string Utf8ToWindows1252(const std::string& utf8)
     return out;
 }
 
+bool TakeUtf8Mark(std::string& text, std::size_t& unmapped)
+{
+    if (text.compare(0, 3, "\xEF\xBB\xBF") != 0)
+        return false;
+    text.erase(0, 3);
+    unmapped = Utf8FileTextToWindows1252(text);
+    return true;
+}
+
 std::size_t Utf8FileTextToWindows1252(std::string& text)
 {
     // No character takes more bytes in Windows-1252 than in UTF-8: the text

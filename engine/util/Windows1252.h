@@ -19,3 +19,10 @@ int CodePointToWindows1252(unsigned codePoint);
 // text was written in the game's own encoding there). Returns how many
 // characters became "?".
 std::size_t Utf8FileTextToWindows1252(std::string& text);
+
+// A file's text that begins with a UTF-8 byte-order mark, as some editors
+// write it: the mark taken off and the rest made Windows-1252 as
+// Utf8FileTextToWindows1252 makes it. Whether the mark was there;
+// `unmapped` gets how many characters became "?". Text without the mark is
+// left as it is.
+bool TakeUtf8Mark(std::string& text, std::size_t& unmapped);

@@ -29,8 +29,6 @@ const char* WideEncodingOf(const std::string& text)
     return nullptr;
 }
 
-const char kUtf8Mark[] = "\xEF\xBB\xBF";
-
 } // namespace
 
 // Every "<" that opens a tag counts, as the parser counts it: comments and
@@ -96,11 +94,7 @@ bool LoadXmlFile(const std::string& name, TiXmlDocument& document, XmlLoadStatus
     // backup, and a UTF-16 one was taken for elements nested too deep.
     if ((result.wideEncoding = WideEncodingOf(contents)) != nullptr)
         return false;
-    if (contents.compare(0, 3, kUtf8Mark) == 0) {
-        contents.erase(0, 3);
-        result.utf8 = true;
-        result.unmapped = Utf8FileTextToWindows1252(contents);
-    }
+    result.utf8 = TakeUtf8Mark(contents, result.unmapped);
     if (contents.find_first_not_of(" \t\r\n") == std::string::npos) {
         result.empty = true;
         return false;

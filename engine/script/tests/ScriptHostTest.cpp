@@ -294,12 +294,15 @@ TEST_F(ScriptHostTest, LoadTakesTextOnly)
 TEST_F(ScriptHostTest, AScriptFileMayBeginWithAByteOrderMarkAndAStringMayNot)
 {
     const std::string mark = "\xEF\xBB\xBF";
-    WriteTextFile(dir.File("marked.lua"), mark + "marked = (marked or 0) + 1\nreturn 7\n");
+    // The text after the mark is UTF-8: its words become the game's own
+    // Windows-1252 bytes, as a marked XML file's do.
+    WriteTextFile(dir.File("marked.lua"), mark + "marked = (marked or 0) + 1\nword = 'caf\xC3\xA9'\nreturn 7\n");
     WriteTextFile(dir.File("fails.lua"), mark + "\nerror('here')\n");
     ScopedCurrentDir cwd(dir.Path());
     EXPECT_TRUE(RunScriptFile("marked.lua")) << logFile.Text();
     EXPECT_TRUE(RunScriptString("assert(dofile('marked.lua') == 7)\n"
-                                "assert(loadfile('marked.lua')() == 7)"))
+                                "assert(loadfile('marked.lua')() == 7)\n"
+                                "assert(word == 'caf\\233', word)"))
         << logFile.Text();
     EXPECT_EQ(Global("marked"), 3);
     EXPECT_FALSE(RunScriptFile("fails.lua"));
