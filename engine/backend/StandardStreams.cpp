@@ -63,21 +63,9 @@ StreamKind Prepare(int fd)
     return placed ? StreamKind::NoWait : StreamKind::Unknown;
 }
 
-void Write(int fd, const char* bytes, std::size_t size)
+// One write(2), retried when a signal broke in; what it returned.
+ssize_t WriteOnce(int fd, const char* bytes, std::size_t size)
 {
-    const StreamKind stream = KindOf(fd).load();
-    if (stream == StreamKind::Socket) {
-        ::send(fd, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
-        return;
-    }
-    if (stream == StreamKind::Unknown) {
-        pollfd ready{fd, POLLOUT, 0};
-        if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0)
-            return;
-        // A stream that can take bytes takes this many without waiting; a
-        // longer write could wait for the rest.
-        size = size < PIPE_BUF ? size : PIPE_BUF;
-    }
     // A reader that has gone away must not end the game with SIGPIPE.
     sigset_t pipe;
     sigset_t previous;
@@ -93,6 +81,33 @@ void Write(int fd, const char* bytes, std::size_t size)
         ::sigtimedwait(&pipe, nullptr, &none);
     }
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return written;
+}
+
+void Write(int fd, const char* bytes, std::size_t size)
+{
+    const StreamKind stream = KindOf(fd).load();
+    if (stream == StreamKind::Socket) {
+        ::send(fd, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+        return;
+    }
+    if (stream != StreamKind::Unknown) {
+        WriteOnce(fd, bytes, size);
+        return;
+    }
+    // A stream that can take bytes takes a pipe's whole write (PIPE_BUF)
+    // without waiting: a longer text goes in pieces of that size for as long
+    // as the stream can take them.
+    while (size > 0) {
+        pollfd ready{fd, POLLOUT, 0};
+        if (::poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0)
+            return;
+        const ssize_t written = WriteOnce(fd, bytes, size < PIPE_BUF ? size : PIPE_BUF);
+        if (written <= 0)
+            return;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
 }
 
 // Written as WriteStandardError writes, errno left as it was.
@@ -113,7 +128,10 @@ void KeepStandardStreamsFromBlocking()
     // GL drivers' notes): a reader that has gone must not end the game
     // through their writes either. The programs the game starts get the
     // default action back.
-    ::signal(SIGPIPE, SIG_IGN);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 void WriteStandardOutput(const char* bytes, std::size_t size) noexcept

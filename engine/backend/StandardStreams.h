@@ -24,8 +24,9 @@ void KeepStandardStreamsFromBlocking();
 // The one writer of the game's standard output and standard error (a
 // script's print goes through it too): the bytes go in one write, without
 // allocating; when the stream cannot take them now they are dropped (a pipe
-// takes a line of up to 4096 bytes whole or not at all), and a reader that
-// has gone away never ends the game with SIGPIPE.
+// takes a line of up to 4096 bytes whole or not at all; a longer one goes in
+// such pieces while it can take them), and a reader that has gone away never
+// ends the game with SIGPIPE.
 void WriteStandardOutput(const char* bytes, std::size_t size) noexcept;
 void WriteStandardError(const char* bytes, std::size_t size) noexcept;
 
