@@ -143,13 +143,6 @@ void TellPlayerOutOfMemory(const char* title, const char* text) noexcept
     }
 }
 
-void TellPlayer(const std::string& title, const std::string& text)
-{
-    Shown().push_back({title, text});
-    LogAndPrint(title, text);
-    ShowBox(title, text);
-}
-
 void TellPlayer(const std::string& title, const std::string& text, const std::string& reason)
 {
     const std::string told = reason.empty() ? text : text + " (" + reason + ")";

@@ -14,11 +14,11 @@ struct PlayerMessage {
     std::string text;
 };
 
-void TellPlayer(const std::string& title, const std::string& text);
-// As TellPlayer, for a box whose words are fixed: the log and the standard
-// error stream take the reason too, in parentheses after the text (and so
-// does the list of messages told); the box shows the text alone.
-void TellPlayer(const std::string& title, const std::string& text, const std::string& reason);
+// The player told in a box, the log and the standard error stream. A box
+// whose words are fixed shows the text alone, and its `reason` goes to the
+// log and the standard error stream (and the list of messages told) in
+// parentheses after the text.
+void TellPlayer(const std::string& title, const std::string& text, const std::string& reason = std::string());
 
 // Keeps a few file handles back from now on for the boxes: a game that has
 // run out of them can still tell the player so.
