@@ -529,19 +529,26 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
     WritePlayersSave();
     const struct {
         const char* what;
-        bool askedToEnd; // SIGTERM while the start waits for the display
+        bool askedToEnd;    // SIGTERM while the start waits for the display
+        const char* driver; // the video drivers asked for, none when null
     } cases[] = {
-        {"left to itself", false},
-        {"asked to end while it waits", true},
+        {"left to itself", false, nullptr},
+        {"asked to end while it waits", true, nullptr},
+        {"X11 first of the drivers asked for", false, "X11,offscreen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(appData + "/log.htm");
         SilentDisplay display;
         ASSERT_FALSE(display.Name().empty()) << "no loopback port for a display";
-        unsetVariables = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        std::vector<std::pair<std::string, std::string>> environment = {{"DISPLAY", display.Name()}};
+        if (c.driver)
+            environment.emplace_back("SDL_VIDEODRIVER", c.driver);
+        else
+            unsetVariables = {"SDL_VIDEODRIVER"};
+        unsetVariables.push_back("WAYLAND_DISPLAY");
         const std::string errors = game.File("stderr.txt");
-        const pid_t pid = Start(errors, std::string(), {{"DISPLAY", display.Name()}});
+        const pid_t pid = Start(errors, std::string(), environment);
         unsetVariables.clear();
         // The start is waiting for the display once it has connected.
         const bool connected = display.TakeConnection(std::chrono::seconds(30));

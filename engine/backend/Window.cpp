@@ -5,7 +5,6 @@
 
 #include <GL/gl.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,10 +23,6 @@ void RequestGl21()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-// The X display that did not answer; video is not started on it.
-std::string g_silentDisplay;
-bool g_displayTried = false;
-
 // The X display that SDL's video opens first: the one DISPLAY names, when
 // the video driver asked for is X11 or none is asked for (X11 comes first
 // then); empty when no X display is opened.
@@ -40,11 +35,21 @@ std::string XDisplayToOpen()
     if (!asked || !asked[0])
         return display;
     // A list is tried in its order: only its first driver opens at once.
-    const std::string first(asked, std::strcspn(asked, ","));
-    std::string lower;
-    for (const char c : first)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower == "x11" ? display : std::string();
+    const bool x11First = SDL_strncasecmp(asked, "x11", 3) == 0 && (asked[3] == '\0' || asked[3] == ',');
+    return x11First ? display : std::string();
+}
+
+// The X display that did not answer, tried once (video is not started on
+// it); empty when it answered or none is opened.
+const std::string& SilentXDisplay()
+{
+    static const std::string silent = [] {
+        const std::string display = XDisplayToOpen();
+        const bool silentOne = !display.empty() && ProbeXDisplay(display, std::chrono::seconds(kDisplayAnswerSeconds)) ==
+                                                       DisplayAnswer::Silent;
+        return silentOne ? display : std::string();
+    }();
+    return silent;
 }
 
 } // namespace
@@ -63,14 +68,7 @@ bool DisplayMissing()
 
 bool DisplayAnswers()
 {
-    if (!g_displayTried) {
-        g_displayTried = true;
-        const std::string display = XDisplayToOpen();
-        if (!display.empty() &&
-            ProbeXDisplay(display, std::chrono::seconds(kDisplayAnswerSeconds)) == DisplayAnswer::Silent)
-            g_silentDisplay = display;
-    }
-    return g_silentDisplay.empty();
+    return SilentXDisplay().empty();
 }
 
 bool InitVideo()
@@ -92,7 +90,7 @@ bool InitVideo()
 
 const std::string& SilentDisplay()
 {
-    return g_silentDisplay;
+    return SilentXDisplay();
 }
 
 bool DesktopSize(int& width, int& height)
