@@ -1,6 +1,5 @@
 #include "engine/backend/Process.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -188,26 +187,8 @@ std::string BuildId(int fd)
     return std::string();
 }
 
-bool SameContent(int one, int other)
-{
-    struct stat a {};
-    struct stat b {};
-    if (::fstat(one, &a) != 0 || ::fstat(other, &b) != 0 || a.st_size != b.st_size)
-        return false;
-    char left[65536];
-    char right[sizeof left];
-    for (off_t at = 0; at < a.st_size;) {
-        const std::size_t size = static_cast<std::size_t>(std::min<off_t>(sizeof left, a.st_size - at));
-        if (!ReadWhole(one, left, size, at) || !ReadWhole(other, right, size, at) ||
-            std::memcmp(left, right, size) != 0)
-            return false;
-        at += static_cast<off_t>(size);
-    }
-    return true;
-}
-
-// Whether the two program files are one build: the same build id, or,
-// where either has none, the same bytes.
+// Whether the two program files are one build: the same build id (the
+// game's program is linked with one; a file without is not taken for it).
 bool SameBuild(const std::string& one, const std::string& other)
 {
     const int a = ::open(one.c_str(), O_RDONLY | O_CLOEXEC);
@@ -216,7 +197,7 @@ bool SameBuild(const std::string& one, const std::string& other)
     if (a >= 0 && b >= 0) {
         const std::string idA = BuildId(a);
         const std::string idB = BuildId(b);
-        same = !idA.empty() && !idB.empty() ? idA == idB : SameContent(a, b);
+        same = !idA.empty() && idA == idB;
     }
     if (b >= 0)
         ::close(b);

@@ -37,8 +37,8 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
 // True when the process runs this very program: its executable, as the
 // system shows it under /proc, is this process's (or, replaced on disk
 // since it started, lay at the same path), or a copy of it in another
-// folder: a file of the same build (the same build id, or, where either
-// file has none, the same content). A process id is used again once its
+// folder: a file of the same build (the same build id; a file without one
+// is not taken for this program). A process id is used again once its
 // process has ended, so the id a lock file names may belong to any program
 // by now.
 bool RunsThisProgram(int pid);
