@@ -818,6 +818,16 @@ TEST_F(ProgramRunTest, AStandardStreamWhoseReaderHasGoneNeverEndsTheGame)
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
         WriteTextFile(game.File("data/start.lua"), c.startScript);
+        // The case does write to its stream: into a file, it leaves text.
+        const std::string written = game.File("written.txt");
+        const int file = open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(file, 0);
+        const pid_t writer = Start(std::string(), std::string(), c.environment, {{file, c.stream}});
+        close(file);
+        EXPECT_NE(EndOnceLooping(writer, std::chrono::seconds(20)).status, -1);
+        EXPECT_FALSE(ReadTextFile(written).empty()) << "nothing was written to the stream";
+        std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
+
         int ends[2];
         ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
         close(ends[0]);
