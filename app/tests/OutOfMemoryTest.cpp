@@ -74,8 +74,9 @@ protected:
 
     std::string Log() const { return ReadTextFile(appData + "/log.htm"); }
 
-    // The program run in a child until it ends (a minute at most): its wait
-    // status, -1 when it had to be killed.
+    // The program run in a child until it ends (a few minutes at most, within
+    // the test's own limit of five): its wait status, -1 when it had to be
+    // killed.
     int Run(const OutOfMemoryCase& c)
     {
         const char* gameDir = std::getenv("VELMORA_GAME_DIR");
@@ -105,14 +106,21 @@ protected:
             }
         }
         if (c.quitOnceRunning) {
-            for (int i = 0; i < 1200 && Log().find("Start main loop") == std::string::npos; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // The case is the way out of a game that ran: asked to end
+            // before its main loop, it would be another case.
+            bool running = false;
+            for (int i = 0; i < 1800 && !running; ++i) {
+                running = Log().find("Start main loop") != std::string::npos;
+                if (!running)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            EXPECT_TRUE(running) << "the game did not reach its main loop within 90 s";
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             kill(child, SIGTERM);
         }
         // A sanitized start beside a busy machine can take a minute; the
         // limit only tells a game that never ends from a slow one.
-        return WaitOrKill(child, std::chrono::minutes(4));
+        return WaitOrKill(child, std::chrono::minutes(3));
     }
 };
 
