@@ -1,6 +1,7 @@
 // Runs the real program in a scratch game folder, headless.
 #include "engine/backend/Window.h"
 #include "engine/render/tests/ImageFixtures.h"
+#include "tests/support/EmptyScreen.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/ProcessEnded.h"
 #include "tests/support/SilentDisplay.h"
@@ -29,9 +30,7 @@ using namespace testing_support;
 namespace {
 
 // A start script that puts a screen up (an empty layer) and shows the window.
-const std::string kShowsAScreen = "GUI:LoadLayers(\"gui\\\\First.xml\")\n"
-                                  "Screen:pushLayer(GUI:getLayer(\"First\"))\n"
-                                  "ShowWindowIfNoSplashes()\n";
+const std::string kShowsAScreen = std::string(kEmptyScreenLines) + "ShowWindowIfNoSplashes()\n";
 
 // A player's save of one profile.
 const std::string kPlayersSave = "<GameInfo version=\"1\"><Profiles><Player name=\"Ann\" /></Profiles>"
@@ -58,7 +57,7 @@ protected:
                       "<Options fullscreen=\"false\" sound=\"75\" music=\"75\" customCursor=\"0\" /><HiScores />"
                       "</GameInfo>");
         WriteTextFile(game.File("data/KeyMap.xml"), "<KeyMap />\n");
-        WriteTextFile(game.File("data/gui/First.xml"), "<Gui><Layer name=\"First\" /></Gui>\n");
+        WriteEmptyScreen(game.File("data"));
         // The game's data files, so that the game state loads without errors.
         for (const char* name : {"LevelMap.xml", "Music.xml", "GameplayConst.xml", "Level.xml"})
             WriteTextFile(game.File(std::string("data/") + name), ReadTextFile(SourceDir() + "/data/" + name));

@@ -7,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "game/state/GameInfo.h"
 #include "gui/ScreenImpl.h"
+#include "tests/support/EmptyScreen.h"
 #include "tests/support/GlTestContext.h"
 
 #include <cstdlib>
@@ -29,14 +30,6 @@ std::string WindowedGameSettings(const std::string& title, bool highCharacters)
            "gameInfoVersion = 1\n"
            "title = " +
            title + "\n" + "highCharacters = " + (highCharacters ? "true" : "false") + "\n";
-}
-
-const char kEmptyScreenLines[] = "GUI:LoadLayers(\"gui\\\\EmptyScreen.xml\")\n"
-                                 "Screen:pushLayer(GUI:getLayer(\"EmptyScreen\"))\n";
-
-void WriteEmptyScreen(const std::string& gameFolder)
-{
-    WriteTextFile(gameFolder + "/gui/EmptyScreen.xml", "<Gui><Layer name=\"EmptyScreen\" /></Gui>\n");
 }
 
 EndToEndGame::EndToEndGame(const std::string& title, bool highCharacters)

@@ -19,12 +19,6 @@ namespace testing_support {
 // settings.ini for a windowed game without splashes, titled `title`.
 std::string WindowedGameSettings(const std::string& title, bool highCharacters = false);
 
-// A start script must put a screen up, or the player is told it showed
-// none: these lines put up an empty one, whose layer file
-// WriteEmptyScreen writes into the game folder.
-extern const char kEmptyScreenLines[];
-void WriteEmptyScreen(const std::string& gameFolder);
-
 class EndToEndGame {
 public:
     explicit EndToEndGame(const std::string& title, bool highCharacters = false);

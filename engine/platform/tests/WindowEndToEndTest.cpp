@@ -11,6 +11,7 @@
 #include "engine/platform/StartUp.h"
 #include "tests/support/RecordingWidget.h"
 #include "engine/script/ScriptHost.h"
+#include "tests/support/EmptyScreen.h"
 #include "tests/support/EndToEndGame.h"
 #include "tests/support/NullFrameServices.h"
 #include "tests/support/ProgramParts.h"

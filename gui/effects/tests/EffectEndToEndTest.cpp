@@ -15,6 +15,7 @@
 #include "gui/effects/EffectObserver.h"
 #include "gui/effects/ParticleEffect.h"
 #include "gui/effects/ParticleManager.h"
+#include "tests/support/EmptyScreen.h"
 #include "tests/support/EndToEndGame.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ProgramParts.h"

@@ -19,6 +19,7 @@
 #include "gui/effects/ParticleEffect.h"
 #include "gui/effects/TextWithEffects.h"
 #include "gui/widgets/Credits.h"
+#include "tests/support/EmptyScreen.h"
 #include "tests/support/EndToEndGame.h"
 #include "tests/support/ProgramParts.h"
 #include "tests/support/TestEnvironment.h"
