@@ -25,7 +25,8 @@ namespace {
 
 // Every file named or in a named folder, as a whole path, so that a name
 // relative to the folder the replay started in still reads once the replay
-// works in its own; missing is set when a name gives none.
+// works in its own; missing is set when a name gives none (nothing by that
+// name, a folder that cannot be read or holds no file).
 std::vector<std::string> InputFiles(int argc, char** argv, bool& missing)
 {
     std::vector<std::string> files;
@@ -34,9 +35,14 @@ std::vector<std::string> InputFiles(int argc, char** argv, bool& missing)
         const std::filesystem::path path = std::filesystem::absolute(argv[i], ec);
         if (std::filesystem::is_directory(path, ec)) {
             std::vector<std::string> found;
-            for (const auto& entry : std::filesystem::directory_iterator(path))
-                if (entry.is_regular_file())
-                    found.push_back(entry.path().string());
+            std::filesystem::directory_iterator entries(path, ec);
+            for (const std::filesystem::directory_iterator end; !ec && entries != end; entries.increment(ec))
+                if (entries->is_regular_file(ec))
+                    found.push_back(entries->path().string());
+            if (ec || found.empty()) {
+                std::fprintf(stderr, "%s: %s\n", argv[i], ec ? "the folder cannot be read" : "no input in the folder");
+                missing = true;
+            }
             std::sort(found.begin(), found.end());
             files.insert(files.end(), found.begin(), found.end());
         } else if (std::filesystem::is_regular_file(path, ec)) {
@@ -116,10 +122,15 @@ int main(int argc, char** argv)
     }
     fuzz::PrepareEnvironment();
     for (const std::string& file : files) {
+        // An input that cannot be read would replay as an empty one (or a
+        // part of one), and pass.
         std::ifstream in(file, std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // An input that cannot be read would replay as an empty one, and pass.
-        if (!in.is_open() || in.bad()) {
+        std::vector<char> bytes;
+        if (in.is_open())
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(file, ec);
+        if (!in.is_open() || ec || size != bytes.size()) {
             std::fprintf(stderr, "%s: %s cannot be read\n", target->name, file.c_str());
             return 2;
         }
