@@ -184,6 +184,8 @@ void GameField::DrawBoardFrame()
                 Rect parts[2];
                 const int count = FramePieceParts(piece.type, _cellSize, parts);
                 for (int i = 0; i < count; ++i) {
+                    // Where the turned part lies; its size is given unturned,
+                    // as the oriented quad turns it.
                     const Rect placed = TurnedInSquare(parts[i], _cellSize, piece.rotation);
                     const TextureWindow window = PartWindow(cell, parts[i], _cellSize);
                     g_renderDevice.DrawRectUVOriented(Rect(left + placed.x, bottom + placed.y, parts[i].w, parts[i].h),

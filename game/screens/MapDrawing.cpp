@@ -382,7 +382,9 @@ Rect PlaceWaypointTip(Point mouse, bool customCursor, int iconSpan)
     Rect box(anchor.x, anchor.y - Map::kWaypointTipHeight, width, Map::kWaypointTipHeight);
     // Those moves keep the box of a waypoint well inside the screen on the
     // shipped map, but not of one at its very edge or of a box made wide by
-    // many bonuses: such a box is pushed back whole into the screen.
+    // many bonuses: such a box is pushed back whole into the screen. (Up
+    // and down, the lift near the bottom keeps a box of this height on the
+    // screen already; the bound is kept for a taller one.)
     box.x = std::max(0, std::min(box.x, 800 - box.w));
     box.y = std::max(0, std::min(box.y, 600 - box.h));
     return box;
