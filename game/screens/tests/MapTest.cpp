@@ -126,32 +126,36 @@ TEST_F(MapFixture, HoverFindsReachedWaypointsOnly)
 TEST_F(MapFixture, TheWaypointsTipStaysWholeOnTheScreen)
 {
     // Waypoints on the screen's edges and corners, and one whose level holds
-    // twenty bonuses, which widen its tip to 540.
-    const std::vector<Point> points = {Point(3, 300), Point(795, 300), Point(400, 3),   Point(400, 597),
-                                       Point(795, 597), Point(3, 3),   Point(420, 300)};
+    // twenty bonuses, which widen its tip to 540; the box (lower-left
+    // corner, y upward) for the pointer on each: hung 16 below and 10 right
+    // of it, moved left at the right edge and up at the bottom, and pushed
+    // back into the screen where that is not enough.
+    const struct {
+        const char* where;
+        Point waypoint;
+        Rect box;
+    } cases[] = {{"left edge", Point(3, 300), Rect(13, 234, 120, 50)},
+                 {"right edge", Point(795, 300), Rect(680, 234, 120, 50)},
+                 {"bottom edge", Point(400, 3), Rect(410, 7, 120, 50)},
+                 {"top edge", Point(400, 597), Rect(410, 531, 120, 50)},
+                 {"top right", Point(795, 597), Rect(680, 531, 120, 50)},
+                 {"bottom left", Point(3, 3), Rect(13, 7, 120, 50)},
+                 {"many bonuses", Point(420, 300), Rect(0, 234, 540, 50)}};
+    std::vector<Point> points;
+    for (const auto& c : cases)
+        points.push_back(c.waypoint);
     WriteLevelMap({7}, {points});
     WriteFile("Level.xml", "<Levels><Level name=\"L1_7\"><Line>LLLLLLLLLLLLLLLLLLLL</Line></Level></Levels>");
     MakeMap();
     info.LoadLevelCellCounts();
     PlayerRecord().maxLevel = 7;
-    // The box (lower-left corner, y upward) for the pointer on each: hung
-    // 16 below and 10 right of it, moved left at the right edge and up at
-    // the bottom, and pushed back into the screen where that is not enough.
-    const struct {
-        const char* where;
-        Rect box;
-    } cases[] = {{"left edge", Rect(13, 234, 120, 50)},     {"right edge", Rect(680, 234, 120, 50)},
-                 {"bottom edge", Rect(410, 7, 120, 50)},    {"top edge", Rect(410, 531, 120, 50)},
-                 {"top right", Rect(680, 531, 120, 50)},    {"bottom left", Rect(13, 7, 120, 50)},
-                 {"many bonuses", Rect(0, 234, 540, 50)}};
     for (std::size_t i = 0; i < points.size(); ++i) {
         SCOPED_TRACE(cases[i].where);
-        map->MouseMove(points[i]);
+        map->MouseMove(cases[i].waypoint);
         ASSERT_EQ(map->hoveredLevel, static_cast<int>(i));
         const Rect box = map->WaypointTipBox();
         EXPECT_EQ(Point(box.x, box.y), Point(cases[i].box.x, cases[i].box.y));
         EXPECT_EQ(Point(box.w, box.h), Point(cases[i].box.w, cases[i].box.h));
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600);
     }
     map->MouseMove(Point(200, 200));
     EXPECT_EQ(map->WaypointTipBox().w, 0) << "no tip without a hovered waypoint";
