@@ -119,8 +119,10 @@ void GameField::DrawTimeBar()
     const float f = (_levelTime - _elapsed) / _levelTime;
     if (f < 0.0f || f > 1.0f)
         return;
-    // The blink follows the seconds of play: tenths 6 to 9 of each show the
-    // other picture.
+    // The blink follows the seconds of play (_effectClock): tenths 6 to 9 of
+    // each show the other picture. Not _boardClock, the frame's clock, which
+    // runs on while the board is inactive and the level's time stands: the
+    // warning keeps the time it warns about, and stands still with it.
     const bool blink =
         f < 0.1f && ActivePlayer().levelNotComp && static_cast<int>(_effectClock * 10.0f) % 10 >= 6;
     const Sprite& bar = *_timerTexture;
