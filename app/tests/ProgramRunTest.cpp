@@ -955,10 +955,10 @@ private:
 TEST_F(ProgramRunTest, ATerminalTheGameCannotOpenAnewNeverHoldsTheGame)
 {
     // A line longer than the pieces a terminal is written in, which one with
-    // room takes whole, then 20 MB.
+    // room takes whole, then 20 MB in lines of 100 characters.
     const std::string line(8000, 'x');
     const std::string prints = "print(string.rep('x', 8000))\n"
-                               "for i = 1, 200 do print(string.rep('y', 100000)) end\n" +
+                               "for i = 1, 200000 do print(string.rep('y', 100)) end\n" +
                                kShowsAScreen;
     struct Case {
         const char* what;
