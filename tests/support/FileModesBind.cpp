@@ -51,9 +51,11 @@ FileModesBind::~FileModesBind()
 bool DropFileModeOverridesForPrograms()
 {
     const int overrides[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
-    // Root's program gets every capability of the bounding set at exec.
+    // Root's program gets every capability of the bounding set at exec;
+    // another user's, none of it.
     for (const int capability : overrides)
-        if (prctl(PR_CAPBSET_READ, capability, 0, 0, 0) == 1 && prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0)
+        if (geteuid() == 0 && prctl(PR_CAPBSET_READ, capability, 0, 0, 0) == 1 &&
+            prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0)
             return false;
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
     if (!Get(data))
