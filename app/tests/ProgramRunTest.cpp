@@ -2,6 +2,7 @@
 #include "engine/backend/Window.h"
 #include "engine/render/tests/ImageFixtures.h"
 #include "tests/support/EmptyScreen.h"
+#include "tests/support/FileModesBind.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/ProcessEnded.h"
 #include "tests/support/SilentDisplay.h"
@@ -11,14 +12,18 @@
 
 #include <functional>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -48,6 +53,9 @@ protected:
     std::vector<int> closedDescriptors;
     // The program file started.
     std::string program = VELMORA_BINARY;
+    // Done in the program's process just before the program runs, when set:
+    // false fails the start (status 94).
+    std::function<bool()> beforeTheProgram;
 
     void SetUp() override
     {
@@ -103,6 +111,8 @@ protected:
             }
             for (const int fd : closedDescriptors)
                 close(fd);
+            if (beforeTheProgram && !beforeTheProgram())
+                _exit(94);
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(98);
         }
@@ -840,6 +850,156 @@ TEST_F(ProgramRunTest, AStandardStreamWhoseReaderHasGoneNeverEndsTheGame)
         const std::string log = Log();
         EXPECT_NE(log.find("Application shutdown!"), std::string::npos) << log;
         EXPECT_TRUE(PathExists(appData + "/GameInfo.xml"));
+    }
+}
+
+namespace {
+
+// A terminal of another user's, as the game finds one where the player took
+// another user's name with su or a launcher handed its terminal on: its
+// node's permissions shut the game out, so the game cannot open it anew.
+// Nobody reads it; the test holds both its ends, so that it is never hung up
+// while the game runs.
+class ForeignTerminal {
+public:
+    // full: filled to its last byte first, as by a program that wrote into
+    // it while nobody read.
+    explicit ForeignTerminal(bool full)
+    {
+        _master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        const char* name = _master >= 0 && grantpt(_master) == 0 && unlockpt(_master) == 0 ? ptsname(_master) : nullptr;
+        if (!name)
+            return;
+        _slave = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (full) {
+            // A description of its own: the one the game gets keeps blocking.
+            const int filler = open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            const std::string block(4096, 'f');
+            while (filler >= 0 && write(filler, block.data(), block.size()) > 0) {
+            }
+            while (filler >= 0 && write(filler, "f", 1) > 0) {
+            }
+            if (filler >= 0)
+                close(filler);
+        }
+        if (chmod(name, 0) != 0) {
+            close(_slave);
+            _slave = -1;
+        }
+    }
+    ~ForeignTerminal()
+    {
+        for (const int end : {_slave, _master})
+            if (end >= 0)
+                close(end);
+    }
+    ForeignTerminal(const ForeignTerminal&) = delete;
+    ForeignTerminal& operator=(const ForeignTerminal&) = delete;
+
+    int Slave() const { return _slave; }
+
+    // Makes the calling process, after a fork, one that the terminal's
+    // permissions bind, run as root too; with `controlling`, a session of
+    // its own whose controlling terminal this one is. False on failure.
+    bool Bind(bool controlling) const
+    {
+        if (controlling && (setsid() < 0 || ioctl(_slave, TIOCSCTTY, 0) != 0))
+            return false;
+        return DropFileModeOverridesForPrograms();
+    }
+
+    // Whether a process it binds cannot open it anew by its name.
+    bool ShutsOut() const
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!Bind(false))
+                _exit(2);
+            char path[32];
+            std::snprintf(path, sizeof path, "/proc/self/fd/%d", _slave);
+            _exit(open(path, O_WRONLY | O_NOCTTY) < 0 ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // What was written into it, as far as `size` bytes: what it holds now.
+    std::string Read(std::size_t size) const
+    {
+        std::string text;
+        char buffer[4096];
+        pollfd ready{_master, POLLIN, 0};
+        while (text.size() < size && poll(&ready, 1, 5000) == 1) {
+            const ssize_t got = read(_master, buffer, std::min(sizeof buffer, size - text.size()));
+            if (got <= 0)
+                break;
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+
+private:
+    int _master = -1;
+    int _slave = -1;
+};
+
+} // namespace
+
+// Standard output or error a terminal of another user's that the game
+// cannot open anew, and nobody reads it: what the game writes there is what
+// the terminal takes now, the rest dropped, so that the start goes on and a
+// request to end it ends it. A script's print of 20 MB waited in the writer
+// for good, before the main loop. A terminal that is the game's controlling
+// terminal is opened anew through /dev/tty, so that not even a library's
+// notes wait there; they did.
+TEST_F(ProgramRunTest, ATerminalTheGameCannotOpenAnewNeverHoldsTheGame)
+{
+    // A line longer than the pieces a terminal is written in, which one with
+    // room takes whole, then 20 MB in lines of 100 characters.
+    const std::string line(8000, 'x');
+    const std::string prints = "print(string.rep('x', 8000))\n"
+                               "for i = 1, 200000 do print(string.rep('y', 100)) end\n" +
+                               kShowsAScreen;
+    struct Case {
+        const char* what;
+        int stream;
+        bool controlling; // the game's controlling terminal
+        bool full;
+        std::string startScript;
+        std::vector<std::pair<std::string, std::string>> environment;
+    };
+    const Case cases[] = {
+        {"a script's print on standard output", 1, false, false, prints, {}},
+        {"a script's print on standard output, the controlling terminal", 1, true, false, prints, {}},
+        {"a library's notes on standard error, the controlling terminal, full", 2, true, true, kShowsAScreen,
+         {{"ALSOFT_LOGLEVEL", "3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(DataHome() + "/Tovarin Entertainment");
+        WriteTextFile(game.File("data/start.lua"), c.startScript);
+        ForeignTerminal terminal(c.full);
+        ASSERT_GE(terminal.Slave(), 0) << "no terminal";
+        if (!terminal.ShutsOut())
+            GTEST_SKIP() << "a terminal whose node has mode 000 opens all the same here";
+        beforeTheProgram = [&terminal, &c] { return terminal.Bind(c.controlling); };
+        const pid_t pid = Start(c.stream == 1 ? game.File("stderr.txt") : std::string(), std::string(), c.environment,
+                                {{terminal.Slave(), c.stream}});
+        beforeTheProgram = nullptr;
+        // Loose, for a loaded machine: a write that holds the game waits out
+        // the 20 s.
+        const auto [looped, status] = EndOnceLooping(pid, std::chrono::seconds(20));
+        EXPECT_TRUE(looped) << "the start did not reach its main loop";
+        ASSERT_NE(status, -1) << "the game did not end after SIGTERM";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+        EXPECT_NE(Log().find("Application shutdown!"), std::string::npos) << Log();
+        if (c.stream == 1) {
+            // What the terminal took with room for it came whole, in pieces.
+            const std::string took = terminal.Read(line.size() + 2);
+            EXPECT_TRUE(took == line + "\r\n") << "it took " << took.size() << " bytes, the first "
+                                                 << std::min(took.find_first_not_of('x'), took.size())
+                                                 << " of them the line's";
+        }
     }
 }
 

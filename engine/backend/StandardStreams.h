@@ -12,21 +12,32 @@
 namespace backend {
 
 // Makes every later write to descriptors 1 and 2 return at once, whoever
-// writes (the game, the libraries). A pipe, a FIFO or a terminal is opened
-// anew for this process alone and set not to block: the launcher's own
-// descriptor, which its shell may share, keeps its flags. A socket cannot be
-// opened anew; the writes of WriteStandardOutput and WriteStandardError to it
-// do not wait, the libraries' may. A file or a closed descriptor is left as
-// it is. SIGPIPE is ignored from then on, so that no write to a stream whose
-// reader has gone, the libraries' included, ends the game.
+// writes (the game, the libraries), where the stream can be opened anew: a
+// pipe, a FIFO or a terminal is opened anew for this process alone (through
+// /proc/self/fd, or a terminal that is the process's controlling terminal
+// through /dev/tty, whoever owns its node) and set not to block; the
+// launcher's own file description, which its shell may share, keeps its
+// flags. What cannot be opened anew is kept as found and written without
+// waiting by WriteStandardOutput and WriteStandardError only, the libraries'
+// writes there may wait: a socket (sent without waiting), a FIFO nobody
+// reads, a terminal of another user's that is not the controlling one. A
+// file or a closed descriptor is left as it is. SIGPIPE is ignored from then
+// on, so that no write to a stream whose reader has gone, the libraries'
+// included, ends the game.
 void KeepStandardStreamsFromBlocking();
 
 // The one writer of the game's standard output and standard error (a
-// script's print goes through it too): the bytes go in one write, without
-// allocating; when the stream cannot take them now they are dropped (a pipe
-// takes a line of up to 4096 bytes whole or not at all; a longer one goes in
-// such pieces while it can take them), and a reader that has gone away never
-// ends the game with SIGPIPE.
+// script's print goes through it too). It never waits, never allocates,
+// keeps errno, and a reader that has gone away never ends the game with
+// SIGPIPE. On a stream that does not block the bytes go in one write; what
+// the stream cannot take now is dropped (the log has everything the player
+// must know). On a stream kept as found (or before the streams are
+// prepared), poll says whether the stream has room now, and the writer
+// writes only what that room surely takes, in pieces while poll says there
+// is room, and drops the rest: a pipe's room takes a whole write of up to
+// 4096 bytes, a terminal's only one byte (a longer write than its room
+// waits, and a terminal refuses pwritev2's RWF_NOWAIT), so a terminal kept
+// as found is written a byte at a time.
 void WriteStandardOutput(const char* bytes, std::size_t size) noexcept;
 void WriteStandardError(const char* bytes, std::size_t size) noexcept;
 

@@ -3,6 +3,7 @@
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/PlayerMessage.h"
 #include "engine/util/FileSystem.h"
+#include "engine/util/Windows1252.h"
 #include "engine/util/XmlAttributes.h"
 #include "engine/util/XmlFile.h"
 
@@ -405,11 +406,7 @@ GameInfoSetupResult LeaveAlone(const std::string& livePath, const std::string& f
 
 void LogUtf8Save(const std::string& path, const XmlLoadStatus& status)
 {
-    g_log.Write(path + " begins with a UTF-8 byte-order mark: its text was read as UTF-8" +
-                    (status.unmapped == 0 ? std::string()
-                                          : ", and " + std::to_string(status.unmapped) +
-                                                " characters that the game cannot show as \"?\""),
-                "DarkBlue");
+    g_log.Write(path + " " + DescribeUtf8MarkedText(status.unmapped), "DarkBlue");
 }
 
 } // namespace

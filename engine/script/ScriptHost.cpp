@@ -9,6 +9,7 @@
 #include <luabind/luabind.hpp>
 #include <luabind/exception_handler.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -72,9 +73,20 @@ std::vector<ScriptFileFailure>& FileFailures()
     return failures;
 }
 
+// Why the file's text is not loaded, on top of the stack: Lua's status of
+// a chunk it cannot take.
+int Refuse(lua_State* L, const std::string& why)
+{
+    lua_pushlstring(L, why.data(), why.size());
+    return LUA_ERRSYNTAX;
+}
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
 // Loads the named script file as a chunk, read as the game reads every file
-// (opened without blocking, and only a regular file) and as text only: the
-// chunk, or why not, on top of the stack; Lua's status of the load.
+// (opened without blocking, and only a regular file), as text only, and as
+// Lua's own file loader reads a file's start: the chunk, or why not, on top
+// of the stack; Lua's status of the load.
 int LoadScriptFile(lua_State* L, const std::string& name)
 {
     std::string contents;
@@ -85,18 +97,41 @@ int LoadScriptFile(lua_State* L, const std::string& name)
         lua_pushlstring(L, message.data(), message.size());
         return LUA_ERRFILE;
     }
+    // Text of more than one byte a character is refused as the game's XML
+    // files in it are: Lua took its mark for "unexpected symbol near
+    // char(255)".
+    if (const char* wide = WideEncodingOf(contents))
+        return Refuse(L, name + " " + DescribeWideEncoding(wide));
     // An editor's UTF-8 byte-order mark before the text, which Lua's own
     // file loader skips too: Lua itself takes it for "unexpected symbol".
-    // The text after it is UTF-8, and the game's strings are Windows-1252,
-    // as in a marked XML file. Only a file's: a chunk given to load as a
-    // string is Lua's as it is.
-    std::size_t unmapped = 0;
-    TakeUtf8Mark(contents, unmapped);
-    if (contents.compare(0, 4, LUA_SIGNATURE) == 0) {
+    // A second one after it would become a "?" that Lua does not expect.
+    const bool utf8 = contents.compare(0, 3, kUtf8Mark) == 0;
+    if (utf8) {
+        contents.erase(0, 3);
+        if (contents.compare(0, 3, kUtf8Mark) == 0 || WideEncodingOf(contents))
+            return Refuse(L, name + " begins with two byte-order marks, one after the other; a script may begin "
+                                    "with one only");
+    }
+    // A first line that begins with "#" (a "#!" line, with which the file
+    // runs as a program) is skipped as Lua's own file loader skips it: left
+    // an empty line, so that Lua's messages name the file's own lines.
+    const bool firstLineSkipped = !contents.empty() && contents[0] == '#';
+    if (firstLineSkipped)
+        contents.erase(0, std::min(contents.find('\n'), contents.size()));
+    if (contents.compare(firstLineSkipped && !contents.empty() ? 1 : 0, 4, LUA_SIGNATURE) == 0) {
         // Scripts are read as text only: Lua 5.2 trusts a precompiled chunk,
         // and a damaged one could do anything at all.
         lua_pushstring(L, (name + " is a precompiled chunk; scripts are read as text only").c_str());
         return LUA_ERRSYNTAX;
+    }
+    // The text after a mark is UTF-8, and the game's strings are
+    // Windows-1252, as in a marked XML file; characters that have no
+    // Windows-1252 byte are counted in the log as a marked save's are. Only
+    // a file's: a chunk given to load as a string is Lua's as it is.
+    if (utf8) {
+        const std::size_t unmapped = Utf8FileTextToWindows1252(contents);
+        if (unmapped > 0)
+            g_log.Write(name + " " + DescribeUtf8MarkedText(unmapped), "DarkBlue");
     }
     return luaL_loadbufferx(L, contents.data(), contents.size(), ("@" + name).c_str(), "t");
 }

@@ -36,10 +36,14 @@ struct ScriptFailure {
 };
 
 // Runs a script file, read as text only (a precompiled chunk is refused by
-// name); a load failure logs "LUA COMPILE ERROR", a run failure "LUA RUN
-// ERROR [name]". Returns whether it ran to the end. Given a failure to fill,
-// it logs nothing and leaves the report to the caller; else the failure is
-// also kept in ScriptFileFailures.
+// name) and as Lua's own file loader reads a file's start: a UTF-8
+// byte-order mark (the text after it made Windows-1252, a count of what has
+// no byte there logged) and a first line that begins with "#" are skipped,
+// the lines keeping their numbers. UTF-16 or UTF-32 text and a second mark
+// are refused by name. A load failure logs "LUA COMPILE ERROR", a run
+// failure "LUA RUN ERROR [name]". Returns whether it ran to the end. Given a
+// failure to fill, it logs nothing and leaves the report to the caller; else
+// the failure is also kept in ScriptFileFailures.
 bool RunScriptFile(const std::string& name, ScriptFailure* failure = nullptr);
 // The title of a failure of the named script file while it ran.
 std::string ScriptRunFailureTitle(const std::string& name);

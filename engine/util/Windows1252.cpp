@@ -84,6 +84,29 @@ bool TakeUtf8Mark(std::string& text, std::size_t& unmapped)
     return true;
 }
 
+std::string DescribeUtf8MarkedText(std::size_t unmapped)
+{
+    return "begins with a UTF-8 byte-order mark: its text was read as UTF-8" +
+           (unmapped == 0 ? std::string()
+                          : ", and " + std::to_string(unmapped) + " characters that the game cannot show as \"?\"");
+}
+
+// The four bytes of UTF-32's little-endian mark begin as UTF-16's do.
+const char* WideEncodingOf(const std::string& text)
+{
+    if (text.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0 ||
+        text.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0)
+        return "UTF-32";
+    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0)
+        return "UTF-16";
+    return nullptr;
+}
+
+std::string DescribeWideEncoding(const char* encoding)
+{
+    return std::string("is ") + encoding + " text, which the game does not read";
+}
+
 std::size_t Utf8FileTextToWindows1252(std::string& text)
 {
     // No character takes more bytes in Windows-1252 than in UTF-8: the text

@@ -26,3 +26,17 @@ std::size_t Utf8FileTextToWindows1252(std::string& text);
 // `unmapped` gets how many characters became "?". Text without the mark is
 // left as it is.
 bool TakeUtf8Mark(std::string& text, std::size_t& unmapped);
+
+// What is said of a file's text read after its UTF-8 byte-order mark, after
+// the file's name: "begins with a UTF-8 byte-order mark: its text was read
+// as UTF-8", and how many of its characters became "?" when some did.
+std::string DescribeUtf8MarkedText(std::size_t unmapped);
+
+// The encoding a byte-order mark at the text's start names, of those of
+// more than one byte a character ("UTF-16", "UTF-32"), which the game does
+// not read; null when there is none.
+const char* WideEncodingOf(const std::string& text);
+
+// Why a file in that encoding is not read, after the file's name: "is
+// UTF-16 text, which the game does not read".
+std::string DescribeWideEncoding(const char* encoding);

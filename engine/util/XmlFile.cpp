@@ -16,19 +16,6 @@ std::size_t Past(const std::string& text, std::size_t at, const char* end)
     return found == std::string::npos ? text.size() : found + std::strlen(end);
 }
 
-// The encoding a byte-order mark at the text's start names, of those of
-// more than one byte a character; null when there is none. The four bytes
-// of UTF-32's little-endian mark begin as UTF-16's do.
-const char* WideEncodingOf(const std::string& text)
-{
-    if (text.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0 ||
-        text.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0)
-        return "UTF-32";
-    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0)
-        return "UTF-16";
-    return nullptr;
-}
-
 } // namespace
 
 // Every "<" that opens a tag counts, as the parser counts it: comments and
@@ -114,7 +101,7 @@ std::string DescribeXmlLoadProblem(const XmlLoadStatus& status, const TiXmlDocum
     if (status.empty)
         return "is empty";
     if (status.wideEncoding)
-        return std::string("is ") + status.wideEncoding + " text, which the game does not read";
+        return DescribeWideEncoding(status.wideEncoding);
     if (status.tooDeep)
         return "nests its elements deeper than " + std::to_string(kDeepestXmlNesting) + " levels";
     if (document.Error()) {

@@ -1155,6 +1155,39 @@ void DofileScriptUtf8Mark(BadInput& t)
     WriteBytes(t.Data("scripts/marked.lua"), WithUtf8Mark("markedRan = true\n"));
     t.Edit("start.lua", "PrepareMainMenu()", "dofile(\"scripts/marked.lua\")\nPrepareMainMenu()");
 }
+// Scripts that begin as a program's do, with a "#!" line (after a mark
+// too): the line is skipped as Lua's own file loader skips it, and the lines
+// keep their numbers. Each ran into "unexpected symbol near '#'".
+std::string WithHashLine(const std::string& text)
+{
+    // In the place of the first line, a comment in the game's scripts.
+    return "#!/usr/bin/env lua" + text.substr(text.find('\n'));
+}
+void StartScriptHashLine(BadInput& t) { t.Replace("start.lua", WithHashLine); }
+void StageScriptMarkedHashLineSyntaxError(BadInput& t)
+{
+    t.Replace("scripts/stage.lua", [](const std::string& text) { return WithUtf8Mark(WithHashLine(text)); });
+    StageScriptSyntaxError(t);
+}
+void DofileScriptHashLine(BadInput& t)
+{
+    WriteBytes(t.Data("scripts/marked.lua"), "#!/usr/bin/env lua\nmarkedRan = true\n");
+    t.Edit("start.lua", "PrepareMainMenu()", "dofile(\"scripts/marked.lua\")\nPrepareMainMenu()");
+}
+// Scripts in text the game does not read, or with a second mark: the file
+// and what is wrong with it are named, not Lua's words for a first byte
+// ("unexpected symbol near char(255)", "near '?'"). What of a marked
+// script has no Windows-1252 byte is counted in the log.
+void StartScriptUtf16(BadInput& t) { t.Replace("start.lua", Utf16LittleEndian); }
+void StageScriptTwoMarks(BadInput& t)
+{
+    t.Replace("scripts/stage.lua", [](const std::string& text) { return WithUtf8Mark(WithUtf8Mark(text)); });
+}
+void DofileScriptUnmapped(BadInput& t)
+{
+    WriteBytes(t.Data("scripts/marked.lua"), WithUtf8Mark("markedRan = '\xE2\x98\x83 \xE4\xB8\xAD \xC3\xA9'\n"));
+    t.Edit("start.lua", "PrepareMainMenu()", "dofile(\"scripts/marked.lua\")\nPrepareMainMenu()");
+}
 void NoScriptFailed(BadInput& t)
 {
     const std::string said = t.Said();
@@ -1394,6 +1427,24 @@ const BadInputCase kCases[] = {
      nullptr, nullptr, NoScriptFailed},
     {"DofileScriptUtf8Mark", DofileScriptUtf8Mark, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
      nullptr, nullptr, TheMarkedFileRanAndNoScriptFailed},
+
+    // A "#!" line, after a mark too, is skipped as Lua's own loader skips
+    // it, the lines keeping their numbers; text the game does not read and
+    // a second mark are named as what they are.
+    {"StartScriptHashLine", StartScriptHashLine, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false, nullptr,
+     nullptr, NoScriptFailed},
+    {"StageScriptMarkedHashLineSyntaxError", StageScriptMarkedHashLineSyntaxError, kRuns, kMenu, kPlays, Saves::kKept,
+     "scripts\\stage.lua:16: &lt;name&gt; expected near '.'", false},
+    {"DofileScriptHashLine", DofileScriptHashLine, kRuns, kMenu, kPlays, Saves::kKept, "Start main loop", false,
+     nullptr, nullptr, TheMarkedFileRanAndNoScriptFailed},
+    {"StartScriptUtf16", StartScriptUtf16, Start::kNoScreen, kMenu, kPlays, Saves::kKept,
+     "start.lua is UTF-16 text, which the game does not read", true},
+    {"StageScriptTwoMarks", StageScriptTwoMarks, kRuns, kMenu, kPlays, Saves::kKept,
+     "scripts\\stage.lua begins with two byte-order marks, one after the other", false},
+    {"DofileScriptUnmapped", DofileScriptUnmapped, kRuns, kMenu, kPlays, Saves::kKept,
+     "scripts/marked.lua begins with a UTF-8 byte-order mark: its text was read as UTF-8, and 2 characters that the "
+     "game cannot show as",
+     false, nullptr, nullptr, TheMarkedFileRanAndNoScriptFailed},
 
     // A start script that ends without a screen is told as one that fails:
     // the game runs on with none.

@@ -22,4 +22,11 @@ private:
     std::uint32_t _effective[2] = {};
 };
 
+// In a process about to run a program (after fork, before exec): the
+// capabilities that let root past the permissions and owners of files
+// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER) are dropped for good,
+// from the bounding set too, so that the program, run as root as well, is
+// bound by them. False when they could not be dropped.
+bool DropFileModeOverridesForPrograms();
+
 } // namespace testing_support

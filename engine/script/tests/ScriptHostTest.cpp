@@ -17,6 +17,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <new>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -310,6 +311,106 @@ TEST_F(ScriptHostTest, AScriptFileMayBeginWithAByteOrderMarkAndAStringMayNot)
     EXPECT_TRUE(RunScriptString("local chunk, why = load('\\239\\187\\191return 1')\n"
                                 "assert(chunk == nil and why:find('unexpected symbol', 1, true), why)"))
         << logFile.Text();
+}
+
+namespace {
+
+// The text in UTF-16 or UTF-32 (two or four bytes a character, big- or
+// little-endian) behind its byte-order mark.
+std::string Wide(const std::string& text, int width, bool bigEndian)
+{
+    std::string out;
+    const auto put = [&out, width, bigEndian](unsigned unit) {
+        for (int i = 0; i < width; ++i) {
+            const int shift = 8 * (bigEndian ? width - 1 - i : i);
+            out += static_cast<char>((unit >> shift) & 0xFF);
+        }
+    };
+    put(0xFEFF);
+    for (const char c : text)
+        put(static_cast<unsigned char>(c));
+    return out;
+}
+
+} // namespace
+
+// A script file's start is read as Lua's own file loader reads it, whether
+// the game runs the file or a script's dofile or loadfile does: a first
+// line that begins with "#" (after a UTF-8 mark too) is skipped and the
+// lines keep their numbers; Lua itself took the "#" for "unexpected
+// symbol". Text the game does not read is refused by name, not with Lua's
+// words for its first byte, and what of a marked text has no Windows-1252
+// byte is counted in the log.
+TEST_F(ScriptHostTest, AScriptFilesStartIsReadAsLuasOwnLoaderReadsIt)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string body = "ran = (ran or 0) + 1\nerror('here')\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        // Part of the failure of each of the three ways; empty when the file
+        // runs to its end.
+        std::string failure;
+        int ran; // how often the file's second line ran
+        const char* logged = nullptr;
+    };
+    const Case cases[] = {
+        {"a #! line", "#!/usr/bin/env lua\n" + body, "case.lua:3: here", 3},
+        {"a #! line after a mark, with CRLF", mark + "#!/usr/bin/env lua\r\nran = (ran or 0) + 1\r\nerror('here')\r\n",
+         "case.lua:3: here", 3},
+        {"only a # line, without its end", "# nothing else", "", 0},
+        {"a precompiled chunk after a # line", "#!/usr/bin/env lua\n" + PrecompiledScript("ran = 1"),
+         "case.lua is a precompiled chunk", 0},
+        {"UTF-16, little-endian", Wide("ran = 1\n", 2, false), "case.lua is UTF-16 text, which the game does not read",
+         0},
+        {"UTF-16, big-endian", Wide("ran = 1\n", 2, true), "case.lua is UTF-16 text, which the game does not read", 0},
+        {"UTF-32, little-endian", Wide("ran = 1\n", 4, false),
+         "case.lua is UTF-32 text, which the game does not read", 0},
+        {"UTF-32, big-endian", Wide("ran = 1\n", 4, true), "case.lua is UTF-32 text, which the game does not read", 0},
+        {"a second mark", mark + mark + body,
+         "case.lua begins with two byte-order marks, one after the other; a script may begin with one only", 0},
+        {"a UTF-16 mark after a UTF-8 one", mark + "\xFF\xFE" + body, "case.lua begins with two byte-order marks", 0},
+        {"marked, with characters Windows-1252 lacks",
+         mark + "#!/usr/bin/env lua \xE2\x98\x83\nran = (ran or 0) + 1 -- \xE4\xB8\xAD \xE2\x98\x83 \xC3\xA9\nerror('here')\n",
+         "case.lua:3: here", 3,
+         "case.lua begins with a UTF-8 byte-order mark: its text was read as UTF-8, and 2 characters that the game "
+         "cannot show as \"?\""},
+    };
+    ScopedCurrentDir cwd(dir.Path());
+    const int top = lua_gettop(g_luaState);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTextFile(dir.File("case.lua"), c.bytes);
+        ASSERT_TRUE(RunScriptString("ran = nil"));
+        EXPECT_EQ(RunScriptFile("case.lua"), c.failure.empty());
+        ASSERT_TRUE(RunScriptString("local ok, why = pcall(dofile, 'case.lua')\n"
+                                    "dofileFailure = ok and '' or why\n"
+                                    "local chunk, failure = loadfile('case.lua')\n"
+                                    "if chunk then\n"
+                                    "  local ran, why = pcall(chunk)\n"
+                                    "  failure = ran and '' or why\n"
+                                    "end\n"
+                                    "loadfileFailure = failure"));
+        for (const char* way : {"dofileFailure", "loadfileFailure"}) {
+            lua_getglobal(g_luaState, way);
+            const std::string text = lua_isstring(g_luaState, -1) ? lua_tostring(g_luaState, -1) : "(none)";
+            lua_pop(g_luaState, 1);
+            if (c.failure.empty())
+                EXPECT_EQ(text, "") << way;
+            else
+                EXPECT_NE(text.find(c.failure), std::string::npos) << way << ": " << text;
+            EXPECT_EQ(text.find("unexpected symbol"), std::string::npos) << way << ": " << text;
+        }
+        if (!c.failure.empty()) {
+            EXPECT_NE(logFile.ShownText().find(c.failure), std::string::npos) << logFile.ShownText();
+        }
+        EXPECT_EQ(Global("ran"), c.ran);
+        if (c.logged) {
+            EXPECT_EQ(Count(c.logged), 3) << logFile.ShownText();
+        }
+    }
+    EXPECT_EQ(Count("unexpected symbol"), 0) << logFile.ShownText();
+    EXPECT_EQ(lua_gettop(g_luaState), top);
 }
 
 // print formats its line as Lua's own does: each value through tostring, a
