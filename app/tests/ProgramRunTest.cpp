@@ -1,6 +1,7 @@
 // Runs the real program in a scratch game folder, headless.
 #include "engine/backend/Window.h"
 #include "engine/render/tests/ImageFixtures.h"
+#include "tests/support/ClosingDisplay.h"
 #include "tests/support/EmptyScreen.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/ProcessEnded.h"
@@ -534,6 +535,9 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
         {"left to itself", false, nullptr},
         {"asked to end while it waits", true, nullptr},
         {"X11 first of the drivers asked for", false, "X11,offscreen"},
+        // SDL tries the drivers in turn: X11 after one that finds no
+        // display of its own waited for good.
+        {"X11 after another driver asked for", false, "wayland,x11"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -609,6 +613,68 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
     ASSERT_TRUE(WIFEXITED(other));
     EXPECT_EQ(WEXITSTATUS(other), 0) << ReadTextFile(otherErrors);
     EXPECT_EQ(ReadTextFile(otherErrors).find("already running"), std::string::npos) << ReadTextFile(otherErrors);
+}
+
+// SDL_VIDEODRIVER=x11, which many set to keep a game on X, with a display
+// that cannot be opened: the player was told "Required DirectX 8.0 or
+// latest (x11 not available)". They are told what they are told without the
+// variable: no display was found, which one, and why.
+TEST_F(ProgramRunTest, TheX11DriverAskedForWithADisplayThatCannotBeOpenedIsToldWhichAndWhy)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    WritePlayersSave();
+    ClosingDisplay closing;
+    const std::string refusing = RefusingDisplayName();
+    ASSERT_FALSE(refusing.empty() || closing.Name().empty()) << "no loopback port for a display";
+    const std::string refusingPort =
+        std::to_string(kFirstXDisplayPort + std::stoi(refusing.substr(refusing.rfind(':') + 1)));
+    // A display number with no server on this machine.
+    int number = 4711;
+    while (PathExists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    const std::string absent = ":" + std::to_string(number);
+    const struct {
+        const char* what;
+        std::string display; // DISPLAY unset when empty
+        std::string why;
+    } cases[] = {
+        {"nothing listens there", refusing,
+         "the display \"" + refusing + "\" that DISPLAY names cannot be opened: no connection can be made to 127.0.0.1 "
+         "port " + refusingPort + " (Connection refused)"},
+        {"no server of that number on this machine", absent,
+         "the display \"" + absent + "\" that DISPLAY names cannot be opened: no connection can be made to "
+         "/tmp/.X11-unix/X" + std::to_string(number) + " (No such file or directory)"},
+        {"a server that closes the connection at once", closing.Name(),
+         "the display \"" + closing.Name() + "\" that DISPLAY names cannot be opened: its server ended the connection "
+         "without letting the game in"},
+        {"DISPLAY unset", "", "DISPLAY names no display, as in a session over ssh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(appData + "/log.htm");
+        unsetVariables = {"WAYLAND_DISPLAY"};
+        std::vector<std::pair<std::string, std::string>> environment = {{"SDL_VIDEODRIVER", "x11"}};
+        if (c.display.empty())
+            unsetVariables.push_back("DISPLAY");
+        else
+            environment.emplace_back("DISPLAY", c.display);
+        const std::string errors = game.File("stderr.txt");
+        const int status = WaitOrKill(Start(errors, std::string(), environment), std::chrono::seconds(60));
+        unsetVariables.clear();
+        ASSERT_NE(status, -1) << "the start kept running";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string told = ReadTextFile(errors);
+        EXPECT_NE(told.find("No display was found: the game cannot show its window (" + c.why +
+                            "). Start the game on the desktop."),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("DirectX"), std::string::npos) << told;
+        const std::string log = Log();
+        EXPECT_NE(log.find("No display was found"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Start main loop"), std::string::npos) << log;
+        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave);
+    }
 }
 
 // Started from a folder without the game: the player learns which folder

@@ -4,20 +4,30 @@
 #include "engine/platform/PlayerMessage.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 namespace {
 
 // The display named in the environment, as the player would recognise it;
 // empty when none is named.
-std::string DisplayNamed()
+std::string DisplayNamed(std::initializer_list<const char*> variables)
 {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* variable : variables) {
         const char* value = std::getenv(variable);
         if (value && value[0])
             return std::string("the display \"") + value + "\" that " + variable + " names";
     }
     return std::string();
+}
+
+// No display could be opened: the player learns which one, and why.
+void TellNoDisplay(const std::string& named, const std::string& why)
+{
+    TellPlayer("Error!", "No display was found: the game cannot show its window (" +
+                             (named.empty() ? std::string("DISPLAY names no display, as in a session over ssh")
+                                            : named + " cannot be opened" + (why.empty() ? "" : ": " + why)) +
+                             "). Start the game on the desktop.");
 }
 
 } // namespace
@@ -41,11 +51,16 @@ bool CheckRenderer()
         return false;
     }
     if (video && backend::DisplayMissing()) {
-        const std::string named = DisplayNamed();
-        TellPlayer("Error!", "No display was found: the game cannot show its window (" +
-                                 (named.empty() ? std::string("DISPLAY names no display, as in a session over ssh")
-                                                : named + " cannot be opened") +
-                                 "). Start the game on the desktop.");
+        TellNoDisplay(DisplayNamed({"DISPLAY", "WAYLAND_DISPLAY"}), backend::XDisplayFailure());
+        return false;
+    }
+    // The X driver asked for (SDL_VIDEODRIVER=x11, as many set it to keep a
+    // game on X) could not open its display: that is no renderer's fault.
+    // Where the display opened, video failed for another reason, which the
+    // renderer's failure tells.
+    const std::string xNamed = DisplayNamed({"DISPLAY"});
+    if (!video && backend::XDriverMayOpen() && (xNamed.empty() || !backend::XDisplayFailure().empty())) {
+        TellNoDisplay(xNamed, backend::XDisplayFailure());
         return false;
     }
     std::string failure;

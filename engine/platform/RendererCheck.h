@@ -7,7 +7,8 @@
 // player is told with the message "Required DirectX 8.0 or latest" titled
 // "DirectX Version:" (the log and the standard error stream add the reason),
 // and the start ends. A start where no display can be opened (and none
-// without a display was asked for) is told so, and ends too, and so does one
+// without a display was asked for, or the X driver asked for cannot open its
+// display) is told so, which display and why, and ends too, and so does one
 // whose display has not answered within a few seconds.
 
 #include <string>
