@@ -208,11 +208,21 @@ int ReportOtherCopyRunning(int holder)
 
 // A second start finds the game running: the running game's window comes to
 // the front, or, where it cannot be asked to, the player is told. Either
-// way this copy writes nothing and ends.
-int ReportRunningCopy(int holder)
+// way this copy writes nothing and ends. A game still opening its display
+// has no window to bring forward, and may never have one (its display may
+// never answer): this start says so, and ends with a failure.
+int ReportRunningCopy(int holder, bool starting)
 {
+    const std::string pid = std::to_string(holder);
+    if (starting) {
+        TellBeforeTheStart("Another start of " + g_productTitle + " (process " + pid +
+                           ") is still opening its display, and has no window yet. If no window comes up, end that "
+                           "start (\"kill " +
+                           pid + "\") and start the game again.");
+        return 1;
+    }
     if (backend::AskToComeToFront(holder)) {
-        backend::WriteStandardErrorLine(g_productTitle + " is already running (process " + std::to_string(holder) +
+        backend::WriteStandardErrorLine(g_productTitle + " is already running (process " + pid +
                                         "): its window is brought to the front.");
         return 0;
     }
@@ -246,8 +256,12 @@ int RunGameSteps()
         return ReportOtherCopyRunning(lock.holder);
     if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holder > 0 && !lock.holderIsOwner)
         return ReportForeignLockHolder(lockFile, lock.holder);
+    // A start whose own display did not answer has no window to show
+    // either: whoever holds the lock, it says so, and no more.
+    if (lock.state == backend::InstanceLock::State::HeldElsewhere && !DisplayAnswered())
+        return 1;
     if (lock.state == backend::InstanceLock::State::HeldElsewhere)
-        return ReportRunningCopy(lock.holder);
+        return ReportRunningCopy(lock.holder, lock.holderStarting);
     if (lock.state == backend::InstanceLock::State::Failed)
         return ReportSaveFolderFailure(SaveFolderFailure{lockFile, lock.error});
 
@@ -261,6 +275,9 @@ int RunGameSteps()
     try {
         if (!PrepareGame(appDataFolder))
             return 1;
+        // The display is open: a later start may bring this one's window
+        // to the front.
+        backend::MarkDisplayOpened(lock, g_productTitle);
     } catch (const std::bad_alloc&) {
         // The game state may be half read: nothing is saved.
         TellTheGameRanOutOfMemory(kStartRanOutOfMemory);

@@ -615,6 +615,79 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
     EXPECT_EQ(ReadTextFile(otherErrors).find("already running"), std::string::npos) << ReadTextFile(otherErrors);
 }
 
+// A start that found the lock held by a game still opening its display (its
+// display answered the first try and never again, or one that never answers
+// held the lock a moment) told the player that the game was running and its
+// window brought to the front, and ended with success, where no window was
+// to come. It says now that another start is still opening its display, and
+// ends with a failure; a start whose own display never answers says that,
+// whoever holds the lock.
+TEST_F(ProgramRunTest, AStartStillOpeningItsDisplayIsNotTakenForARunningGame)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    WritePlayersSave();
+    {
+        SCOPED_TRACE("a start that waits for its display");
+        SilentDisplay display;
+        ASSERT_FALSE(display.Name().empty()) << "no loopback port for a display";
+        unsetVariables = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+        const pid_t opening = Start(game.File("opening-stderr.txt"), std::string(), {{"DISPLAY", display.Name()}});
+        unsetVariables.clear();
+        // The start's first try of the display fails at once (the start goes
+        // on), and the windowing library's opening after it is never
+        // answered. The start holds the lock once its log is open.
+        const bool tried = display.CloseConnection(std::chrono::seconds(30));
+        const bool holds = WaitForLog("Application start!");
+        const std::string errors = game.File("stderr.txt");
+        const int status = WaitOrKill(Start(errors, std::string(), {{"SDL_VIDEODRIVER", "offscreen"}}),
+                                      std::chrono::seconds(20));
+        const bool stillOpening = !ProcessEnded(opening);
+        // SDL's opening takes SIGTERM and never acts on it.
+        kill(opening, SIGKILL);
+        WaitOrKill(opening, std::chrono::seconds(20));
+        ASSERT_TRUE(tried) << "the start never tried the display";
+        ASSERT_TRUE(holds) << Log();
+        EXPECT_TRUE(stillOpening) << "the start did not wait for its display";
+        ASSERT_NE(status, -1) << "the second start kept running";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string told = ReadTextFile(errors);
+        EXPECT_NE(told.find("Another start of Velmora Ascendant (process " + std::to_string(opening) +
+                            ") is still opening its display, and has no window yet."),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("already running"), std::string::npos) << told;
+        EXPECT_EQ(told.find("brought to the front"), std::string::npos) << told;
+        EXPECT_EQ(Log().find("Another start of the game brought this window"), std::string::npos);
+    }
+    {
+        SCOPED_TRACE("two starts on a display that never answers, 20 ms apart");
+        std::filesystem::remove(appData + "/log.htm");
+        SilentDisplay display;
+        unsetVariables = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+        const std::string errors[] = {game.File("first-stderr.txt"), game.File("second-stderr.txt")};
+        pid_t starts[2];
+        starts[0] = Start(errors[0], std::string(), {{"DISPLAY", display.Name()}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        starts[1] = Start(errors[1], std::string(), {{"DISPLAY", display.Name()}});
+        unsetVariables.clear();
+        for (int i = 0; i < 2; ++i) {
+            // Loose, for a loaded machine.
+            const int status = WaitOrKill(starts[i], std::chrono::seconds(60));
+            ASSERT_NE(status, -1) << "start " << i << " kept waiting";
+            ASSERT_TRUE(WIFEXITED(status)) << i;
+            EXPECT_EQ(WEXITSTATUS(status), 1) << i;
+            const std::string told = ReadTextFile(errors[i]);
+            EXPECT_NE(told.find("The display \"" + display.Name() + "\" that DISPLAY names did not answer within "),
+                      std::string::npos)
+                << i << ": " << told;
+            EXPECT_EQ(told.find("already running"), std::string::npos) << i << ": " << told;
+            EXPECT_EQ(told.find("still opening"), std::string::npos) << i << ": " << told;
+        }
+    }
+    EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave);
+}
+
 // SDL_VIDEODRIVER=x11, which many set to keep a game on X, with a display
 // that cannot be opened: the player was told "Required DirectX 8.0 or
 // latest (x11 not available)". They are told what they are told without the

@@ -32,6 +32,19 @@ void TellNoDisplay(const std::string& named, const std::string& why)
 
 } // namespace
 
+bool DisplayAnswered()
+{
+    // A display that took the connection and never answered: the start
+    // waited for good, and its lock kept every later start out.
+    if (backend::DisplayAnswers())
+        return true;
+    TellPlayer("Error!", "The display \"" + backend::SilentDisplay() + "\" that DISPLAY names did not answer within " +
+                             std::to_string(backend::kDisplayAnswerSeconds) +
+                             " seconds: the game cannot show its window. Check that the display's server runs and "
+                             "answers (a forwarded display needs its connection), or start the game on the desktop.");
+    return false;
+}
+
 bool CheckRenderer()
 {
     // Where no display can be opened, video falls back to a driver that shows
@@ -39,17 +52,8 @@ bool CheckRenderer()
     // a later start on the desktop out. Only a driver without a display that
     // was asked for (the tests' offscreen one) runs.
     const bool video = backend::InitVideo();
-    // A display that took the connection and never answered: the start
-    // waited for good, and its lock kept every later start out.
-    if (!video && !backend::SilentDisplay().empty()) {
-        TellPlayer("Error!", "The display \"" + backend::SilentDisplay() +
-                                 "\" that DISPLAY names did not answer within " +
-                                 std::to_string(backend::kDisplayAnswerSeconds) +
-                                 " seconds: the game cannot show its window. Check that the display's server runs "
-                                 "and answers (a forwarded display needs its connection), or start the game on the "
-                                 "desktop.");
+    if (!video && !DisplayAnswered())
         return false;
-    }
     if (video && backend::DisplayMissing()) {
         TellNoDisplay(DisplayNamed({"DISPLAY", "WAYLAND_DISPLAY"}), backend::XDisplayFailure());
         return false;

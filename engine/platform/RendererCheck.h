@@ -16,6 +16,9 @@
 // Before the window: true when a display, video and the GL library are
 // available.
 bool CheckRenderer();
+// False, with the player told, when the X display the start tried did not
+// answer within a few seconds.
+bool DisplayAnswered();
 // The window's context could not be made or is too old: tells the player in
 // a box, and with the reason in the log and on the standard error stream.
 void ReportRendererFailure(const std::string& failure);
