@@ -7,6 +7,8 @@
 #include "tests/support/ProcessEnded.h"
 #include "tests/support/SilentDisplay.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/VirtualXServer.h"
+#include "tests/support/XTestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -1117,4 +1119,138 @@ TEST_F(ProgramUnderADisplay, AKilledProgramTakesItsBoxAlongAndTheNextStartRuns)
     EXPECT_GT(nextBox, 0) << "the next start did not run";
     kill(next, SIGTERM);
     WaitOrKill(next, std::chrono::seconds(20));
+}
+
+namespace {
+
+// Starts a program with its arguments on that display, its output thrown
+// away: its process.
+pid_t StartOnDisplay(const std::string& display, const std::vector<std::string>& arguments)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        setenv("DISPLAY", display.c_str(), 1);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Runs it so, and waits for it.
+void RunOnDisplay(const std::string& display, const std::vector<std::string>& arguments)
+{
+    WaitOrKill(StartOnDisplay(display, arguments), std::chrono::seconds(20));
+}
+
+} // namespace
+
+// The windowing library's X driver asks the display about windows that are
+// gone: the window manager's frame of the game's window, gone with a restart
+// of the window manager (as a desktop does on a change of its settings)
+// while the game was minimised; the source of a drag that is no window. The
+// X library's own handler ended the game with status 1, with no save and no
+// word in the log. The error is logged, and the game goes on.
+TEST_F(ProgramUnderADisplay, AnXErrorIsLoggedAndTheGameGoesOn)
+{
+    if (!XTestClientAvailable())
+        GTEST_SKIP() << "the tests were built without the X library";
+    const std::string display = std::getenv("DISPLAY");
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
+    WritePlayersSave();
+    const pid_t manager = StartOnDisplay(display, {"openbox", "--sm-disable"});
+    ASSERT_TRUE(WindowManagerRuns(display, std::chrono::seconds(30))) << "openbox did not start";
+    const std::string errors = game.File("stderr.txt");
+    const pid_t program = Start(errors);
+    const bool looped = WaitForMainLoop();
+    const unsigned long window = looped ? WindowOfProcess(display, program, std::chrono::seconds(30)) : 0;
+
+    // A drag over the window from a window that does not exist.
+    const bool sent = window != 0 && SendDragPositionFromNoWindow(display, window);
+    const bool logged = sent && WaitForLog("in request X_SendEvent");
+    // The window manager restarted while the game is minimised, and the
+    // window brought back, round after round: the frame SDL asks about is
+    // gone now and then (in a few rounds, as a rule).
+    const std::string id = std::to_string(window);
+    for (int round = 0; window != 0 && round < 12 && !ProcessEnded(program); ++round) {
+        const auto pause = std::chrono::milliseconds(100 + (round * 170) % 500);
+        RunOnDisplay(display, {"xdotool", "windowminimize", id});
+        std::this_thread::sleep_for(pause);
+        RunOnDisplay(display, {"openbox", "--restart"});
+        std::this_thread::sleep_for(pause);
+        RunOnDisplay(display, {"xdotool", "windowactivate", id});
+        std::this_thread::sleep_for(pause);
+    }
+    const bool lives = !ProcessEnded(program);
+    kill(program, SIGTERM);
+    const int status = WaitOrKill(program, std::chrono::seconds(60));
+    kill(manager, SIGTERM);
+    WaitOrKill(manager, std::chrono::seconds(20));
+
+    ASSERT_TRUE(looped) << Log();
+    ASSERT_NE(window, 0u) << "the game's window was not found";
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(lives) << ReadTextFile(errors);
+    EXPECT_TRUE(logged) << Log();
+    ASSERT_NE(status, -1) << "the game did not end after SIGTERM";
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadTextFile(errors);
+    const std::string log = Log();
+    const auto failed = log.find("A request to the display failed: BadWindow (invalid Window parameter), error 3, in "
+                                 "request X_SendEvent (25.0), resource 0x");
+    EXPECT_NE(failed, std::string::npos) << log;
+    EXPECT_NE(log.find("Application shutdown!", failed), std::string::npos) << log;
+    std::size_t fromTheRounds = 0;
+    for (auto at = log.find("in request X_TranslateCoords"); at != std::string::npos;
+         at = log.find("in request X_TranslateCoords", at + 1))
+        ++fromTheRounds;
+    std::printf("requests about a gone frame in the window manager's restarts: %zu\n", fromTheRounds);
+    // Saved on the way out: the player's file is the game's own now.
+    const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
+    EXPECT_NE(saved, kPlayersSave);
+    EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+}
+
+// The display's server ended under the game (killed, or a forwarded
+// connection lost): the X library's own handler ended the game with no save
+// and no word. The game saves, says on its standard error and in its log
+// that the display went away, closes its log and ends.
+TEST_F(ProgramUnderADisplay, ADisplayThatGoesAwayUnderTheGameLeavesItsProgressSaved)
+{
+    VirtualXServer server;
+    if (server.Name().empty())
+        GTEST_SKIP() << "no Xvfb to start a display of the test's own";
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
+    WritePlayersSave();
+    const std::string errors = game.File("stderr.txt");
+    const pid_t program = Start(errors, std::string(), {{"DISPLAY", server.Name()}});
+    const bool looped = WaitForMainLoop();
+    server.Kill(SIGKILL);
+    const int status = WaitOrKill(program, std::chrono::seconds(60));
+
+    ASSERT_TRUE(looped) << Log();
+    ASSERT_NE(status, -1) << "the game ran on without its display";
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string words = "The display \"" + server.Name() +
+                              "\" went away: the connection to it was lost. Your progress is saved; the game ends.";
+    EXPECT_NE(ReadTextFile(errors).find(words), std::string::npos) << ReadTextFile(errors);
+    const std::string log = Log();
+    const std::string escaped = "The display &quot;" + server.Name() + "&quot; went away";
+    EXPECT_NE(log.find(escaped), std::string::npos) << log;
+    // The log is closed: its footer comes last.
+    const std::string footer = "</Font> </P> </Body> </Html>";
+    ASSERT_GE(log.size(), footer.size());
+    EXPECT_EQ(log.substr(log.size() - footer.size()), footer) << log;
+    const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
+    EXPECT_NE(saved, kPlayersSave);
+    EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
 }

@@ -1,6 +1,7 @@
 #include "engine/backend/Window.h"
 
 #include "engine/backend/QuitRequest.h"
+#include "engine/backend/XErrorHandlers.h"
 #include "engine/backend/XDisplayProbe.h"
 
 #include <GL/gl.h>
@@ -110,6 +111,10 @@ bool InitVideo()
         return false;
     // SDL's events have installed its handling of SIGTERM and SIGINT.
     WatchQuitRequests();
+    // SDL's X driver has set its handler of X errors, which ends the
+    // process with the X library's own: the game's take their place.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        InstallXErrorHandlers();
     return true;
 }
 
