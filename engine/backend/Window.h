@@ -70,7 +70,9 @@ private:
 
 // Starts SDL's video and timer parts once; true when video is available.
 // An X display that has not answered within kDisplayAnswerSeconds is given
-// up on: video is not started, now or later (SilentDisplay names it).
+// up on: video is not started, now or later (SilentDisplay names it). On X,
+// the game's handlers of X errors take the X library's place
+// (XErrorHandlers.h).
 bool InitVideo();
 
 // How long the start waits for an X display to answer.

@@ -39,8 +39,8 @@ bool InstallXErrorHandlers();
 // to show anything on it (a message box would only fail).
 bool XDisplayLost();
 
-// How many failed requests are logged in a run; those after are counted in
-// one closing line.
+// How many failed requests are logged in a run; one line more says that
+// those after are not.
 constexpr int kXErrorsLogged = 50;
 
 } // namespace backend
