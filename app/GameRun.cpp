@@ -7,6 +7,7 @@
 #include "engine/backend/Window.h"
 #include "engine/backend/ProcessMemory.h"
 #include "engine/backend/StandardStreams.h"
+#include "engine/backend/XErrorHandlers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CrashHandler.h"
 #include "engine/platform/GameInfoSetup.h"
@@ -98,20 +99,63 @@ void TellTheGameRanOutOfMemory(const char* text) noexcept
 }
 
 // Whether the main loop has begun: the words for a failure no step of its
-// own catches.
+// own catches, and whether the run has progress to save.
 bool g_mainLoopBegun = false;
+// Whether the way out has saved the run already: a display lost in the
+// shut-down that follows the save asks for no second one.
+bool g_savedOnTheWayOut = false;
+
+// The save of the run's progress on the way out; false when it failed.
+bool SaveOnTheWayOut()
+{
+    // The save writes a new file beside the old one: one that fails for
+    // want of memory leaves the old one as it was.
+    bool saved = false;
+    try {
+        saved = gameInfo.SaveGameState();
+    } catch (const std::bad_alloc&) {
+        TellTheGameRanOutOfMemory(kSaveRanOutOfMemory);
+    }
+    g_savedOnTheWayOut = true;
+    return saved;
+}
+
+// The connection to the display is lost (its server ended, or the
+// connection to a forwarded one): nothing more can be shown, and the X
+// library would end the process with no save. This runs inside the X
+// library, in the middle of whatever asked the display: the save (a file
+// written beside the old one and renamed over it) and the log touch no
+// display, and the process then ends without its shut-down, which would.
+void EndAsTheDisplayWentAway(const std::string& display)
+{
+    try {
+        const bool saved = g_mainLoopBegun && !g_savedOnTheWayOut && SaveOnTheWayOut();
+        TellPlayer("Error!", (display.empty() ? std::string("The display") : "The display \"" + display + "\"") +
+                                 " went away: the connection to it was lost. " +
+                                 (saved ? "Your progress is saved; the game ends." : "The game ends."));
+        g_log.Close();
+    } catch (...) {
+        // Nothing may go back through the X library: the process ends all
+        // the same.
+    }
+}
+
+// A request to the display failed (a window manager's frame gone by the
+// time the windowing library asked about it): the game goes on.
+void LogXError(const std::string& text)
+{
+    try {
+        LogError("X display", text);
+    } catch (...) {
+        // Nothing may go back through the X library.
+    }
+}
 
 } // namespace
 
 void ShutdownApplication()
 {
-    // The save writes a new file beside the old one: one that fails for
-    // want of memory leaves the old one as it was.
-    try {
-        gameInfo.SaveGameState();
-    } catch (const std::bad_alloc&) {
-        TellTheGameRanOutOfMemory(kSaveRanOutOfMemory);
-    }
+    SaveOnTheWayOut();
     try {
         // Every GPU object goes while the window's context still lives.
         ReleaseSceneTextures();
@@ -208,11 +252,21 @@ int ReportOtherCopyRunning(int holder)
 
 // A second start finds the game running: the running game's window comes to
 // the front, or, where it cannot be asked to, the player is told. Either
-// way this copy writes nothing and ends.
-int ReportRunningCopy(int holder)
+// way this copy writes nothing and ends. A game still opening its display
+// has no window to bring forward, and may never have one (its display may
+// never answer): this start says so, and ends with a failure.
+int ReportRunningCopy(int holder, bool starting)
 {
+    const std::string pid = std::to_string(holder);
+    if (starting) {
+        TellBeforeTheStart("Another start of " + g_productTitle + " (process " + pid +
+                           ") is still opening its display, and has no window yet. If no window comes up, end that "
+                           "start (\"kill " +
+                           pid + "\") and start the game again.");
+        return 1;
+    }
     if (backend::AskToComeToFront(holder)) {
-        backend::WriteStandardErrorLine(g_productTitle + " is already running (process " + std::to_string(holder) +
+        backend::WriteStandardErrorLine(g_productTitle + " is already running (process " + pid +
                                         "): its window is brought to the front.");
         return 0;
     }
@@ -226,6 +280,8 @@ int RunGameSteps()
     // descriptor's number, and the lock file opened as the standard output
     // had its owner's line overwritten by a script's print.
     backend::KeepStandardStreamsOpen();
+    // X errors are the game's to handle from the moment video starts.
+    backend::SetXErrorReceivers({LogXError, EndAsTheDisplayWentAway});
 
     // 1. One running instance: a second copy brings the running one's window
     // to the front and leaves at once, writing nothing. A folder that cannot
@@ -246,8 +302,12 @@ int RunGameSteps()
         return ReportOtherCopyRunning(lock.holder);
     if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holder > 0 && !lock.holderIsOwner)
         return ReportForeignLockHolder(lockFile, lock.holder);
+    // A start whose own display did not answer has no window to show
+    // either: whoever holds the lock, it says so, and no more.
+    if (lock.state == backend::InstanceLock::State::HeldElsewhere && !DisplayAnswered())
+        return 1;
     if (lock.state == backend::InstanceLock::State::HeldElsewhere)
-        return ReportRunningCopy(lock.holder);
+        return ReportRunningCopy(lock.holder, lock.holderStarting);
     if (lock.state == backend::InstanceLock::State::Failed)
         return ReportSaveFolderFailure(SaveFolderFailure{lockFile, lock.error});
 
@@ -261,6 +321,9 @@ int RunGameSteps()
     try {
         if (!PrepareGame(appDataFolder))
             return 1;
+        // The display is open: a later start may bring this one's window
+        // to the front.
+        backend::MarkDisplayOpened(lock, g_productTitle);
     } catch (const std::bad_alloc&) {
         // The game state may be half read: nothing is saved.
         TellTheGameRanOutOfMemory(kStartRanOutOfMemory);

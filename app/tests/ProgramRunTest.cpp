@@ -1,12 +1,15 @@
 // Runs the real program in a scratch game folder, headless.
 #include "engine/backend/Window.h"
 #include "engine/render/tests/ImageFixtures.h"
+#include "tests/support/ClosingDisplay.h"
 #include "tests/support/EmptyScreen.h"
 #include "tests/support/FileModesBind.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/ProcessEnded.h"
 #include "tests/support/SilentDisplay.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/VirtualXServer.h"
+#include "tests/support/XTestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -544,6 +547,9 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
         {"left to itself", false, nullptr},
         {"asked to end while it waits", true, nullptr},
         {"X11 first of the drivers asked for", false, "X11,offscreen"},
+        // SDL tries the drivers in turn: X11 after one that finds no
+        // display of its own waited for good.
+        {"X11 after another driver asked for", false, "wayland,x11"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -619,6 +625,141 @@ TEST_F(ProgramRunTest, ADisplayThatNeverAnswersIsGivenUpOnAndTheLockIsLeftFree)
     ASSERT_TRUE(WIFEXITED(other));
     EXPECT_EQ(WEXITSTATUS(other), 0) << ReadTextFile(otherErrors);
     EXPECT_EQ(ReadTextFile(otherErrors).find("already running"), std::string::npos) << ReadTextFile(otherErrors);
+}
+
+// A start that found the lock held by a game still opening its display (its
+// display answered the first try and never again, or one that never answers
+// held the lock a moment) told the player that the game was running and its
+// window brought to the front, and ended with success, where no window was
+// to come. It says now that another start is still opening its display, and
+// ends with a failure; a start whose own display never answers says that,
+// whoever holds the lock.
+TEST_F(ProgramRunTest, AStartStillOpeningItsDisplayIsNotTakenForARunningGame)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    WritePlayersSave();
+    {
+        SCOPED_TRACE("a start that waits for its display");
+        SilentDisplay display;
+        ASSERT_FALSE(display.Name().empty()) << "no loopback port for a display";
+        unsetVariables = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+        const pid_t opening = Start(game.File("opening-stderr.txt"), std::string(), {{"DISPLAY", display.Name()}});
+        unsetVariables.clear();
+        // The start's first try of the display fails at once (the start goes
+        // on), and the windowing library's opening after it is never
+        // answered. The start holds the lock once its log is open.
+        const bool tried = display.CloseConnection(std::chrono::seconds(30));
+        const bool holds = WaitForLog("Application start!");
+        const std::string errors = game.File("stderr.txt");
+        const int status = WaitOrKill(Start(errors, std::string(), {{"SDL_VIDEODRIVER", "offscreen"}}),
+                                      std::chrono::seconds(20));
+        const bool stillOpening = !ProcessEnded(opening);
+        // SDL's opening takes SIGTERM and never acts on it.
+        kill(opening, SIGKILL);
+        WaitOrKill(opening, std::chrono::seconds(20));
+        ASSERT_TRUE(tried) << "the start never tried the display";
+        ASSERT_TRUE(holds) << Log();
+        EXPECT_TRUE(stillOpening) << "the start did not wait for its display";
+        ASSERT_NE(status, -1) << "the second start kept running";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string told = ReadTextFile(errors);
+        EXPECT_NE(told.find("Another start of Velmora Ascendant (process " + std::to_string(opening) +
+                            ") is still opening its display, and has no window yet."),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("already running"), std::string::npos) << told;
+        EXPECT_EQ(told.find("brought to the front"), std::string::npos) << told;
+        EXPECT_EQ(Log().find("Another start of the game brought this window"), std::string::npos);
+    }
+    {
+        SCOPED_TRACE("two starts on a display that never answers, 20 ms apart");
+        std::filesystem::remove(appData + "/log.htm");
+        SilentDisplay display;
+        unsetVariables = {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+        const std::string errors[] = {game.File("first-stderr.txt"), game.File("second-stderr.txt")};
+        pid_t starts[2];
+        starts[0] = Start(errors[0], std::string(), {{"DISPLAY", display.Name()}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        starts[1] = Start(errors[1], std::string(), {{"DISPLAY", display.Name()}});
+        unsetVariables.clear();
+        for (int i = 0; i < 2; ++i) {
+            // Loose, for a loaded machine.
+            const int status = WaitOrKill(starts[i], std::chrono::seconds(60));
+            ASSERT_NE(status, -1) << "start " << i << " kept waiting";
+            ASSERT_TRUE(WIFEXITED(status)) << i;
+            EXPECT_EQ(WEXITSTATUS(status), 1) << i;
+            const std::string told = ReadTextFile(errors[i]);
+            EXPECT_NE(told.find("The display \"" + display.Name() + "\" that DISPLAY names did not answer within "),
+                      std::string::npos)
+                << i << ": " << told;
+            EXPECT_EQ(told.find("already running"), std::string::npos) << i << ": " << told;
+            EXPECT_EQ(told.find("still opening"), std::string::npos) << i << ": " << told;
+        }
+    }
+    EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave);
+}
+
+// SDL_VIDEODRIVER=x11, which many set to keep a game on X, with a display
+// that cannot be opened: the player was told "Required DirectX 8.0 or
+// latest (x11 not available)". They are told what they are told without the
+// variable: no display was found, which one, and why.
+TEST_F(ProgramRunTest, TheX11DriverAskedForWithADisplayThatCannotBeOpenedIsToldWhichAndWhy)
+{
+    WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    WritePlayersSave();
+    ClosingDisplay closing;
+    const std::string refusing = RefusingDisplayName();
+    ASSERT_FALSE(refusing.empty() || closing.Name().empty()) << "no loopback port for a display";
+    const std::string refusingPort =
+        std::to_string(kFirstXDisplayPort + std::stoi(refusing.substr(refusing.rfind(':') + 1)));
+    // A display number with no server on this machine.
+    int number = 4711;
+    while (PathExists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    const std::string absent = ":" + std::to_string(number);
+    const struct {
+        const char* what;
+        std::string display; // DISPLAY unset when empty
+        std::string why;
+    } cases[] = {
+        {"nothing listens there", refusing,
+         "the display \"" + refusing + "\" that DISPLAY names cannot be opened: no connection can be made to 127.0.0.1 "
+         "port " + refusingPort + " (Connection refused)"},
+        {"no server of that number on this machine", absent,
+         "the display \"" + absent + "\" that DISPLAY names cannot be opened: no connection can be made to "
+         "/tmp/.X11-unix/X" + std::to_string(number) + " (No such file or directory)"},
+        {"a server that closes the connection at once", closing.Name(),
+         "the display \"" + closing.Name() + "\" that DISPLAY names cannot be opened: its server ended the connection "
+         "without letting the game in"},
+        {"DISPLAY unset", "", "DISPLAY names no display, as in a session over ssh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(appData + "/log.htm");
+        unsetVariables = {"WAYLAND_DISPLAY"};
+        std::vector<std::pair<std::string, std::string>> environment = {{"SDL_VIDEODRIVER", "x11"}};
+        if (c.display.empty())
+            unsetVariables.push_back("DISPLAY");
+        else
+            environment.emplace_back("DISPLAY", c.display);
+        const std::string errors = game.File("stderr.txt");
+        const int status = WaitOrKill(Start(errors, std::string(), environment), std::chrono::seconds(60));
+        unsetVariables.clear();
+        ASSERT_NE(status, -1) << "the start kept running";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string told = ReadTextFile(errors);
+        EXPECT_NE(told.find("No display was found: the game cannot show its window (" + c.why +
+                            "). Start the game on the desktop."),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("DirectX"), std::string::npos) << told;
+        const std::string log = Log();
+        EXPECT_NE(log.find("No display was found"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Start main loop"), std::string::npos) << log;
+        EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave);
+    }
 }
 
 // Started from a folder without the game: the player learns which folder
@@ -1138,4 +1279,138 @@ TEST_F(ProgramUnderADisplay, AKilledProgramTakesItsBoxAlongAndTheNextStartRuns)
     EXPECT_GT(nextBox, 0) << "the next start did not run";
     kill(next, SIGTERM);
     WaitOrKill(next, std::chrono::seconds(20));
+}
+
+namespace {
+
+// Starts a program with its arguments on that display, its output thrown
+// away: its process.
+pid_t StartOnDisplay(const std::string& display, const std::vector<std::string>& arguments)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        setenv("DISPLAY", display.c_str(), 1);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Runs it so, and waits for it.
+void RunOnDisplay(const std::string& display, const std::vector<std::string>& arguments)
+{
+    WaitOrKill(StartOnDisplay(display, arguments), std::chrono::seconds(20));
+}
+
+} // namespace
+
+// The windowing library's X driver asks the display about windows that are
+// gone: the window manager's frame of the game's window, gone with a restart
+// of the window manager (as a desktop does on a change of its settings)
+// while the game was minimised; the source of a drag that is no window. The
+// X library's own handler ended the game with status 1, with no save and no
+// word in the log. The error is logged, and the game goes on.
+TEST_F(ProgramUnderADisplay, AnXErrorIsLoggedAndTheGameGoesOn)
+{
+    if (!XTestClientAvailable())
+        GTEST_SKIP() << "the tests were built without the X library";
+    const std::string display = std::getenv("DISPLAY");
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
+    WritePlayersSave();
+    const pid_t manager = StartOnDisplay(display, {"openbox", "--sm-disable"});
+    ASSERT_TRUE(WindowManagerRuns(display, std::chrono::seconds(30))) << "openbox did not start";
+    const std::string errors = game.File("stderr.txt");
+    const pid_t program = Start(errors);
+    const bool looped = WaitForMainLoop();
+    const unsigned long window = looped ? WindowOfProcess(display, program, std::chrono::seconds(30)) : 0;
+
+    // A drag over the window from a window that does not exist.
+    const bool sent = window != 0 && SendDragPositionFromNoWindow(display, window);
+    const bool logged = sent && WaitForLog("in request X_SendEvent");
+    // The window manager restarted while the game is minimised, and the
+    // window brought back, round after round: the frame SDL asks about is
+    // gone now and then (in a few rounds, as a rule).
+    const std::string id = std::to_string(window);
+    for (int round = 0; window != 0 && round < 12 && !ProcessEnded(program); ++round) {
+        const auto pause = std::chrono::milliseconds(100 + (round * 170) % 500);
+        RunOnDisplay(display, {"xdotool", "windowminimize", id});
+        std::this_thread::sleep_for(pause);
+        RunOnDisplay(display, {"openbox", "--restart"});
+        std::this_thread::sleep_for(pause);
+        RunOnDisplay(display, {"xdotool", "windowactivate", id});
+        std::this_thread::sleep_for(pause);
+    }
+    const bool lives = !ProcessEnded(program);
+    kill(program, SIGTERM);
+    const int status = WaitOrKill(program, std::chrono::seconds(60));
+    kill(manager, SIGTERM);
+    WaitOrKill(manager, std::chrono::seconds(20));
+
+    ASSERT_TRUE(looped) << Log();
+    ASSERT_NE(window, 0u) << "the game's window was not found";
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(lives) << ReadTextFile(errors);
+    EXPECT_TRUE(logged) << Log();
+    ASSERT_NE(status, -1) << "the game did not end after SIGTERM";
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadTextFile(errors);
+    const std::string log = Log();
+    const auto failed = log.find("A request to the display failed: BadWindow (invalid Window parameter), error 3, in "
+                                 "request X_SendEvent (25.0), resource 0x");
+    EXPECT_NE(failed, std::string::npos) << log;
+    EXPECT_NE(log.find("Application shutdown!", failed), std::string::npos) << log;
+    std::size_t fromTheRounds = 0;
+    for (auto at = log.find("in request X_TranslateCoords"); at != std::string::npos;
+         at = log.find("in request X_TranslateCoords", at + 1))
+        ++fromTheRounds;
+    std::printf("requests about a gone frame in the window manager's restarts: %zu\n", fromTheRounds);
+    // Saved on the way out: the player's file is the game's own now.
+    const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
+    EXPECT_NE(saved, kPlayersSave);
+    EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+}
+
+// The display's server ended under the game (killed, or a forwarded
+// connection lost): the X library's own handler ended the game with no save
+// and no word. The game saves, says on its standard error and in its log
+// that the display went away, closes its log and ends.
+TEST_F(ProgramUnderADisplay, ADisplayThatGoesAwayUnderTheGameLeavesItsProgressSaved)
+{
+    VirtualXServer server;
+    if (server.Name().empty())
+        GTEST_SKIP() << "no Xvfb to start a display of the test's own";
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
+    WritePlayersSave();
+    const std::string errors = game.File("stderr.txt");
+    const pid_t program = Start(errors, std::string(), {{"DISPLAY", server.Name()}});
+    const bool looped = WaitForMainLoop();
+    server.Kill(SIGKILL);
+    const int status = WaitOrKill(program, std::chrono::seconds(60));
+
+    ASSERT_TRUE(looped) << Log();
+    ASSERT_NE(status, -1) << "the game ran on without its display";
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string words = "The display \"" + server.Name() +
+                              "\" went away: the connection to it was lost. Your progress is saved; the game ends.";
+    EXPECT_NE(ReadTextFile(errors).find(words), std::string::npos) << ReadTextFile(errors);
+    const std::string log = Log();
+    const std::string escaped = "The display &quot;" + server.Name() + "&quot; went away";
+    EXPECT_NE(log.find(escaped), std::string::npos) << log;
+    // The log is closed: its footer comes last.
+    const std::string footer = "</Font> </P> </Body> </Html>";
+    ASSERT_GE(log.size(), footer.size());
+    EXPECT_EQ(log.substr(log.size() - footer.size()), footer) << log;
+    const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
+    EXPECT_NE(saved, kPlayersSave);
+    EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
 }

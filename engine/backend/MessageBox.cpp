@@ -2,6 +2,7 @@
 
 #include "engine/backend/QuitRequest.h"
 #include "engine/backend/Window.h"
+#include "engine/backend/XErrorHandlers.h"
 
 #include <SDL2/SDL.h>
 
@@ -128,7 +129,8 @@ void ShowMessageBox(const std::string& title, const std::string& wholeText)
 {
     // A program asked to end never waits for a player's click: whoever
     // shows the box has written its text to the log and the standard error.
-    if (QuitRequestSignal() != 0)
+    // Nor does one whose display has gone, where no box can show.
+    if (QuitRequestSignal() != 0 || XDisplayLost())
         return;
     const std::string text = Wrapped(wholeText);
     const bool standIn = static_cast<bool>(Shower());

@@ -21,10 +21,24 @@ namespace backend {
 
 namespace {
 
-// What the file holds while the owner's process with that id holds it.
+// What the file holds while the owner's process with that id holds it,
+// once it has opened its display.
 std::string OwnerLine(const std::string& owner, int pid)
 {
     return owner + ", process " + std::to_string(pid) + "\n";
+}
+
+// What it holds before: a start that waits for its display has no window
+// to bring to the front, and may never have one.
+std::string StartingOwnerLine(const std::string& owner, int pid)
+{
+    return owner + ", process " + std::to_string(pid) + ", opening its display\n";
+}
+
+// Puts the line in the locked file in place of what it held.
+bool WriteLine(int fd, const std::string& line)
+{
+    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
 }
 
 std::string FileText(int fd)
@@ -88,12 +102,18 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
             // of this one that is sure to take the request.
             lock.holderIsOtherBuild = lock.holder > 0 && !sameProgram &&
                                       ProcessName(lock.holder) == ProcessName(static_cast<int>(::getpid()));
-            lock.holderIsOwner = sameProgram && FileText(fd) == OwnerLine(owner, lock.holder);
+            const auto readLine = [&] {
+                const std::string text = FileText(fd);
+                lock.holderStarting = text == StartingOwnerLine(owner, lock.holder);
+                lock.holderIsOwner = lock.holderStarting || text == OwnerLine(owner, lock.holder);
+            };
+            if (sameProgram)
+                readLine();
             if (sameProgram && !lock.holderIsOwner) {
                 // A copy started a moment before may hold the lock and not
                 // yet have written its line: it is looked at once more.
                 ::usleep(100000);
-                lock.holderIsOwner = FileText(fd) == OwnerLine(owner, lock.holder);
+                readLine();
             }
         }
         ::close(fd);
@@ -103,11 +123,19 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
     lock.descriptor = fd;
     // A file that cannot be written is still locked; a later start then
     // takes its holder for another program, and says which one it is.
-    const std::string line = OwnerLine(owner, static_cast<int>(::getpid()));
-    const bool written =
-        ::ftruncate(fd, 0) == 0 && ::pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
+    const bool written = WriteLine(fd, StartingOwnerLine(owner, static_cast<int>(::getpid())));
     static_cast<void>(written);
     return lock;
+}
+
+void MarkDisplayOpened(const InstanceLock& lock, const std::string& owner)
+{
+    if (lock.state != InstanceLock::State::Taken || lock.descriptor < 0)
+        return;
+    // The line is written whole in one write after the file is emptied: a
+    // start that reads it between finds it empty, and looks once more.
+    const bool written = WriteLine(lock.descriptor, OwnerLine(owner, static_cast<int>(::getpid())));
+    static_cast<void>(written);
 }
 
 namespace {

@@ -12,10 +12,12 @@ namespace backend {
 // The single-instance lock: taken (its descriptor stays open for the life
 // of the process), held by another process (holder: that process's id, 0
 // when the system does not tell; holderIsOwner: the file names that process
-// as the owner asked for, and it runs this very program; holderIsOtherBuild:
-// it bears this program's name but runs another program file, such as
-// another build of the game, which cannot safely be asked anything), or not
-// to be had at all (the file cannot be opened or locked: errno in error).
+// as the owner asked for, and it runs this very program; holderStarting:
+// that owner has not opened its display yet, and has no window to bring to
+// the front; holderIsOtherBuild: it bears this program's name but runs
+// another program file, such as another build of the game, which cannot
+// safely be asked anything), or not to be had at all (the file cannot be
+// opened or locked: errno in error).
 struct InstanceLock {
     enum class State { Taken, HeldElsewhere, Failed };
     State state = State::Failed;
@@ -23,16 +25,22 @@ struct InstanceLock {
     int error = 0;
     int holder = 0;
     bool holderIsOwner = false;
+    bool holderStarting = false;
     bool holderIsOtherBuild = false;
 };
 
 // Takes an exclusive record lock on the whole file, created when missing,
-// and writes into it the owner's name and this process's id. A record lock
-// belongs to the process alone: a child it forks (a message box's) never
-// holds it, and it goes when the process ends, however it ends. Any program
-// can lock the file: only one that the file names as the owner, and that
-// runs this program, is a running copy of it.
+// and writes into it the owner's name, this process's id, and that it is
+// still opening its display. A record lock belongs to the process alone: a
+// child it forks (a message box's) never holds it, and it goes when the
+// process ends, however it ends. Any program can lock the file: only one
+// that the file names as the owner, and that runs this program, is a
+// running copy of it.
 InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string& owner);
+
+// The lock's owner has opened its display: its line no longer says that it
+// is opening it, and a later start may ask it to come to the front.
+void MarkDisplayOpened(const InstanceLock& lock, const std::string& owner);
 
 // True when the process runs this very program: its executable, as the
 // system shows it under /proc, is this process's (or, replaced on disk

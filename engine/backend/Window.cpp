@@ -1,6 +1,7 @@
 #include "engine/backend/Window.h"
 
 #include "engine/backend/QuitRequest.h"
+#include "engine/backend/XErrorHandlers.h"
 #include "engine/backend/XDisplayProbe.h"
 
 #include <GL/gl.h>
@@ -23,33 +24,58 @@ void RequestGl21()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-// The X display that SDL's video opens first: the one DISPLAY names, when
-// the video driver asked for is X11 or none is asked for (X11 comes first
-// then); empty when no X display is opened.
+} // namespace
+
+bool XDriverMayOpen()
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked || !asked[0])
+        return true;
+    // SDL tries the drivers of the comma-separated list in turn, each name
+    // taken whole, in any case.
+    for (const char* name = asked;;) {
+        const char* end = std::strchr(name, ',');
+        const std::size_t length = end ? static_cast<std::size_t>(end - name) : std::strlen(name);
+        if (length == 3 && SDL_strncasecmp(name, "x11", 3) == 0)
+            return true;
+        if (!end)
+            return false;
+        name = end + 1;
+    }
+}
+
+namespace {
+
+// The X display that SDL's video may open: the one DISPLAY names, when the
+// X driver may be tried; empty when no X display is opened.
 std::string XDisplayToOpen()
 {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !display[0])
+    if (!display || !display[0] || !XDriverMayOpen())
         return std::string();
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (!asked || !asked[0])
-        return display;
-    // A list is tried in its order: only its first driver opens at once.
-    const bool x11First = SDL_strncasecmp(asked, "x11", 3) == 0 && (asked[3] == '\0' || asked[3] == ',');
-    return x11First ? display : std::string();
+    return display;
 }
 
-// The X display that did not answer, tried once (video is not started on
-// it); empty when it answered or none is opened.
-const std::string& SilentXDisplay()
+// The X display that video may open, tried once, before video starts on
+// it (video is not started on one that did not answer).
+struct XDisplayTried {
+    std::string name;    // empty when no X display is opened
+    std::string silent;  // the name, when it did not answer
+    std::string failure; // why it could not be opened, when it answered so
+};
+
+const XDisplayTried& TriedXDisplay()
 {
-    static const std::string silent = [] {
-        const std::string display = XDisplayToOpen();
-        const bool silentOne = !display.empty() && ProbeXDisplay(display, std::chrono::seconds(kDisplayAnswerSeconds)) ==
-                                                       DisplayAnswer::Silent;
-        return silentOne ? display : std::string();
+    static const XDisplayTried tried = [] {
+        XDisplayTried display;
+        display.name = XDisplayToOpen();
+        if (!display.name.empty() &&
+            ProbeXDisplay(display.name, std::chrono::seconds(kDisplayAnswerSeconds), &display.failure) ==
+                DisplayAnswer::Silent)
+            display.silent = display.name;
+        return display;
     }();
-    return silent;
+    return tried;
 }
 
 } // namespace
@@ -68,7 +94,7 @@ bool DisplayMissing()
 
 bool DisplayAnswers()
 {
-    return SilentXDisplay().empty();
+    return TriedXDisplay().silent.empty();
 }
 
 bool InitVideo()
@@ -85,12 +111,21 @@ bool InitVideo()
         return false;
     // SDL's events have installed its handling of SIGTERM and SIGINT.
     WatchQuitRequests();
+    // SDL's X driver has set its handler of X errors, which ends the
+    // process with the X library's own: the game's take their place.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        InstallXErrorHandlers();
     return true;
 }
 
 const std::string& SilentDisplay()
 {
-    return SilentXDisplay();
+    return TriedXDisplay().silent;
+}
+
+const std::string& XDisplayFailure()
+{
+    return TriedXDisplay().failure;
 }
 
 bool DesktopSize(int& width, int& height)

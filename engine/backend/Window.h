@@ -70,19 +70,29 @@ private:
 
 // Starts SDL's video and timer parts once; true when video is available.
 // An X display that has not answered within kDisplayAnswerSeconds is given
-// up on: video is not started, now or later (SilentDisplay names it).
+// up on: video is not started, now or later (SilentDisplay names it). On X,
+// the game's handlers of X errors take the X library's place
+// (XErrorHandlers.h).
 bool InitVideo();
 
 // How long the start waits for an X display to answer.
 constexpr int kDisplayAnswerSeconds = 10;
-// Tries the X display that video opens first (the one DISPLAY names, where
-// the X driver is asked for or none is), once, waiting at most
-// kDisplayAnswerSeconds; false when it did not answer. Without SDL: the
-// start tries it before it takes the single-instance lock.
+// Whether video may open an X display: SDL_VIDEODRIVER names the X driver
+// anywhere in its list (SDL tries them in turn), or names none (SDL's own
+// choice tries X).
+bool XDriverMayOpen();
+// Tries the X display that video may open (the one DISPLAY names, where
+// XDriverMayOpen), once, waiting at most kDisplayAnswerSeconds; false when
+// it did not answer. Without SDL: the start tries it before it takes the
+// single-instance lock.
 bool DisplayAnswers();
 // The X display that did not answer when video was started; empty when
 // none was given up on.
 const std::string& SilentDisplay();
+// Why the X display that video may open could not be opened when it was
+// tried, in words ("no connection can be made to /tmp/.X11-unix/X5 (No such
+// file or directory)"); empty when it opened, or none was tried.
+const std::string& XDisplayFailure();
 
 // The desktop's size; false when no display answers.
 bool DesktopSize(int& width, int& height);

@@ -23,7 +23,10 @@ enum class DisplayAnswer {
 // again, waiting at most `wait` for it. A display that has not answered
 // within the wait is given up on; the attempt is left to itself in a thread
 // of its own, with no signal delivered to it, and this process must not
-// open that display again.
-DisplayAnswer ProbeXDisplay(const std::string& name, std::chrono::milliseconds wait);
+// open that display again. One that answered but could not be opened gets
+// the reason in *failure, in words ("no connection can be made to
+// /tmp/.X11-unix/X5 (No such file or directory)"); *failure is left empty
+// otherwise.
+DisplayAnswer ProbeXDisplay(const std::string& name, std::chrono::milliseconds wait, std::string* failure = nullptr);
 
 } // namespace backend

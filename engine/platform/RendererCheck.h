@@ -7,7 +7,8 @@
 // player is told with the message "Required DirectX 8.0 or latest" titled
 // "DirectX Version:" (the log and the standard error stream add the reason),
 // and the start ends. A start where no display can be opened (and none
-// without a display was asked for) is told so, and ends too, and so does one
+// without a display was asked for, or the X driver asked for cannot open its
+// display) is told so, which display and why, and ends too, and so does one
 // whose display has not answered within a few seconds.
 
 #include <string>
@@ -15,6 +16,9 @@
 // Before the window: true when a display, video and the GL library are
 // available.
 bool CheckRenderer();
+// False, with the player told, when the X display the start tried did not
+// answer within a few seconds.
+bool DisplayAnswered();
 // The window's context could not be made or is too old: tells the player in
 // a box, and with the reason in the log and on the standard error stream.
 void ReportRendererFailure(const std::string& failure);

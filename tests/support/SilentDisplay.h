@@ -87,6 +87,17 @@ public:
         return true;
     }
 
+    // Waits until a connection comes, and closes it at once, as a server
+    // that lets nobody in; false when none came within the limit.
+    bool CloseConnection(std::chrono::milliseconds limit)
+    {
+        if (!TakeConnection(limit))
+            return false;
+        ::close(_taken.back());
+        _taken.pop_back();
+        return true;
+    }
+
 private:
     int _listening = -1;
     int _port = 0;

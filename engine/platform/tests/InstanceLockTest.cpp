@@ -78,18 +78,20 @@ TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
 {
     TempDir dir;
     const std::string path = dir.File("instance.lock");
-    enum class As { kTheGame, kAnyProgram, kAnotherProgramNamed };
+    enum class As { kTheGame, kTheGameWithItsDisplay, kAnyProgram, kAnotherProgramNamed };
     struct Holder {
         const char* what;
         As as;
         bool isOwner;
+        bool starting; // still opening its display: no window to bring forward
     };
     const Holder holders[] = {
-        {"the game", As::kTheGame, true},
-        {"another program", As::kAnyProgram, false},
+        {"the game, opening its display", As::kTheGame, true, true},
+        {"the game, its display open", As::kTheGameWithItsDisplay, true, false},
+        {"another program", As::kAnyProgram, false, false},
         // A process id comes round again: the line a game left names the
         // process that holds the lock now, which is no game.
-        {"another program that the file names as the game", As::kAnotherProgramNamed, false},
+        {"another program that the file names as the game", As::kAnotherProgramNamed, false, false},
     };
     for (const Holder& h : holders) {
         SCOPED_TRACE(h.what);
@@ -105,9 +107,12 @@ TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
             // As the game takes it, or a lock on the file with the game's
             // own line left as it was.
             holder = ForkLockHolder([&] {
-                return h.as == As::kTheGame
-                           ? backend::AcquireInstanceLock(path, kOwner).state == backend::InstanceLock::State::Taken
-                           : TakeRecordLock(path);
+                if (h.as == As::kAnyProgram)
+                    return TakeRecordLock(path);
+                const backend::InstanceLock lock = backend::AcquireInstanceLock(path, kOwner);
+                if (h.as == As::kTheGameWithItsDisplay)
+                    backend::MarkDisplayOpened(lock, kOwner);
+                return lock.state == backend::InstanceLock::State::Taken;
             });
         }
         ASSERT_GT(holder, 0);
@@ -116,6 +121,7 @@ TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
         EXPECT_EQ(second.state, backend::InstanceLock::State::HeldElsewhere);
         EXPECT_EQ(second.holder, holder);
         EXPECT_EQ(second.holderIsOwner, h.isOwner);
+        EXPECT_EQ(second.holderStarting, h.starting);
         EXPECT_EQ(backend::RunsThisProgram(holder), h.as != As::kAnotherProgramNamed);
         if (h.as == As::kAnotherProgramNamed) {
             EXPECT_EQ(ReadTextFile(path), std::string(kOwner) + ", process " + std::to_string(holder) + "\n");

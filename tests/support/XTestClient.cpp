@@ -1,0 +1,173 @@
+#include "tests/support/XTestClient.h"
+
+#include <thread>
+
+#if defined(VELMORA_TEST_XLIB)
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace testing_support {
+
+namespace {
+
+// A window of another client may go at any moment: the errors that brings
+// are this client's to ignore, where the X library's own handler would end
+// the test program.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+class Connection {
+public:
+    explicit Connection(const std::string& name)
+        : _previous(XSetErrorHandler(IgnoreError))
+        , _display(XOpenDisplay(name.c_str()))
+    {
+    }
+    ~Connection()
+    {
+        if (_display)
+            XCloseDisplay(_display);
+        XSetErrorHandler(_previous);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Display* operator*() const { return _display; }
+
+private:
+    XErrorHandler _previous;
+    Display* _display;
+};
+
+// The first 32-bit value of the window's property; false when it has none.
+bool CardinalProperty(Display* display, Window window, Atom property, Atom type, unsigned long& value)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format, &count,
+                                         &after, &data) == Success &&
+                      actualType == type && format == 32 && count == 1 && data;
+    if (read)
+        value = *reinterpret_cast<unsigned long*>(data);
+    if (data)
+        XFree(data);
+    return read;
+}
+
+Window FindWindowOf(Display* display, Window under, Atom pidProperty, pid_t pid)
+{
+    unsigned long named = 0;
+    if (CardinalProperty(display, under, pidProperty, XA_CARDINAL, named) && named == static_cast<unsigned long>(pid))
+        return under;
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, under, &root, &parent, &children, &count))
+        return None;
+    Window found = None;
+    for (unsigned int i = 0; i < count && found == None; ++i)
+        found = FindWindowOf(display, children[i], pidProperty, pid);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+} // namespace
+
+bool XTestClientAvailable()
+{
+    return true;
+}
+
+unsigned long WindowOfProcess(const std::string& display, pid_t pid, std::chrono::milliseconds limit)
+{
+    const Connection connection(display);
+    if (!*connection)
+        return 0;
+    const Atom pidProperty = XInternAtom(*connection, "_NET_WM_PID", False);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const Window found = FindWindowOf(*connection, DefaultRootWindow(*connection), pidProperty, pid);
+        if (found != None || std::chrono::steady_clock::now() >= until)
+            return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+bool WindowManagerRuns(const std::string& display, std::chrono::milliseconds limit)
+{
+    const Connection connection(display);
+    if (!*connection)
+        return false;
+    const Atom check = XInternAtom(*connection, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        unsigned long window = 0;
+        if (CardinalProperty(*connection, DefaultRootWindow(*connection), check, XA_WINDOW, window) && window != 0)
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+bool SendDragPositionFromNoWindow(const std::string& display, unsigned long window)
+{
+    const Connection connection(display);
+    if (!*connection)
+        return false;
+    Display* d = *connection;
+    // A window made and destroyed again: its number names no window, and
+    // this client does not give it out again before it ends.
+    const Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(d, gone);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "XdndPosition", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(gone);
+    event.xclient.data.l[2] = (100 << 16) | 100; // where the pointer is, on the root window
+    event.xclient.data.l[3] = CurrentTime;
+    event.xclient.data.l[4] = static_cast<long>(XInternAtom(d, "XdndActionCopy", False));
+    const bool sent = XSendEvent(d, window, False, NoEventMask, &event) != 0;
+    XSync(d, False);
+    return sent;
+}
+
+} // namespace testing_support
+
+#else
+
+namespace testing_support {
+
+bool XTestClientAvailable()
+{
+    return false;
+}
+
+unsigned long WindowOfProcess(const std::string&, pid_t, std::chrono::milliseconds)
+{
+    return 0;
+}
+
+bool WindowManagerRuns(const std::string&, std::chrono::milliseconds)
+{
+    return false;
+}
+
+bool SendDragPositionFromNoWindow(const std::string&, unsigned long)
+{
+    return false;
+}
+
+} // namespace testing_support
+
+#endif

@@ -1,0 +1,30 @@
+#pragma once
+
+// A small X client for tests that drive a program's window from outside,
+// as another program on the desktop would. Built with the X library where
+// the system has it; without it, XTestClientAvailable says so and the rest
+// finds nothing.
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+
+namespace testing_support {
+
+bool XTestClientAvailable();
+
+// The top-level window of that process on the display (the one that names
+// it in _NET_WM_PID); 0 when none came within the limit.
+unsigned long WindowOfProcess(const std::string& display, pid_t pid, std::chrono::milliseconds limit);
+
+// Whether a window manager runs on the display (it names its check window
+// on the root window), waiting at most the limit for one.
+bool WindowManagerRuns(const std::string& display, std::chrono::milliseconds limit);
+
+// Sends the window the drag-and-drop message of a drag moving over it from
+// a source window that does not exist: a program taking drops answers the
+// source, and so asks the display about a window that is not there
+// (BadWindow). False when it could not be sent.
+bool SendDragPositionFromNoWindow(const std::string& display, unsigned long window);
+
+} // namespace testing_support
