@@ -73,7 +73,7 @@ void MeasureHeight(TextResource& block)
     block.height = TruncateToInt(sum);
 }
 
-std::string VariableValue(const TextVariables& variables, const std::string& name)
+std::string ValueOfTextVariable(const TextVariables& variables, const std::string& name)
 {
     const auto found = variables.find(name);
     return found == variables.end() ? std::string() : found->second;
@@ -89,7 +89,7 @@ std::string Substitute(const std::string& source, const TextVariables& variables
         if (close == std::string::npos)
             break;
         result.append(source, copied, open - copied);
-        result += VariableValue(variables, source.substr(open + 1, close - open - 1));
+        result += ValueOfTextVariable(variables, source.substr(open + 1, close - open - 1));
         copied = close + 1;
         open = source.find('#', copied);
     }
