@@ -1,5 +1,6 @@
 // Runs the real program in a scratch game folder, headless.
 #include "engine/backend/Window.h"
+#include "engine/util/StringUtils.h"
 #include "engine/render/tests/ImageFixtures.h"
 #include "tests/support/EmptyScreen.h"
 #include "tests/support/LockHolder.h"
@@ -638,6 +639,40 @@ TEST_F(ProgramRunTest, StartedFromAnotherFolderTheGameNamesItAndStops)
     EXPECT_EQ(log.find("System information"), std::string::npos) << "no window: " << log;
     EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave);
     EXPECT_FALSE(PathExists(appData + "/GameInfo.xml.bak"));
+}
+
+// settings.ini's "path" names a folder that cannot be made current: the
+// game stays in its own folder and plays. Its standard error and its log
+// name the folder, made full (with a blank at its end kept), why it cannot
+// be used, and the line to correct; no box stands in the way.
+TEST_F(ProgramRunTest, ASettingsPathThatCannotBeFollowedIsToldAndTheGamePlays)
+{
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
+    const std::string data = std::filesystem::canonical(game.File("data")).string();
+    struct Case {
+        const char* line;
+        std::string folder;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"path = . ", data + "/. ", "there is no such folder"},
+        {"path = nowhere", data + "/nowhere", "there is no such folder"},
+        {"path = start.lua", data + "/start.lua", "it is a file, not a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteTextFile(game.File("data/settings.ini"), std::string(c.line) + "\nuseScreensaver = false\n");
+        std::filesystem::remove(appData + "/log.htm");
+        const std::string errors = game.File("stderr.txt");
+        const std::string log = LogOfALoopEndedCleanly(Start(errors));
+        const std::string told = "The folder \"" + c.folder + "\" that the \"path\" line of " + data +
+                                 "/settings.ini (line 1: \"" + c.line + "\") names cannot be made current: " + c.why +
+                                 ". The game stays in its own folder, " + data +
+                                 ", and plays; correct that line (\"path = .\" keeps the game in its own folder).";
+        EXPECT_NE(ReadTextFile(errors).find("settings.ini: " + told), std::string::npos) << ReadTextFile(errors);
+        EXPECT_NE(log.find(HtmlEscape(told)), std::string::npos) << log;
+        EXPECT_LT(log.find(HtmlEscape(told)), log.find("Start main loop")) << log;
+    }
 }
 
 TEST_F(ProgramRunTest, ASaveFolderThatCannotBeUsedIsToldAndTheGameStops)
