@@ -7,11 +7,13 @@
 #include "tests/support/ProcessEnded.h"
 #include "tests/support/SilentDisplay.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/XTopWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <csignal>
@@ -1013,4 +1015,63 @@ TEST_F(ProgramUnderADisplay, AKilledProgramTakesItsBoxAlongAndTheNextStartRuns)
     EXPECT_GT(nextBox, 0) << "the next start did not run";
     kill(next, SIGTERM);
     WaitOrKill(next, std::chrono::seconds(20));
+}
+
+namespace {
+
+// A folder below `base` whose full path is `length` characters long.
+std::string FolderOfLength(const std::string& base, std::size_t length)
+{
+    std::filesystem::create_directories(base);
+    std::string folder = std::filesystem::canonical(base).string();
+    for (char letter = 'a'; folder.size() < length; ++letter)
+        folder += "/" + std::string(std::min<std::size_t>(200, length - folder.size() - 1), letter);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+// A box whose text holds a very long folder path fits the screen, and so
+// does one of a text of thousands of characters, which was never shown
+// (its window was wider than the X server allows); the whole text is on the
+// standard error.
+TEST_F(ProgramUnderADisplay, ABoxOfAVeryLongFolderPathFitsTheScreen)
+{
+    TempDir base;
+    struct Case {
+        const char* what;
+        std::string startIn;
+        std::string named; // the folder the box names
+    };
+    const std::string deep = FolderOfLength(base.Path(), 3500);
+    // The "path" line of a folder of 2500 characters leads to an empty one
+    // of 4000: the box tells both, and the line, in some 8000 characters.
+    const std::string start = FolderOfLength(base.Path() + "/start", 2500);
+    const std::string relative = FolderOfLength(start, 4000).substr(start.size() + 1);
+    WriteTextFile(start + "/settings.ini", "path = " + relative + "\n");
+    const Case cases[] = {
+        {"started from a folder of 3500 characters", deep, deep},
+        {"a text of 8000 characters", start, start + "/" + relative},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string errors = game.File("stderr.txt");
+        const pid_t program = Start(errors, c.startIn);
+        XWindowPlace box;
+        const bool shown = WaitForXWindow("Error!", std::chrono::seconds(60), box);
+        kill(program, SIGTERM);
+        const int status = WaitOrKill(program, std::chrono::seconds(30));
+        ASSERT_TRUE(shown) << "no box came up: " << ReadTextFile(errors);
+        std::printf("%s: a box of %d x %d at %d, %d on a screen of %d x %d\n", c.what, box.width, box.height, box.x,
+                    box.y, box.screenWidth, box.screenHeight);
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.width, box.screenWidth);
+        EXPECT_LE(box.y + box.height, box.screenHeight);
+        EXPECT_NE(status, -1) << "the program waits for its box after SIGTERM";
+        EXPECT_NE(ReadTextFile(errors).find("The game's files are not in " + c.named + ": start.lua is missing there."),
+                  std::string::npos)
+            << "the whole text on the standard error";
+    }
 }
