@@ -154,10 +154,34 @@ std::vector<std::string> BreakBoxLines(const std::string& text, const BoxFont& f
     return std::move(breaker.Lines());
 }
 
-std::string JoinedBoxLines(const std::vector<std::string>& lines, std::size_t count)
+// The last `count` lines of the text, laid out from far enough before its
+// end for them: from a word's start there, as the whole text would be.
+std::vector<std::string> LastBoxLines(const std::string& text, const BoxFont& font, int room, std::size_t count)
+{
+    // A line holds no more characters than its room has pixels (or, of
+    // words, kMostBoxLineCharacters), each of at most 4 bytes; two lines
+    // more stand for the one the tail begins inside of.
+    const std::size_t reach = (count + 2) * (static_cast<std::size_t>(room) + kMostBoxLineCharacters) * 4;
+    std::size_t start = text.size() > reach ? text.size() - reach : 0;
+    if (start > 0) {
+        // A word's start within a line's reach; else (inside a long path)
+        // a character's.
+        const std::size_t word = text.find_first_of(" \n", start);
+        if (word != std::string::npos && word + 1 < text.size() && word - start < reach / (count + 2))
+            start = word + 1;
+        while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            ++start;
+    }
+    std::vector<std::string> lines = BreakBoxLines(text.substr(start), font, room, text.size() + 1);
+    if (lines.size() > count)
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(count));
+    return lines;
+}
+
+std::string JoinedBoxLines(const std::vector<std::string>& lines)
 {
     std::string text;
-    for (std::size_t i = 0; i < count && i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += '\n';
         text += lines[i];
@@ -189,10 +213,18 @@ std::string LayOutBoxText(const std::string& text, int screenWidth, int screenHe
     const std::size_t most = std::max<std::size_t>(markLines.size() + 1, mostLines > 0 ? mostLines : 0);
     const std::vector<std::string> lines = BreakBoxLines(text, font, room, most);
     if (lines.size() <= most)
-        return JoinedBoxLines(lines, lines.size());
-    std::vector<std::string> shown(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(most - markLines.size()));
+        return JoinedBoxLines(lines);
+    // Cut short: its beginning, the mark, and its end, where a message
+    // says what to do.
+    const std::size_t left = most - markLines.size();
+    const std::size_t last = left / 3;
+    std::vector<std::string> shown(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(left - last));
     shown.insert(shown.end(), markLines.begin(), markLines.end());
-    return JoinedBoxLines(shown, shown.size());
+    if (last > 0) {
+        const std::vector<std::string> end = LastBoxLines(text, font, room, last);
+        shown.insert(shown.end(), end.begin(), end.end());
+    }
+    return JoinedBoxLines(shown);
 }
 
 } // namespace backend

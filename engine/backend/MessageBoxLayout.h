@@ -39,7 +39,8 @@ constexpr std::size_t kMostBoxLineCharacters = 100;
 // word too wide for a line of its own (a long path), after its last "/"
 // that fits where one stands in the line's second half, else after the
 // last character that fits. A text whose lines do not all fit is cut short:
-// the lines that fit, then `mark` on lines of its own.
+// its first lines, `mark` on lines of its own, and its last lines (a third
+// of those shown), where a message says what to do.
 std::string LayOutBoxText(const std::string& text, int screenWidth, int screenHeight, const BoxFont& font,
                           const std::string& mark);
 

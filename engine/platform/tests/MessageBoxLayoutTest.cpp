@@ -139,7 +139,7 @@ TEST(MessageBoxLayout, EveryTextFitsItsScreenAndKeepsItsWordsInOrder)
              return s;
          }(),
          800, 600, UnevenFont(), false},
-        {"a very long text", Words(100000), 1024, 768, EvenFont(), true},
+        {"a very long text", Words(100000) + " Correct it.", 1024, 768, EvenFont(), true},
         {"a very long path", Path(50000), 1280, 1024, UnevenFont(), true},
         {"a small screen", Words(5000), 320, 240, UnevenFont(), true},
     };
@@ -153,11 +153,21 @@ TEST(MessageBoxLayout, EveryTextFitsItsScreenAndKeepsItsWordsInOrder)
         const backend::BoxSize box = SdlBoxSize(static_cast<int>(lines.size()), widest, c.font);
         EXPECT_LE(box.width, c.screenWidth * 9 / 10);
         EXPECT_LE(box.height, c.screenHeight * 9 / 10);
-        EXPECT_EQ(lines.back() == kMark, c.shortened) << lines.back();
+        const std::string::size_type mark = laidOut.find(kMark);
+        EXPECT_EQ(mark != std::string::npos, c.shortened);
         if (c.shortened) {
-            const std::string shown = laidOut.substr(0, laidOut.size() - kMark.size());
-            EXPECT_EQ(Squeezed(c.text).compare(0, Squeezed(shown).size(), Squeezed(shown)), 0)
-                << "the lines shown begin the text";
+            // Its first lines and its last, the mark on a line between.
+            ASSERT_NE(mark, std::string::npos);
+            EXPECT_EQ(laidOut[mark - 1], '\n');
+            EXPECT_EQ(laidOut[mark + kMark.size()], '\n');
+            const std::string first = Squeezed(laidOut.substr(0, mark));
+            const std::string last = Squeezed(laidOut.substr(mark + kMark.size()));
+            const std::string whole = Squeezed(c.text);
+            EXPECT_EQ(whole.compare(0, first.size(), first), 0) << "the lines shown first begin the text";
+            ASSERT_LE(last.size(), whole.size());
+            EXPECT_EQ(whole.compare(whole.size() - last.size(), last.size(), last), 0) << "the last lines end it";
+            EXPECT_GT(first.size(), last.size()) << "most of the room is the text's beginning";
+            EXPECT_FALSE(last.empty());
             EXPECT_GT(lines.size(), 3u) << "the screen's room is used";
         } else {
             EXPECT_EQ(Squeezed(laidOut), Squeezed(c.text));
@@ -211,4 +221,22 @@ TEST(MessageBoxLayout, LinesBreakBetweenWordsAndAPathBetweenItsFolders)
     const std::vector<std::string> cut = Lines(LayOutBoxText(std::string(300, 'x'), 1024, 768, EvenFont(), kMark));
     ASSERT_EQ(cut.size(), 3u);
     EXPECT_EQ(cut[0].size(), static_cast<std::size_t>(room / 7));
+}
+
+// Cut short, a message keeps its end, where it says what to do.
+TEST(MessageBoxLayout, AMessageCutShortKeepsItsEnd)
+{
+    const std::string text =
+        "The game's files are not in " + Path(20000) + ": start.lua is missing there. The \"path\" line of "
+        "/games/velmora/settings.ini (line 1: \"path = ../empty\") leads there: correct it.";
+    const std::string laidOut = LayOutBoxText(text, 1024, 768, EvenFont(), kMark);
+    const std::vector<std::string> lines = Lines(laidOut);
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "The game's files are not in");
+    const std::string::size_type mark = laidOut.find("\n" + kMark + "\n");
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_NE(laidOut.find("settings.ini (line 1: \"path = ../empty\")", mark), std::string::npos) << laidOut;
+    std::string end = laidOut.substr(laidOut.size() - 24);
+    std::replace(end.begin(), end.end(), '\n', ' ');
+    EXPECT_EQ(end, "leads there: correct it.") << laidOut;
 }

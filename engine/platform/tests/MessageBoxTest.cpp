@@ -184,9 +184,10 @@ TEST(MessageBox, ALongTextIsLaidOutToFitTheScreen)
 
     // Too long for the screen: cut short, with a mark that says where the
     // whole text is.
-    backend::ShowMessageBox("Error!", std::string(20000, 'x'), "in the log");
+    backend::ShowMessageBox("Error!", std::string(20000, 'x') + " The end.", "in the log");
     EXPECT_LT(shown.size(), 3000u);
-    EXPECT_EQ(shown.substr(shown.rfind('\n') + 1), "[... cut short here: the whole message is in the log]");
+    EXPECT_NE(shown.find("\n[... cut short here: the whole message is in the log]\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 9), " The end.");
     backend::SetMessageBoxShower(nullptr);
 }
 
