@@ -90,13 +90,8 @@ std::string GameFolderBesideProgram(const std::string& program)
     return CheckReadable(folder + "/start.lua").Ok() ? folder : std::string();
 }
 
-} // namespace
-
-namespace {
-
-// settings.ini in the folder the game was started in, and the "path" line
-// of it, as a player finds them: "<folder>/settings.ini (line 1: "path =
-// ../data")".
+// settings.ini in the folder the game was started in, and its "path" line
+// as a player finds it there: <folder>/settings.ini (line 1: "path = x").
 std::string ThePathLine(const std::string& startFolder, const Settings& settings)
 {
     std::string line = (startFolder.empty() ? std::string() : startFolder + "/") + "settings.ini";
