@@ -1,5 +1,6 @@
 // Runs the real program in a scratch game folder, headless.
 #include "engine/backend/Window.h"
+#include "engine/util/StringUtils.h"
 #include "engine/render/tests/ImageFixtures.h"
 #include "tests/support/ClosingDisplay.h"
 #include "tests/support/EmptyScreen.h"
@@ -791,6 +792,40 @@ TEST_F(ProgramRunTest, StartedFromAnotherFolderTheGameNamesItAndStops)
     EXPECT_FALSE(PathExists(appData + "/GameInfo.xml.bak"));
 }
 
+// settings.ini's "path" names a folder that cannot be made current: the
+// game stays in its own folder and plays. Its standard error and its log
+// name the folder, made full (with a blank at its end kept), why it cannot
+// be used, and the line to correct; no box stands in the way.
+TEST_F(ProgramRunTest, ASettingsPathThatCannotBeFollowedIsToldAndTheGamePlays)
+{
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
+    const std::string data = std::filesystem::canonical(game.File("data")).string();
+    struct Case {
+        const char* line;
+        std::string folder;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"path = . ", data + "/. ", "there is no such folder"},
+        {"path = nowhere", data + "/nowhere", "there is no such folder"},
+        {"path = start.lua", data + "/start.lua", "it is a file, not a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteTextFile(game.File("data/settings.ini"), std::string(c.line) + "\nuseScreensaver = false\n");
+        std::filesystem::remove(appData + "/log.htm");
+        const std::string errors = game.File("stderr.txt");
+        const std::string log = LogOfALoopEndedCleanly(Start(errors));
+        const std::string told = "The folder \"" + c.folder + "\" that the \"path\" line of " + data +
+                                 "/settings.ini (line 1: \"" + c.line + "\") names cannot be made current: " + c.why +
+                                 ". The game stays in its own folder, " + data +
+                                 ", and plays; correct that line (\"path = .\" keeps the game in its own folder).";
+        EXPECT_NE(ReadTextFile(errors).find("settings.ini: " + told), std::string::npos) << ReadTextFile(errors);
+        EXPECT_NE(log.find(HtmlEscape(told)), std::string::npos) << log;
+        EXPECT_LT(log.find(HtmlEscape(told)), log.find("Start main loop")) << log;
+    }
+}
+
 TEST_F(ProgramRunTest, ASaveFolderThatCannotBeUsedIsToldAndTheGameStops)
 {
     WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");
@@ -1311,6 +1346,17 @@ void RunOnDisplay(const std::string& display, const std::vector<std::string>& ar
     WaitOrKill(StartOnDisplay(display, arguments), std::chrono::seconds(20));
 }
 
+// A folder below `base` whose full path is `length` characters long.
+std::string FolderOfLength(const std::string& base, std::size_t length)
+{
+    std::filesystem::create_directories(base);
+    std::string folder = std::filesystem::canonical(base).string();
+    for (char letter = 'a'; folder.size() < length; ++letter)
+        folder += "/" + std::string(std::min<std::size_t>(200, length - folder.size() - 1), letter);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 } // namespace
 
 // The windowing library's X driver asks the display about windows that are
@@ -1413,4 +1459,51 @@ TEST_F(ProgramUnderADisplay, ADisplayThatGoesAwayUnderTheGameLeavesItsProgressSa
     const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
     EXPECT_NE(saved, kPlayersSave);
     EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+}
+
+// A box whose text holds a very long folder path fits the screen, and so
+// does one of a text of thousands of characters, which was never shown
+// (its window was wider than the X server allows); the whole text is on the
+// standard error.
+TEST_F(ProgramUnderADisplay, ABoxOfAVeryLongFolderPathFitsTheScreen)
+{
+    if (!XTestClientAvailable())
+        GTEST_SKIP() << "the tests were built without the X library";
+    const std::string display = std::getenv("DISPLAY");
+    TempDir base;
+    struct Case {
+        const char* what;
+        std::string startIn;
+        std::string named; // the folder the box names
+    };
+    const std::string deep = FolderOfLength(base.Path(), 3500);
+    // The "path" line of a folder of 2500 characters leads to an empty one
+    // of 4000: the box tells both, and the line, in some 8000 characters.
+    const std::string start = FolderOfLength(base.Path() + "/start", 2500);
+    const std::string relative = FolderOfLength(start, 4000).substr(start.size() + 1);
+    WriteTextFile(start + "/settings.ini", "path = " + relative + "\n");
+    const Case cases[] = {
+        {"started from a folder of 3500 characters", deep, deep},
+        {"a text of 8000 characters", start, start + "/" + relative},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string errors = game.File("stderr.txt");
+        const pid_t program = Start(errors, c.startIn);
+        XWindowPlace box;
+        const bool shown = WaitForXWindow(display, "Error!", std::chrono::seconds(60), box);
+        kill(program, SIGTERM);
+        const int status = WaitOrKill(program, std::chrono::seconds(30));
+        ASSERT_TRUE(shown) << "no box came up: " << ReadTextFile(errors);
+        std::printf("%s: a box of %d x %d at %d, %d on a screen of %d x %d\n", c.what, box.width, box.height, box.x,
+                    box.y, box.screenWidth, box.screenHeight);
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.width, box.screenWidth);
+        EXPECT_LE(box.y + box.height, box.screenHeight);
+        EXPECT_NE(status, -1) << "the program waits for its box after SIGTERM";
+        EXPECT_NE(ReadTextFile(errors).find("The game's files are not in " + c.named + ": start.lua is missing there."),
+                  std::string::npos)
+            << "the whole text on the standard error";
+    }
 }

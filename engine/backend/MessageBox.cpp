@@ -1,15 +1,17 @@
 #include "engine/backend/MessageBox.h"
 
+#include "engine/backend/MessageBoxFont.h"
+#include "engine/backend/MessageBoxLayout.h"
 #include "engine/backend/QuitRequest.h"
 #include "engine/backend/Window.h"
 #include "engine/backend/XErrorHandlers.h"
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <pthread.h>
 #include <sys/mman.h>
@@ -90,49 +92,42 @@ bool Prepare()
     return prepared;
 }
 
-// SDL's box does not wrap: a long line runs off the screen, and with it
-// the end of the message. Lines are broken between words; a longer word
-// stands on its own line. A message that names a path gives it a line of
-// its own, which is left whole up to this width.
-std::string Wrapped(const std::string& text)
+// The screen a box comes up on when the game's window cannot tell: the
+// size of that window.
+constexpr int kLeastScreenWidth = 800;
+constexpr int kLeastScreenHeight = 600;
+
+// The text laid out to fit the screen the box comes up on: the first
+// display, where SDL centres a box that has no parent window, and the font
+// SDL's X11 box draws in, measured where the box is drawn by X.
+std::string LaidOutForTheScreen(const std::string& text, const std::string& wholeTextIsAt)
 {
-    constexpr std::size_t kWidth = 100;
-    std::string out;
-    std::size_t lineLength = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (text[at] == '\n') {
-            out += '\n';
-            lineLength = 0;
-            ++at;
-            continue;
+    int width = kLeastScreenWidth;
+    int height = kLeastScreenHeight;
+    BoxFont font = FallbackBoxFont();
+    if (RealDisplay()) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            width = bounds.w;
+            height = bounds.h;
         }
-        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
-        const std::size_t word = end - at;
-        if (lineLength > 0 && lineLength + 1 + word > kWidth) {
-            out += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            out += ' ';
-            ++lineLength;
-        }
-        out.append(text, at, word);
-        lineLength += word;
-        at = end < text.size() && text[end] == ' ' ? end + 1 : end;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "x11") == 0)
+            MeasureXBoxFont(font);
     }
-    return out;
+    return LayOutBoxText(text, width, height, font, "[... cut short here: the whole message is " + wholeTextIsAt + "]");
 }
 
 } // namespace
 
-void ShowMessageBox(const std::string& title, const std::string& wholeText)
+void ShowMessageBox(const std::string& title, const std::string& wholeText, const std::string& wholeTextIsAt)
 {
     // A program asked to end never waits for a player's click: whoever
     // shows the box has written its text to the log and the standard error.
     // Nor does one whose display has gone, where no box can show.
     if (QuitRequestSignal() != 0 || XDisplayLost())
         return;
-    const std::string text = Wrapped(wholeText);
+    const std::string text = LaidOutForTheScreen(wholeText, wholeTextIsAt);
     const bool standIn = static_cast<bool>(Shower());
     if (!standIn && !RealDisplay())
         return;

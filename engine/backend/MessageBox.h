@@ -20,12 +20,17 @@ namespace backend {
 
 // A modal message where a real display exists (never under the offscreen
 // driver), or through the stand-in a test installed; always harmless. Once a
-// request to end the program came, no box is shown any more.
-void ShowMessageBox(const std::string& title, const std::string& text);
+// request to end the program came, no box is shown any more. The box fits
+// the screen it comes up on: its lines are broken to fit, and a text too
+// long for the screen is cut short with a mark that says where the whole
+// text is (`wholeTextIsAt`, after "the whole message is").
+void ShowMessageBox(const std::string& title, const std::string& text,
+                    const std::string& wholeTextIsAt = "on the game's standard error");
 
 // Where boxes are shown. A test installs a stand-in that shows its box as
 // SDL does, from a child process it waits for; an empty function puts SDL's
-// box back.
+// box back. The stand-in gets the text laid out for the screen (for an
+// 800 x 600 one, with no real display).
 using MessageBoxShower = std::function<void(const std::string& title, const std::string& text)>;
 void SetMessageBoxShower(MessageBoxShower shower);
 

@@ -102,7 +102,7 @@ void ShowBox(const std::string& title, const std::string& text)
         ::close(fd);
     const bool reserved = !Reserve().empty();
     Reserve().clear();
-    backend::ShowMessageBox(title, text);
+    backend::ShowMessageBox(title, text, "in the game's log and on its standard error");
     if (reserved)
         TakeReserve();
 }

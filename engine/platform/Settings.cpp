@@ -104,12 +104,16 @@ bool ParseVersion(const std::string& value, int& version)
 }
 
 // The path from the root, "." and ".." taken out where the folders they
-// stand in are there; the path as it is when the system cannot tell.
+// stand in are there. A relative path is taken from the current folder even
+// where none of it is there ("nowhere" is the current folder's "nowhere").
 std::string FullPath(const std::string& path)
 {
     std::error_code failed;
-    const std::filesystem::path full = std::filesystem::weakly_canonical(path, failed);
-    return failed || full.empty() ? path : full.string();
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    if (failed)
+        return path;
+    const std::filesystem::path full = std::filesystem::weakly_canonical(absolute, failed);
+    return failed || full.empty() ? absolute.lexically_normal().string() : full.string();
 }
 
 // Why the folder cannot be made current, after its path.
@@ -180,6 +184,7 @@ Settings ReadSettingsFile(const std::string& name)
         int number;
         int place;
         std::string value;
+        std::string text;
     };
     std::vector<Line> known;
     std::vector<std::string> notes;
@@ -194,7 +199,7 @@ Settings ReadSettingsFile(const std::string& name)
             notes.push_back("line " + std::to_string(number) + " has the unknown key \"" + key + "\"; ignored");
             continue;
         }
-        known.push_back({number, place, value});
+        known.push_back({number, place, value, lines[i]});
     }
     if (known.empty()) {
         // The built-in defaults read pictures the shipped game does not have:
@@ -223,6 +228,10 @@ Settings ReadSettingsFile(const std::string& name)
                                          SETTINGS_KEYS[line.place - 1] + "\", which belongs on line " +
                                          std::to_string(line.place));
             set[line.place] = true;
+            if (line.place == 1) {
+                settings.pathLineNumber = line.number;
+                settings.pathLine = line.text;
+            }
             Apply(settings, line.place, line.value);
         }
     }

@@ -23,13 +23,17 @@ struct Settings {
     std::string windowTitle = "Velmora Ascendant"; // 13
     bool editAcceptsHighCharacters = false; // 14
 
-    // The folder line 1 names, when it cannot be made current (a file, a
-    // FIFO, a device, a folder that cannot be entered, nothing): its full
-    // path, and why, as a player may read it after the path ("it is a file,
-    // not a folder"). The start cannot go on: the player is told as of a
-    // folder without the game. Empty when the folder was made current.
+    // The folder the "path" line names, when it cannot be made current (a
+    // file, a FIFO, a device, a folder that cannot be entered, nothing): its
+    // full path, and why, as a player may read it after the path ("it is a
+    // file, not a folder"). The current folder then stays as it was and the
+    // start goes on. Empty when the folder was made current.
     std::string unusableFolder;
     std::string whyUnusable;
+    // The line that set the folder, as it stands in the file, and its number
+    // (0 when no line did): the line a player is told to correct.
+    int pathLineNumber = 0;
+    std::string pathLine;
 
     // What the reading found wrong, a line each, for the log once it is open
     // (where the log goes is itself a setting).
@@ -51,10 +55,11 @@ Settings ShippedSettings();
 
 // Reads the file. A line whose key is the key of its place sets that place's
 // setting; line 1 with the key "path" changes the current folder before the
-// rest is read (a folder it cannot change to is kept in `unusableFolder`). A line whose key belongs to another place (a line was
-// deleted or added above it) sets that place's setting, where that place's
-// own line does not, and is noted; a line of any other key is noted and
-// ignored. A missing file, one that is there but cannot be read (it is
+// rest is read (a folder it cannot change to is kept in `unusableFolder`,
+// and the folder stays as it was). A line whose key belongs to another
+// place (a line was deleted or added above it) sets that place's setting,
+// where that place's own line does not, and is noted; a line of any other
+// key is noted and ignored. A missing file, one that is there but cannot be read (it is
 // opened without blocking, and only when it is a regular file), or one
 // without a single line of these keys, gives the shipped settings, noted or
 // kept in `unreadable`: the built-in defaults do not fit the shipped

@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 bool g_exitActionRequested = false;
@@ -88,30 +90,70 @@ std::string GameFolderBesideProgram(const std::string& program)
     return CheckReadable(folder + "/start.lua").Ok() ? folder : std::string();
 }
 
+// settings.ini in the folder the game was started in, and its "path" line
+// as a player finds it there: <folder>/settings.ini (line 1: "path = x").
+std::string ThePathLine(const std::string& startFolder, const Settings& settings)
+{
+    std::string line = (startFolder.empty() ? std::string() : startFolder + "/") + "settings.ini";
+    if (settings.pathLineNumber > 0)
+        line += " (line " + std::to_string(settings.pathLineNumber) + ": \"" + settings.pathLine + "\")";
+    return line;
+}
+
+// The folder the "path" line names cannot be made current: the game stays
+// in its own folder and plays, and says so where a player who looks finds
+// it. No box: nothing keeps the game from being played.
+void TellOfAPathNotTaken(const std::string& startFolder, const Settings& settings)
+{
+    const std::string text =
+        "The folder \"" + settings.unusableFolder + "\" that the \"path\" line of " +
+        ThePathLine(startFolder, settings) + " names cannot be made current: " + settings.whyUnusable +
+        ". The game stays in its own folder" + (startFolder.empty() ? std::string() : ", " + startFolder + ",") +
+        " and plays; correct that line (\"path = .\" keeps the game in its own folder).";
+    LogError("settings.ini", text);
+    backend::WriteStandardErrorLine("settings.ini: " + text);
+}
+
+// Why the current folder does not hold the game: start.lua is missing, or,
+// in a folder the "path" line led to, a link to nothing stands in its place
+// (in the game's own folder that is a damaged game file, told as such).
+// Empty when the game's files are there.
+std::string WhyTheGameIsNotHere(bool ledHere)
+{
+    const ReadStatus status = CheckReadable("start.lua");
+    if (status.problem == ReadProblem::Missing)
+        return "start.lua is missing there";
+    if (ledHere && status.problem == ReadProblem::CannotOpen && (status.error == ENOENT || status.error == ELOOP)) {
+        std::error_code noLink;
+        const std::filesystem::path target = std::filesystem::read_symlink(ResolvePath("start.lua"), noLink);
+        if (!noLink)
+            return "start.lua there is a link to " + target.string() + ", which leads to no file";
+    }
+    return std::string();
+}
+
 } // namespace
 
 bool CheckGameFolder(const std::string& startFolder, const Settings& settings)
 {
-    // The folder the "path" line names cannot be made current: the game
-    // played from its own folder, with no word but a log line.
-    const bool pathUnusable = !settings.unusableFolder.empty();
+    if (!settings.unusableFolder.empty())
+        TellOfAPathNotTaken(startFolder, settings);
     // A start.lua that is there but cannot be read is a damaged game file,
     // told as such later; only a folder without one is not the game's.
-    if (!pathUnusable && CheckReadable("start.lua").problem != ReadProblem::Missing)
+    const std::string here = CurrentFolder();
+    const bool ledHere = !startFolder.empty() && !here.empty() && here != startFolder;
+    const std::string why = WhyTheGameIsNotHere(ledHere);
+    if (why.empty())
         return true;
     // Started elsewhere, the game showed a window with a box that named no
     // folder, and ran on with nothing behind it.
-    const std::string here = CurrentFolder();
-    std::string text = "The game's files are not in ";
-    if (pathUnusable)
-        text += settings.unusableFolder + ": " + settings.whyUnusable + ". ";
-    else
-        text += (here.empty() ? std::string("the current folder") : here) + ": start.lua is missing there. ";
+    std::string text = "The game's files are not in " + (here.empty() ? std::string("the current folder") : here) +
+                       ": " + why + ". ";
     const std::string program = backend::ExecutablePath();
     const std::string gameFolder = GameFolderBesideProgram(program);
-    if (!startFolder.empty() && (pathUnusable || (!here.empty() && here != startFolder)))
-        text += "The \"path\" line of " + startFolder + "/settings.ini leads there: correct it (\"path = .\" keeps "
-                "the game in its own folder).";
+    if (ledHere)
+        text += "The \"path\" line of " + ThePathLine(startFolder, settings) +
+                " leads there: correct it (\"path = .\" keeps the game in its own folder).";
     else if (!gameFolder.empty())
         text += "Start the game from its game folder: cd \"" + gameFolder + "\" && \"" + program + "\"";
     else

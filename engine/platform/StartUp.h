@@ -39,10 +39,12 @@ std::string CurrentFolder();
 
 // True when the current folder is the game folder: start.lua is there.
 // Otherwise (the program was started from another folder, or the "path"
-// line of settings.ini in startFolder led to a folder without the game, or
-// to one it cannot use: settings.unusableFolder) the player is told which
+// line of settings.ini in startFolder led to a folder without the game: no
+// start.lua, or a link to nothing in its place) the player is told which
 // folder the game looked in, why it is not the game's, and how to start it
-// or which line to correct, and the start must end.
+// or which line to correct, and the start must end. A "path" line whose
+// folder could not be made current (settings.unusableFolder) is told on the
+// standard error and in the log, and the game's own folder is checked.
 bool CheckGameFolder(const std::string& startFolder, const Settings& settings);
 
 // Runs "resourcer.exe -u" from the game folder once, when launch.dat is

@@ -13,6 +13,7 @@
 #include "engine/platform/StartUp.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/script/ScriptHost.h"
+#include "engine/util/StringUtils.h"
 #include "engine/util/XmlFile.h"
 #include "game/board/GameField.h"
 #include "game/state/GameInfo.h"
@@ -986,26 +987,62 @@ void NothingWrittenOutside(BadInput& t)
         EXPECT_FALSE(fs::is_symlink(t._saveFolder + name)) << name;
 }
 void SaveTemporaryAFolder(BadInput& t) { fs::create_directories(t.Live() + ".tmp/x"); }
-// settings.ini sends the game to a folder without its files.
+// settings.ini sends the game to a folder without its files: an empty one,
+// one with files of its own but no start.lua, and one whose start.lua is a
+// link to nothing.
 void SettingsPathToAnEmptyFolder(BadInput& t)
 {
     fs::create_directories(t._copy.Path() + "/empty");
     t.Edit("settings.ini", "path = .", "path = ../empty");
 }
-void TheEmptyFolderAndTheSettingsNamed(BadInput& t)
+void SettingsPathToAFolderWithoutStartLua(BadInput& t)
+{
+    const std::string other = t._copy.Path() + "/other";
+    fs::create_directories(other + "/scripts");
+    for (const char* name : {"settings.ini", "GameInfo.xml", "scripts/menu.lua"})
+        WriteBytes(other + "/" + name, ReadBytes(t.Data(name)));
+    t.Edit("settings.ini", "path = .", "path = ../other");
+}
+void SettingsPathToABrokenStartLua(BadInput& t)
+{
+    const std::string other = t._copy.Path() + "/other";
+    fs::create_directories(other);
+    fs::create_symlink(other + "/gone.lua", other + "/start.lua");
+    t.Edit("settings.ini", "path = .", "path = ../other");
+}
+// The folder named, why the game's files are not there, and the line of
+// settings.ini that leads there, as it stands.
+void TheFolderWithoutTheGameNamed(BadInput& t, const std::string& folder, const std::string& why,
+                                  const std::string& line)
 {
     const std::string said = t.Said();
-    EXPECT_NE(said.find("The game's files are not in " + fs::canonical(t._copy.Path() + "/empty").string() +
-                        ": start.lua is missing there. The \"path\" line of " +
-                        fs::canonical(t._copy.Path() + "/data").string() + "/settings.ini leads there"),
+    EXPECT_NE(said.find("The game's files are not in " + fs::canonical(folder).string() + ": " + why +
+                        ". The \"path\" line of " + fs::canonical(t._copy.Path() + "/data").string() +
+                        "/settings.ini (line 1: \"" + line + "\") leads there: correct it"),
               std::string::npos)
         << said;
     EXPECT_EQ(said.find("System information"), std::string::npos) << "no window";
 }
+void TheEmptyFolderAndTheSettingsNamed(BadInput& t)
+{
+    TheFolderWithoutTheGameNamed(t, t._copy.Path() + "/empty", "start.lua is missing there", "path = ../empty");
+}
+void TheFolderWithoutStartLuaNamed(BadInput& t)
+{
+    TheFolderWithoutTheGameNamed(t, t._copy.Path() + "/other", "start.lua is missing there", "path = ../other");
+}
+void TheBrokenStartLuaNamed(BadInput& t)
+{
+    TheFolderWithoutTheGameNamed(t, t._copy.Path() + "/other",
+                                 "start.lua there is a link to " + t._copy.Path() + "/other/gone.lua" +
+                                     ", which leads to no file",
+                                 "path = ../other");
+}
 
-// settings.ini's "path" names what is no folder, nothing, or a folder the game
-// cannot enter: the game played from its own folder with no word but a log
-// line.
+// settings.ini's "path" names what is no folder, nothing, or a folder the
+// game cannot enter: the game stays in its own folder and plays, and the
+// log (and the standard error) says which folder, why, and which line to
+// correct. A value keeps its trailing blanks: ". " is no folder here.
 void SettingsPathToAFile(BadInput& t)
 {
     WriteBytes(t._copy.Path() + "/not-a-folder", "x");
@@ -1018,6 +1055,8 @@ void SettingsPathToAFifo(BadInput& t)
 }
 void SettingsPathToADevice(BadInput& t) { t.Edit("settings.ini", "path = .", "path = /dev/null"); }
 void SettingsPathToNothing(BadInput& t) { t.Edit("settings.ini", "path = .", "path = ../gone"); }
+void SettingsPathToNothingHere(BadInput& t) { t.Edit("settings.ini", "path = .", "path = nowhere"); }
+void SettingsPathWithATrailingBlank(BadInput& t) { t.Edit("settings.ini", "path = .", "path = . "); }
 void SettingsPathToAFolderNotEntered(BadInput& t)
 {
     const std::string locked = t._copy.Path() + "/locked";
@@ -1029,33 +1068,51 @@ void SettingsPathToAFolderNotEntered(BadInput& t)
     if (stat((locked + "/.").c_str(), &inside) == 0)
         GTEST_SKIP() << "a folder without search permission is entered all the same here";
 }
-// The full path, why it cannot be used, and the line that leads there.
-void ThePathAndWhyNamed(BadInput& t, const std::string& path, const std::string& why)
+// The full path, why it cannot be used, and the line to correct, as it
+// stands; the game played from its own folder.
+void ThePathAndWhyNamed(BadInput& t, const std::string& path, const std::string& why, const std::string& line)
 {
-    const std::string said = t.Said();
-    EXPECT_NE(said.find("The game's files are not in " + path + ": " + why + ". The \"path\" line of " +
-                        fs::canonical(t._copy.Path() + "/data").string() + "/settings.ini leads there: correct it"),
+    const std::string data = fs::canonical(t._copy.Path() + "/data").string();
+    const std::string log = t.RunLog();
+    EXPECT_NE(log.find(HtmlEscape("The folder \"" + path + "\" that the \"path\" line of " + data +
+                                  "/settings.ini (line 1: \"" + line + "\") names cannot be made current: " + why +
+                                  ". The game stays in its own folder, " + data + ", and plays; correct that line")),
               std::string::npos)
-        << said;
-    EXPECT_EQ(said.find("System information"), std::string::npos) << "no window";
+        << log;
+    EXPECT_EQ(fs::current_path(), fs::path(data)) << "the game's own folder";
+}
+std::string Copy(BadInput& t)
+{
+    return fs::canonical(t._copy.Path()).string();
 }
 void TheFileNamed(BadInput& t)
 {
-    ThePathAndWhyNamed(t, fs::canonical(t._copy.Path()).string() + "/not-a-folder", "it is a file, not a folder");
+    ThePathAndWhyNamed(t, Copy(t) + "/not-a-folder", "it is a file, not a folder", "path = ../not-a-folder");
 }
 void TheFifoNamed(BadInput& t)
 {
-    ThePathAndWhyNamed(t, fs::canonical(t._copy.Path()).string() + "/fifo", "it is a FIFO, not a folder");
+    ThePathAndWhyNamed(t, Copy(t) + "/fifo", "it is a FIFO, not a folder", "path = ../fifo");
 }
-void TheDeviceNamed(BadInput& t) { ThePathAndWhyNamed(t, "/dev/null", "it is a character device, not a folder"); }
+void TheDeviceNamed(BadInput& t)
+{
+    ThePathAndWhyNamed(t, "/dev/null", "it is a character device, not a folder", "path = /dev/null");
+}
 void NothingNamed(BadInput& t)
 {
-    ThePathAndWhyNamed(t, fs::canonical(t._copy.Path()).string() + "/gone", "there is no such folder");
+    ThePathAndWhyNamed(t, Copy(t) + "/gone", "there is no such folder", "path = ../gone");
+}
+void NothingHereNamed(BadInput& t)
+{
+    ThePathAndWhyNamed(t, Copy(t) + "/data/nowhere", "there is no such folder", "path = nowhere");
+}
+void TheBlankNamed(BadInput& t)
+{
+    ThePathAndWhyNamed(t, Copy(t) + "/data/. ", "there is no such folder", "path = . ");
 }
 void TheLockedFolderNamed(BadInput& t)
 {
-    ThePathAndWhyNamed(t, fs::canonical(t._copy.Path()).string() + "/locked",
-                       "the folder cannot be entered (Permission denied)");
+    ThePathAndWhyNamed(t, Copy(t) + "/locked", "the folder cannot be entered (Permission denied)",
+                       "path = ../locked");
     chmod((t._copy.Path() + "/locked").c_str(), 0755);
 }
 
@@ -1375,22 +1432,31 @@ const BadInputCase kCases[] = {
     {"SettingsPathToAnEmptyFolder", SettingsPathToAnEmptyFolder, Start::kStops, kMenu, kPlays, Saves::kUntouched,
      "start.lua is missing there", true, "start.lua is missing there. The \"path\" line of", nullptr,
      TheEmptyFolderAndTheSettingsNamed},
+    {"SettingsPathToAFolderWithoutStartLua", SettingsPathToAFolderWithoutStartLua, Start::kStops, kMenu, kPlays,
+     Saves::kUntouched, "start.lua is missing there", true, "start.lua is missing there. The \"path\" line of",
+     nullptr, TheFolderWithoutStartLuaNamed},
+    {"SettingsPathToABrokenStartLua", SettingsPathToABrokenStartLua, Start::kStops, kMenu, kPlays, Saves::kUntouched,
+     "which leads to no file", true, "which leads to no file. The \"path\" line of", nullptr,
+     TheBrokenStartLuaNamed},
     // A "path" to what is no folder, to nothing, or to a folder the game
-    // cannot enter, is told as one to a folder without the game. The program run as root
-    // enters the locked folder: only the start in this thread is bound.
-    {"SettingsPathToAFile", SettingsPathToAFile, Start::kStops, kMenu, kPlays, Saves::kUntouched,
-     "it is a file, not a folder", true, "it is a file, not a folder. The \"path\" line of", nullptr, TheFileNamed},
-    {"SettingsPathToAFifo", SettingsPathToAFifo, Start::kStops, kMenu, kPlays, Saves::kUntouched,
-     "it is a FIFO, not a folder", true, "it is a FIFO, not a folder. The \"path\" line of", nullptr, TheFifoNamed},
-    {"SettingsPathToADevice", SettingsPathToADevice, Start::kStops, kMenu, kPlays, Saves::kUntouched,
-     "it is a character device, not a folder", true,
-     "The game's files are not in /dev/null: it is a character device, not a folder. The \"path\" line of", nullptr,
-     TheDeviceNamed},
-    {"SettingsPathToNothing", SettingsPathToNothing, Start::kStops, kMenu, kPlays, Saves::kUntouched,
-     "there is no such folder", true, "there is no such folder. The \"path\" line of", nullptr, NothingNamed},
-    {"SettingsPathToAFolderNotEntered", SettingsPathToAFolderNotEntered, Start::kStops, kMenu, kPlays,
-     Saves::kUntouched, "the folder cannot be entered (Permission denied)", true, nullptr, nullptr,
-     TheLockedFolderNamed},
+    // cannot enter leaves the game in its own folder, which it plays from:
+    // told in the log and on the standard error, with no box. The program
+    // run as root enters the locked folder: only the start in this thread is
+    // bound.
+    {"SettingsPathToAFile", SettingsPathToAFile, kRuns, kMenu, kPlays, Saves::kKept, "it is a file, not a folder",
+     false, nullptr, nullptr, TheFileNamed},
+    {"SettingsPathToAFifo", SettingsPathToAFifo, kRuns, kMenu, kPlays, Saves::kKept, "it is a FIFO, not a folder",
+     false, nullptr, nullptr, TheFifoNamed},
+    {"SettingsPathToADevice", SettingsPathToADevice, kRuns, kMenu, kPlays, Saves::kKept,
+     "it is a character device, not a folder", false, nullptr, nullptr, TheDeviceNamed},
+    {"SettingsPathToNothing", SettingsPathToNothing, kRuns, kMenu, kPlays, Saves::kKept, "there is no such folder",
+     false, nullptr, nullptr, NothingNamed},
+    {"SettingsPathToNothingHere", SettingsPathToNothingHere, kRuns, kMenu, kPlays, Saves::kKept,
+     "there is no such folder", false, nullptr, nullptr, NothingHereNamed},
+    {"SettingsPathWithATrailingBlank", SettingsPathWithATrailingBlank, kRuns, kMenu, kPlays, Saves::kKept,
+     "there is no such folder", false, nullptr, nullptr, TheBlankNamed},
+    {"SettingsPathToAFolderNotEntered", SettingsPathToAFolderNotEntered, kRuns, kMenu, kPlays, Saves::kKept,
+     "the folder cannot be entered (Permission denied)", false, nullptr, nullptr, TheLockedFolderNamed},
 
     // The newest save is played whatever an editor did to its encoding, or
     // lies aside, named, as what it is; what is no file goes aside; a backup

@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace testing_support {
 
@@ -79,6 +80,37 @@ Window FindWindowOf(Display* display, Window under, Atom pidProperty, pid_t pid)
     return found;
 }
 
+// The window of that title among `parent`'s children and theirs, once it is
+// shown; None when there is none.
+Window ShownWindowTitled(Display* display, Window parent, const std::string& title, int depth)
+{
+    Window root = None;
+    Window up = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return None;
+    Window found = None;
+    for (unsigned int i = 0; i < count && found == None; ++i) {
+        // The name's bytes, of whatever encoding: an ASCII title reads the
+        // same in each.
+        XTextProperty name{};
+        if (XGetWMName(display, children[i], &name) && name.value) {
+            const std::string named(reinterpret_cast<const char*>(name.value), name.nitems);
+            XWindowAttributes attributes{};
+            if (named == title && XGetWindowAttributes(display, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found = children[i];
+            XFree(name.value);
+        }
+        if (found == None && depth > 0)
+            found = ShownWindowTitled(display, children[i], title, depth - 1);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
 } // namespace
 
 bool XTestClientAvailable()
@@ -99,6 +131,31 @@ unsigned long WindowOfProcess(const std::string& display, pid_t pid, std::chrono
             return found;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+}
+
+bool WaitForXWindow(const std::string& display, const std::string& title, std::chrono::milliseconds limit,
+                    XWindowPlace& place)
+{
+    const Connection connection(display);
+    Display* d = *connection;
+    if (!d)
+        return false;
+    const Window root = DefaultRootWindow(d);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    Window window = None;
+    while ((window = ShownWindowTitled(d, root, title, 2)) == None && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (window == None)
+        return false;
+    XWindowAttributes attributes{};
+    Window child = None;
+    XGetWindowAttributes(d, window, &attributes);
+    XTranslateCoordinates(d, window, root, 0, 0, &place.x, &place.y, &child);
+    place.width = attributes.width;
+    place.height = attributes.height;
+    place.screenWidth = DisplayWidth(d, DefaultScreen(d));
+    place.screenHeight = DisplayHeight(d, DefaultScreen(d));
+    return true;
 }
 
 bool WindowManagerRuns(const std::string& display, std::chrono::milliseconds limit)
@@ -156,6 +213,11 @@ bool XTestClientAvailable()
 unsigned long WindowOfProcess(const std::string&, pid_t, std::chrono::milliseconds)
 {
     return 0;
+}
+
+bool WaitForXWindow(const std::string&, const std::string&, std::chrono::milliseconds, XWindowPlace&)
+{
+    return false;
 }
 
 bool WindowManagerRuns(const std::string&, std::chrono::milliseconds)

@@ -17,6 +17,22 @@ bool XTestClientAvailable();
 // it in _NET_WM_PID); 0 when none came within the limit.
 unsigned long WindowOfProcess(const std::string& display, pid_t pid, std::chrono::milliseconds limit);
 
+// Where a window stands, on a screen of that size.
+struct XWindowPlace {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
+
+// Waits up to `limit` for a window titled `title` to be shown on the display
+// (a top-level window, or one a window manager framed), and tells where it
+// stands; false when none was.
+bool WaitForXWindow(const std::string& display, const std::string& title, std::chrono::milliseconds limit,
+                    XWindowPlace& place);
+
 // Whether a window manager runs on the display (it names its check window
 // on the root window), waiting at most the limit for one.
 bool WindowManagerRuns(const std::string& display, std::chrono::milliseconds limit);

@@ -155,7 +155,9 @@ TEST(MessageBox, ABoxWhoseDisplayGoesAwayEndsWithoutThePrograms)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(MessageBox, ALongTextIsBrokenIntoLinesBetweenWords)
+// Without a real display the box is laid out for a screen of 800 x 600
+// (the game's own window) in a font of 9 pixels a character, 16 high.
+TEST(MessageBox, ALongTextIsLaidOutToFitTheScreen)
 {
     std::string shown;
     backend::SetMessageBoxShower([&shown](const std::string&, const std::string& text) { shown = text; });
@@ -163,18 +165,30 @@ TEST(MessageBox, ALongTextIsBrokenIntoLinesBetweenWords)
     const std::string text = "GameInfo.xml is of version 1, older than the version 2 this game reads: the game "
                              "starts without its profiles, and the old save is kept as\n" + path + "\nSecond line.";
     backend::ShowMessageBox("Error!", text);
-    backend::SetMessageBoxShower(nullptr);
+    const std::size_t room = (800 * 9 / 10 - 2 * 18) / 9;
     std::string joined;
     std::size_t start = 0;
     while (start <= shown.size()) {
         const std::size_t end = std::min(shown.find('\n', start), shown.size());
         const std::string line = shown.substr(start, end - start);
-        EXPECT_LE(line.size(), 100u) << line;
-        joined += (joined.empty() ? "" : (line == path || line == "Second line." ? "\n" : " ")) + line;
+        EXPECT_LE(line.size(), room) << line;
+        joined += line;
         start = end + 1;
     }
-    EXPECT_EQ(joined, text);
-    EXPECT_NE(shown.find("\n" + path + "\n"), std::string::npos) << "the path stands whole on its line";
+    std::string squeezed = text;
+    squeezed.erase(std::remove_if(squeezed.begin(), squeezed.end(), [](char c) { return c == ' ' || c == '\n'; }),
+                   squeezed.end());
+    joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+    EXPECT_EQ(joined, squeezed);
+    EXPECT_NE(shown.find("\nSecond line."), std::string::npos) << "a line of its own stays so";
+
+    // Too long for the screen: cut short, with a mark that says where the
+    // whole text is.
+    backend::ShowMessageBox("Error!", std::string(20000, 'x') + " The end.", "in the log");
+    EXPECT_LT(shown.size(), 3000u);
+    EXPECT_NE(shown.find("\n[... cut short here: the whole message is in the log]\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 9), " The end.");
+    backend::SetMessageBoxShower(nullptr);
 }
 
 TEST(MessageBox, AfterARequestToEndTheProgramNoBoxIsShown)

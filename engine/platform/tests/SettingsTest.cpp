@@ -209,7 +209,46 @@ TEST(ReadSettingsFile, PathLineChangesTheFolderBeforeTheRest)
     const Settings s = ReadSettingsFile("settings.ini");
     EXPECT_EQ(s.path, "..\\Data");
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir.File("data")));
+    EXPECT_EQ(s.unusableFolder, "");
+    EXPECT_EQ(s.pathLineNumber, 1);
     EXPECT_TRUE(s.useScreensaver);
+}
+
+// A "path" whose folder cannot be made current leaves the folder as it was:
+// the folder is kept made full (a relative one from the folder the game is
+// in, a blank at its end kept), with why and the line that names it.
+TEST(ReadSettingsFile, APathThatCannotBeFollowedLeavesTheFolderAndIsKeptWithWhy)
+{
+    TempDir dir;
+    const std::string game = std::filesystem::canonical(dir.Path()).string() + "/game";
+    WriteTextFile(game + "/not-a-folder", "x");
+    struct Case {
+        const char* text;
+        std::string folder;
+        const char* why;
+        int lineNumber;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"path = . \n", game + "/. ", "there is no such folder", 1, "path = . "},
+        {"path = nowhere\r\n", game + "/nowhere", "there is no such folder", 1, "path = nowhere"},
+        {"path = ..\\Gone\\..\\gone\n", std::filesystem::canonical(dir.Path()).string() + "/gone",
+         "there is no such folder", 1, "path = ..\\Gone\\..\\gone"},
+        {"path = NOT-A-FOLDER\n", game + "/not-a-folder", "it is a file, not a folder", 1, "path = NOT-A-FOLDER"},
+        {"useScreensaver = true\npath = /dev/null\n", "/dev/null", "it is a character device, not a folder", 2,
+         "path = /dev/null"},
+    };
+    for (const Case& c : cases) {
+        WriteTextFile(game + "/settings.ini", c.text);
+        ScopedCurrentDir cwd(game);
+        const Settings s = ReadSettingsFile("settings.ini");
+        EXPECT_EQ(std::filesystem::current_path().string(), game) << c.text;
+        EXPECT_EQ(s.path, "") << c.text;
+        EXPECT_EQ(s.unusableFolder, c.folder) << c.text;
+        EXPECT_EQ(s.whyUnusable, c.why) << c.text;
+        EXPECT_EQ(s.pathLineNumber, c.lineNumber) << c.text;
+        EXPECT_EQ(s.pathLine, c.line) << c.text;
+    }
 }
 
 TEST(CountSplashes, BothOneOrNone)
