@@ -298,14 +298,16 @@ int RunGameSteps()
     backend::DisplayAnswers();
     const std::string lockFile = appDataFolder + "/instance.lock";
     const backend::InstanceLock lock = backend::AcquireInstanceLock(lockFile, g_productTitle);
+    // A start whose own display did not answer has no window to show
+    // either: whoever holds the lock, it says so, and no more. Asked first:
+    // the holder may be another start on that display, on its way out, whose
+    // program can no longer be read, and was taken for another build.
+    if (lock.state == backend::InstanceLock::State::HeldElsewhere && !DisplayAnswered())
+        return 1;
     if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holderIsOtherBuild)
         return ReportOtherCopyRunning(lock.holder);
     if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holder > 0 && !lock.holderIsOwner)
         return ReportForeignLockHolder(lockFile, lock.holder);
-    // A start whose own display did not answer has no window to show
-    // either: whoever holds the lock, it says so, and no more.
-    if (lock.state == backend::InstanceLock::State::HeldElsewhere && !DisplayAnswered())
-        return 1;
     if (lock.state == backend::InstanceLock::State::HeldElsewhere)
         return ReportRunningCopy(lock.holder, lock.holderStarting);
     if (lock.state == backend::InstanceLock::State::Failed)
