@@ -1,8 +1,9 @@
 #include "engine/backend/MessageBoxFont.h"
 
+#include "engine/backend/XLibrary.h"
+
 #include <algorithm>
 #include <array>
-#include <dlfcn.h>
 #include <string>
 
 namespace backend {
@@ -13,8 +14,7 @@ namespace {
 // 12 points.
 const char kBoxFontPattern[] = "-*-*-medium-r-normal--*-120-*-*-*-*-*-*";
 
-// The X library's calls the measure needs, taken from the library the
-// windowing library's X driver loads.
+// The X library's calls the measure needs.
 struct BoxFontDisplay;
 struct BoxFontSet;
 struct BoxFontRect {
@@ -44,26 +44,16 @@ struct MeasuredBoxFont {
     int lineHeight = 0;
 };
 
-template <typename Call>
-Call FindBoxFontCall(void* library, const char* name)
-{
-    return reinterpret_cast<Call>(::dlsym(library, name));
-}
-
 MeasuredBoxFont MeasureBoxFontOnTheDisplay()
 {
     MeasuredBoxFont font;
-    // Never unloaded: the windowing library holds it too.
-    void* library = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return font;
-    const auto openDisplay = FindBoxFontCall<BoxOpenDisplayCall>(library, "XOpenDisplay");
-    const auto closeDisplay = FindBoxFontCall<BoxCloseDisplayCall>(library, "XCloseDisplay");
-    const auto createFontSet = FindBoxFontCall<BoxCreateFontSetCall>(library, "XCreateFontSet");
-    const auto freeFontSet = FindBoxFontCall<BoxFreeFontSetCall>(library, "XFreeFontSet");
-    const auto freeStringList = FindBoxFontCall<BoxFreeStringListCall>(library, "XFreeStringList");
-    const auto textExtents = FindBoxFontCall<BoxTextExtentsCall>(library, "Xutf8TextExtents");
-    const auto extentsOfFontSet = FindBoxFontCall<BoxExtentsOfFontSetCall>(library, "XExtentsOfFontSet");
+    const auto openDisplay = XLibraryCall<BoxOpenDisplayCall>("XOpenDisplay");
+    const auto closeDisplay = XLibraryCall<BoxCloseDisplayCall>("XCloseDisplay");
+    const auto createFontSet = XLibraryCall<BoxCreateFontSetCall>("XCreateFontSet");
+    const auto freeFontSet = XLibraryCall<BoxFreeFontSetCall>("XFreeFontSet");
+    const auto freeStringList = XLibraryCall<BoxFreeStringListCall>("XFreeStringList");
+    const auto textExtents = XLibraryCall<BoxTextExtentsCall>("Xutf8TextExtents");
+    const auto extentsOfFontSet = XLibraryCall<BoxExtentsOfFontSetCall>("XExtentsOfFontSet");
     if (!openDisplay || !closeDisplay || !createFontSet || !freeFontSet || !freeStringList || !textExtents ||
         !extentsOfFontSet)
         return font;

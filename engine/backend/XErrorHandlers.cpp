@@ -1,10 +1,10 @@
 #include "engine/backend/XErrorHandlers.h"
 
 #include "engine/backend/StandardStreams.h"
+#include "engine/backend/XLibrary.h"
 
 #include <atomic>
 #include <cstdio>
-#include <dlfcn.h>
 #include <unistd.h>
 #include <utility>
 
@@ -12,9 +12,7 @@ namespace backend {
 
 namespace {
 
-// The X library's calls and its error record, as its interface fixes them;
-// the library is the one the windowing library loaded, looked up at run
-// time: the program itself links no X library.
+// The X library's calls and its error record, as its interface fixes them.
 struct XDisplay;
 struct ErrorRecord {
     int type;
@@ -41,18 +39,11 @@ const XErrorCalls& ErrorCalls()
 {
     static const XErrorCalls calls = [] {
         XErrorCalls found;
-        // Only a library already loaded: never unloaded, as the windowing
-        // library keeps it.
-        void* library = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-        if (!library)
-            return found;
-        found.setErrorHandler = reinterpret_cast<decltype(found.setErrorHandler)>(::dlsym(library, "XSetErrorHandler"));
-        found.setConnectionHandler =
-            reinterpret_cast<decltype(found.setConnectionHandler)>(::dlsym(library, "XSetIOErrorHandler"));
-        found.errorText = reinterpret_cast<decltype(found.errorText)>(::dlsym(library, "XGetErrorText"));
-        found.databaseText =
-            reinterpret_cast<decltype(found.databaseText)>(::dlsym(library, "XGetErrorDatabaseText"));
-        found.displayName = reinterpret_cast<decltype(found.displayName)>(::dlsym(library, "XDisplayString"));
+        found.setErrorHandler = XLibraryCall<decltype(found.setErrorHandler)>("XSetErrorHandler");
+        found.setConnectionHandler = XLibraryCall<decltype(found.setConnectionHandler)>("XSetIOErrorHandler");
+        found.errorText = XLibraryCall<decltype(found.errorText)>("XGetErrorText");
+        found.databaseText = XLibraryCall<decltype(found.databaseText)>("XGetErrorDatabaseText");
+        found.displayName = XLibraryCall<decltype(found.displayName)>("XDisplayString");
         if (!found.setErrorHandler || !found.setConnectionHandler)
             found = XErrorCalls();
         return found;
