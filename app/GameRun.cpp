@@ -274,6 +274,7 @@ int RunGameSteps()
 
     // 11. The application, then 12. the exit action.
     const int status = RunApplication(Timer());
+    backend::UnloadGlLibrary();
     SDL_Quit();
     return status;
 }
