@@ -206,6 +206,26 @@ TEST_F(ProgramRunTest, StartsRunsTheStartScriptAndShutsDown)
     EXPECT_TRUE(PathExists(appData + "/GameInfo.xml"));
 }
 
+// What the game still runs at its end goes with it: a screen's controllers
+// that never finish (an edit box's caret), the GL library's load. In the
+// sanitized build a leak of either would end the game with a failure and a
+// leak report.
+TEST_F(ProgramRunTest, TheControllersAndTheGlLibraryStillInUseGoAtTheEnd)
+{
+    WriteTextFile(game.File("data/gui/Entry.xml"),
+                  "<Gui><Layer name=\"Entry\"><Controls><EditBox name=\"Name\" /></Controls></Layer></Gui>\n");
+    WriteTextFile(game.File("data/start.lua"), "GUI:LoadLayers(\"gui\\\\Entry.xml\")\n"
+                                               "Screen:pushLayer(GUI:getLayer(\"Entry\"))\n"
+                                               "ShowWindowIfNoSplashes()\nCloseApplication()\n");
+    const std::string errors = game.File("stderr.txt");
+    const int status = WaitOrKill(Start(errors), std::chrono::seconds(60));
+    ASSERT_NE(status, -1) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadTextFile(errors);
+    EXPECT_EQ(ReadTextFile(errors).find("LeakSanitizer"), std::string::npos) << ReadTextFile(errors);
+    EXPECT_NE(Log().find("Application shutdown!"), std::string::npos) << Log();
+}
+
 TEST_F(ProgramRunTest, ARendererBelowOpenGl21IsToldAndTheGameStops)
 {
     WriteTextFile(game.File("data/start.lua"), "ShowWindowIfNoSplashes()\nCloseApplication()\n");

@@ -1,5 +1,6 @@
 #include "engine/backend/Window.h"
 
+#include "engine/backend/LibraryLoadWatch.h"
 #include "engine/backend/QuitRequest.h"
 #include "engine/backend/XErrorHandlers.h"
 #include "engine/backend/XDisplayProbe.h"
@@ -78,6 +79,9 @@ const XDisplayTried& TriedXDisplay()
     return tried;
 }
 
+// LoadGlLibrary's load, not yet given back by UnloadGlLibrary.
+bool g_glLibraryKept = false;
+
 } // namespace
 
 bool RealDisplay()
@@ -145,11 +149,26 @@ bool LoadGlLibrary(std::string& failure)
         return false;
     }
     // The GL library stays loaded from here on: the window's context and any
-    // later one share the driver loaded once.
-    static const bool libraryKept = SDL_GL_LoadLibrary(nullptr) == 0;
+    // later one share the driver loaded once. The driver's own modules stay
+    // loaded even after UnloadGlLibrary (see LibraryLoadWatch.h).
+    static const bool libraryKept = [] {
+        const LibraryLoadWatch watch;
+        const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        watch.KeepNewLibraries();
+        return loaded;
+    }();
     if (!libraryKept)
         failure = SDL_GetError();
+    g_glLibraryKept = libraryKept;
     return libraryKept;
+}
+
+void UnloadGlLibrary()
+{
+    if (!g_glLibraryKept)
+        return;
+    g_glLibraryKept = false;
+    SDL_GL_UnloadLibrary();
 }
 
 bool CurrentContextIsGl21(std::string& failure)

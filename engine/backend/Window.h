@@ -120,6 +120,9 @@ bool DisplayMissing();
 // Starts video and loads the GL library, which stays loaded; false with the
 // reason when either is unavailable.
 bool LoadGlLibrary(std::string& failure);
+// Gives LoadGlLibrary's load back, at the program's end before SDL_Quit:
+// SDL frees what it keeps of a loaded library only when it is unloaded.
+void UnloadGlLibrary();
 
 // True when the current context is OpenGL 2.1 or later; false with the reason
 // otherwise.

@@ -68,7 +68,7 @@ void MenuEffect::Build()
     scene.SpawnFish(data.numOfFishes);
     scene.StartBubbleFish();
     scene.SetGems(data);
-    kernel.AddProcessWideController(&controller);
+    kernel.AddHeldController(&controller);
     scene.StartAmbientEffects();
     scene.LoadPanelText("HiScoresEffects.xml");
 }

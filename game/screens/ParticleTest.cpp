@@ -14,7 +14,7 @@ ParticleTest::ParticleTest(const std::string& widgetName, ParticleTestController
     : Widget(widgetName)
 {
     controller.widget = this;
-    kernel.AddProcessWideController(&controller);
+    kernel.AddHeldController(&controller);
 }
 
 bool ParticleTest::MouseDown(const Point& p)

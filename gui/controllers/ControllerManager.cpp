@@ -14,11 +14,11 @@ void ControllerManager::AddController(IController* controller)
     _hasPending = true;
 }
 
-void ControllerManager::AddProcessWideController(IController* controller)
+void ControllerManager::AddHeldController(IController* controller)
 {
     if (!controller || IsListed(controller))
         return;
-    _processWide.insert(controller);
+    _held.insert(controller);
     controller->_finished = false;
     AddController(controller);
 }
@@ -68,9 +68,9 @@ void ControllerManager::DeleteFinished()
         if ((*it)->_finished) {
             IController* done = *it;
             it = _active.erase(it);
-            if (_processWide.count(done) != 0) {
+            if (_held.count(done) != 0) {
                 // Not ours: it leaves the list and may join again.
-                _processWide.erase(done);
+                _held.erase(done);
                 done->_finished = false;
                 continue;
             }
@@ -155,7 +155,7 @@ void ControllerManager::Detach(const IController* controller)
 {
     if (!controller)
         return;
-    _processWide.erase(controller);
+    _held.erase(controller);
     // A pass may be walking the lists: the entry is cleared now and its node
     // swept out by the outermost pass.
     for (IController*& entry : _active)
@@ -172,6 +172,32 @@ void ControllerManager::Detach(const IController* controller)
         SweepDetached(_active);
         SweepDetached(_pending);
     }
+}
+
+void ControllerManager::DeleteAll()
+{
+    if (_passDepth > 0 || !_activating.empty())
+        return;
+    // One at a time from the front of the lists, each out of them before it
+    // goes: a destructor may detach a controller held in an object it
+    // deletes, stop the controllers of a widget, or add a controller (a
+    // board's last fall starts the next), which then goes in turn. A chain
+    // that never ends is cut, what is left staying listed.
+    constexpr int kMostDeletions = 100000;
+    for (int deleted = 0; deleted < kMostDeletions && (!_active.empty() || !_pending.empty());) {
+        std::list<IController*>& list = _active.empty() ? _pending : _active;
+        IController* controller = list.front();
+        list.pop_front();
+        if (!controller)
+            continue;
+        if (_held.erase(controller) != 0) {
+            controller->_finished = false;
+            continue;
+        }
+        delete controller;
+        ++deleted;
+    }
+    _hasPending = !_pending.empty();
 }
 
 void ControllerManager::SweepDetached(std::list<IController*>& list)

@@ -3,8 +3,9 @@
 // Holds every running controller: added ones wait in the pending list until
 // the next activation point, then run in the order they were added. The
 // manager owns what is added to it and deletes each controller once it has
-// finished. Both lists are linked lists, so passes survive controllers added
-// or removed while they run.
+// finished, and at the program's end those still running (DeleteAll). Both
+// lists are linked lists, so passes survive controllers added or removed
+// while they run.
 
 #include "gui/controllers/IController.h"
 
@@ -19,8 +20,9 @@ namespace Core {
 class ControllerManager {
 public:
     ControllerManager() = default;
-    // Frees the list nodes; controllers still running belong to the objects
-    // that embed them and are not deleted.
+    // Frees the list nodes only: the controllers still listed were deleted at
+    // the program's end (DeleteAll), while the services they use still
+    // lived; this destructor runs after those services have gone.
     ~ControllerManager() = default;
     ControllerManager(const ControllerManager&) = delete;
     ControllerManager& operator=(const ControllerManager&) = delete;
@@ -28,11 +30,12 @@ public:
     // Takes ownership; activated at the next activation point.
     void AddController(IController* controller);
     void addController(IController* controller) { AddController(controller); }
-    // A controller that lives as a process-wide object: it joins like an
-    // added one, but only once (a call while it is listed does nothing), and
-    // the manager never deletes it. Finished or stopped by name, it leaves
-    // the lists and may join again by another call.
-    void AddProcessWideController(IController* controller);
+    // A controller the manager lists but does not own: a process-wide object,
+    // or one held inside another object, which takes it out (Detach) when it
+    // goes. It joins like an added one, but only once (a call while it is
+    // listed does nothing), and the manager never deletes it. Finished or
+    // stopped by name, it leaves the lists and may join again by another call.
+    void AddHeldController(IController* controller);
     // Whether the controller is running or waiting to run.
     bool IsListed(const IController* controller) const;
 
@@ -61,6 +64,14 @@ public:
     // Takes a controller out of both lists without deleting it: for a
     // controller embedded in an object that goes away.
     void Detach(const IController* controller);
+    // The program's end, outside any pass: every controller listed, running
+    // or pending, leaves the lists, and those the manager owns are deleted,
+    // finished or not, as a removal by name would delete them; so are those
+    // their destructors add as they go. The game's shut-down calls it after
+    // the save, while the services, screens and pictures the controllers use
+    // still live, and so do the mains of the test programs and of the fuzz
+    // replay, which run the game's parts in their own process.
+    void DeleteAll();
 
     // Running controllers in order (tests and diagnostics).
     const std::list<IController*>& Active() const { return _active; }
@@ -73,7 +84,7 @@ private:
     std::list<IController*> _active;
     std::list<IController*> _pending;
     // Controllers the manager lists but does not own.
-    std::set<const IController*> _processWide;
+    std::set<const IController*> _held;
     bool _hasPending = false;
     int _passDepth = 0;
     // The batches being activated (a flush may nest inside another).

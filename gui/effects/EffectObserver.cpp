@@ -66,9 +66,6 @@ void ForgetEffectOwner(const EffectList* owner)
 
 void AddEffectObserver()
 {
-    const auto has = [](const std::list<IController*>& list) {
-        return std::find(list.begin(), list.end(), &g_effectObserver) != list.end();
-    };
-    if (!has(kernel.Active()) && !has(kernel.Pending()))
-        kernel.AddController(&g_effectObserver);
+    // A process-wide object: listed once, never deleted by the manager.
+    kernel.AddHeldController(&g_effectObserver);
 }

@@ -46,13 +46,13 @@ EditBox::EditBox(const std::string& widgetName, const TiXmlElement* element)
         else if (tag == "font")
             ReadStringAttribute(child, "name", font);
     }
-    caret = new EditBoxCaret();
+    caret = new EditBoxCaret(this);
     kernel.AddController(caret);
 }
 
 EditBox::~EditBox()
 {
-    caret->_finished = true;
+    kernel.StopControllersOf(this);
 }
 
 void EditBox::MouseDoubleClick(const Point&) {}
@@ -106,7 +106,8 @@ void EditBox::Draw()
     painter.SelectFont(font);
     painter.DrawString(position.x, position.y, editText, 1.0f, 0, false);
 
-    g_renderDevice.SetAlpha(static_cast<std::uint8_t>(caret->alpha));
+    // A caret whose blink was removed stands still.
+    g_renderDevice.SetAlpha(static_cast<std::uint8_t>(caret ? caret->alpha : 255));
     g_renderDevice.EnableTexture(false);
     g_renderDevice.DrawRect(position.x + painter.TextWidth(editText, font) + kCaretGap, position.y, kCaretWidth,
                             painter.FontHeight(font));

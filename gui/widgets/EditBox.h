@@ -21,7 +21,8 @@ public:
     static constexpr int kMaxLimit = 100;
 
     EditBox(const std::string& widgetName, const TiXmlElement* element);
-    // Ends the caret's blink; the controller manager then deletes it.
+    // Ends the caret's blink (and every controller pointing at the box); the
+    // controller manager then deletes it.
     ~EditBox() override;
 
     void MouseDoubleClick(const Point& p) override;
@@ -35,7 +36,8 @@ public:
     int limit = 20;
     // The most pixels the text and its caret may take; 0: no such bound.
     int width = 0;
-    EditBoxCaret* caret = nullptr; // owned by the controller manager
+    // Owned by the controller manager; null once it has deleted it.
+    EditBoxCaret* caret = nullptr;
 
 private:
     void KeyPress(int code);

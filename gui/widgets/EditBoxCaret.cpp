@@ -1,8 +1,23 @@
 #include "gui/widgets/EditBoxCaret.h"
 
 #include "engine/util/MathFunctions.h"
+#include "gui/widgets/EditBox.h"
 
 #include <algorithm>
+
+EditBoxCaret::~EditBoxCaret()
+{
+    if (_box && _box->caret == this)
+        _box->caret = nullptr;
+}
+
+void EditBoxCaret::OnWidgetDeleted(const Widget* widget)
+{
+    if (!widget || widget != _box)
+        return;
+    _box = nullptr;
+    _finished = true;
+}
 
 void EditBoxCaret::Update(float dt)
 {

@@ -11,6 +11,12 @@ ListBoxTipBlink::ListBoxTipBlink()
         tipPictures[i] = GetWidgetPicture("#TipShtuka" + std::to_string(i));
 }
 
+ListBoxTipBlink::~ListBoxTipBlink()
+{
+    if (g_listBoxTipBlink == this)
+        g_listBoxTipBlink = nullptr;
+}
+
 void ListBoxTipBlink::Update(float dt)
 {
     blinkTime += 1.4f * dt;

@@ -16,6 +16,7 @@ public:
 
     // Looks the tip pictures "#TipShtuka0" to "#TipShtuka7" up.
     ListBoxTipBlink();
+    ~ListBoxTipBlink() override;
 
     void Update(float dt) override;
     bool IsFinished() override { return false; }
@@ -36,5 +37,5 @@ public:
 };
 
 // Made and added to the controller manager by the first list box; null
-// before that.
+// before that, and again once the manager has deleted it.
 extern ListBoxTipBlink* g_listBoxTipBlink;

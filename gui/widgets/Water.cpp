@@ -24,7 +24,9 @@ Water::Water(const std::string& widgetName, const TiXmlElement* element)
         picture->linearFilter = true;
     else
         LogError("Water picture error", name + ": the picture \"#MAP_WATER\" is not registered; no water is drawn.");
-    kernel.AddController(&phase);
+    // Held inside the widget, never deleted by the manager: the phase takes
+    // itself out of the lists when the widget goes.
+    kernel.AddHeldController(&phase);
 }
 
 Water::~Water() = default;

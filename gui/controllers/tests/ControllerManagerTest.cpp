@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,12 @@ namespace {
 class Probe : public IController {
 public:
     Probe(std::string name, std::vector<std::string>& journal) : IController(std::move(name)), _journal(journal) {}
-    ~Probe() override { _journal.push_back(_name + ".deleted"); }
+    ~Probe() override
+    {
+        _journal.push_back(_name + ".deleted");
+        if (onDeleted)
+            onDeleted();
+    }
 
     void Update(float dt) override
     {
@@ -28,6 +35,7 @@ public:
 
     bool finishNow = false;
     std::function<void()> onUpdate;
+    std::function<void()> onDeleted;
 
 private:
     std::vector<std::string>& _journal;
@@ -255,4 +263,125 @@ TEST(ControllerManager, ForEachControllerVisitsRunningPendingAndActivating)
     manager.ForEachController([](IController& c) { c._finished = true; });
     manager.Update(0.0f);
     EXPECT_TRUE(manager.Active().empty());
+}
+
+// ------------------------------------------------------ the program's end
+
+TEST(ControllerManager, AtTheEndWhatItOwnsIsDeletedAndWhatItHoldsLeavesTheLists)
+{
+    Core::ControllerManager manager;
+    std::vector<std::string> j;
+    Probe held("held", j); // on the stack: a delete by the manager would be caught by the sanitizer
+    manager.AddController(new Probe("running", j));
+    manager.AddHeldController(&held);
+    manager.FlushPending();
+    auto* finished = new Probe("finished", j);
+    manager.AddController(finished);
+    manager.FlushPending();
+    finished->_finished = true;
+    manager.AddController(new Probe("pending", j));
+    j.clear();
+
+    manager.DeleteAll();
+    // In list order, none of them asked or advanced first.
+    EXPECT_EQ(j, (std::vector<std::string>{"running.deleted", "finished.deleted", "pending.deleted"}));
+    EXPECT_TRUE(manager.Active().empty());
+    EXPECT_TRUE(manager.Pending().empty());
+    EXPECT_FALSE(manager.HasPending());
+    EXPECT_FALSE(manager.IsListed(&held));
+    EXPECT_FALSE(held._finished);
+    // Nothing is left to delete a second time.
+    j.clear();
+    manager.DeleteAll();
+    manager.Update(0.1f);
+    EXPECT_TRUE(j.empty());
+}
+
+TEST(ControllerManager, AtTheEndWhatTheDeletedAddAsTheyGoIsDeletedToo)
+{
+    Core::ControllerManager manager;
+    std::vector<std::string> j;
+    auto* first = new Probe("first", j);
+    first->onDeleted = [&] {
+        auto* second = new Probe("second", j);
+        second->onDeleted = [&] { manager.AddController(new Probe("third", j)); };
+        manager.AddController(second);
+    };
+    manager.AddController(first);
+    manager.FlushPending();
+    j.clear();
+
+    manager.DeleteAll();
+    EXPECT_EQ(j, (std::vector<std::string>{"first.deleted", "second.deleted", "third.deleted"}));
+    EXPECT_TRUE(manager.Active().empty());
+    EXPECT_TRUE(manager.Pending().empty());
+}
+
+TEST(ControllerManager, AtTheEndOneHeldInsideAnObjectThatAnEndDeletesIsNotDeletedAgain)
+{
+    // An object holding its controller, which it takes out of the lists as
+    // it goes.
+    struct Holder {
+        Holder(Core::ControllerManager& manager, std::vector<std::string>& j) : manager(manager), inside("inside", j) {}
+        ~Holder() { manager.Detach(&inside); }
+        Core::ControllerManager& manager;
+        Probe inside;
+    };
+    Core::ControllerManager manager;
+    std::vector<std::string> j;
+    auto holder = std::make_unique<Holder>(manager, j);
+    auto* owner = new Probe("owner", j);
+    owner->onDeleted = [&] { holder.reset(); };
+    manager.AddController(owner);
+    manager.AddController(&holder->inside);
+    manager.FlushPending();
+    j.clear();
+
+    manager.DeleteAll();
+    EXPECT_EQ(j, (std::vector<std::string>{"owner.deleted", "inside.deleted"}));
+    EXPECT_TRUE(manager.Active().empty());
+}
+
+TEST(ControllerManager, AtTheEndADestructorThatStopsAWidgetsControllersReachesOnlyThoseNotYetDeleted)
+{
+    // Writes down that it was told.
+    struct Told : IController {
+        explicit Told(std::vector<std::string>& journal) : journal(journal) {}
+        ~Told() override { journal.push_back("told.deleted"); }
+        void Update(float) override {}
+        bool IsFinished() override { return false; }
+        void OnWidgetDeleted(const Widget*) override { journal.push_back("told"); }
+        std::vector<std::string>& journal;
+    };
+    Core::ControllerManager manager;
+    std::vector<std::string> j;
+    const Widget* page = reinterpret_cast<const Widget*>(&manager); // only compared
+    auto* stopper = new Probe("stopper", j);
+    // Its end deletes a widget: every controller still listed is told, the
+    // one deleted before it (the sanitizer would catch a call) no more.
+    stopper->onDeleted = [&] { manager.StopControllersOf(page); };
+    manager.AddController(new Probe("early", j));
+    manager.AddController(stopper);
+    manager.AddController(new Told(j));
+    manager.FlushPending();
+    j.clear();
+
+    manager.DeleteAll();
+    EXPECT_EQ(j, (std::vector<std::string>{"early.deleted", "stopper.deleted", "told", "told.deleted"}));
+    EXPECT_TRUE(manager.Active().empty());
+}
+
+TEST(ControllerManager, AtTheEndInsideAPassNothingIsDeleted)
+{
+    Core::ControllerManager manager;
+    std::vector<std::string> j;
+    auto* runner = new Probe("runner", j);
+    runner->onUpdate = [&] { manager.DeleteAll(); };
+    manager.AddController(runner);
+    manager.FlushPending(); // DeleteAll from the activation's Update(0)
+    manager.Update(0.1f);   // and from a pass
+    EXPECT_EQ(manager.Active().size(), 1u);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "runner.deleted"), 0);
+    manager.DeleteAll();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "runner.deleted"), 1);
 }

@@ -204,4 +204,19 @@ TEST(EditBoxLifetime, DeletingTheBoxEndsItsCaret)
     EXPECT_EQ(before, kernel.Active().size());
 }
 
+TEST(EditBoxLifetime, ACaretTheManagerDeletesIsForgottenByItsBox)
+{
+    FakeWidgetServices services;
+    XmlElement element("<EditBox name=\"Kept\"/>");
+    std::unique_ptr<EditBox> box(static_cast<EditBox*>(CreateEditBox(element)));
+    kernel.FlushPending();
+    ASSERT_NE(nullptr, box->caret);
+    // Deleted while the box stays, as at the program's end or when a script
+    // removes it by name: the box's going then touches it no more (the
+    // sanitizer would catch it).
+    box->caret->_finished = true;
+    kernel.Update(0.0f);
+    EXPECT_EQ(nullptr, box->caret);
+}
+
 } // namespace

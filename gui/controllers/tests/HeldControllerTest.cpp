@@ -1,5 +1,6 @@
-// Controllers that are process-wide objects: listed once however often they
-// are added, never deleted by the manager, back after a stop by name.
+// Controllers the manager holds without owning them (process-wide objects,
+// or ones held inside another object): listed once however often they are
+// added, never deleted by the manager, back after a stop by name.
 
 #include "gui/controllers/ControllerManager.h"
 
@@ -22,15 +23,15 @@ public:
 
 } // namespace
 
-TEST(ProcessWideController, JoinsOnceHoweverOftenItIsAdded)
+TEST(HeldController, JoinsOnceHoweverOftenItIsAdded)
 {
     Counter standing;
     Core::ControllerManager manager;
-    manager.AddProcessWideController(&standing);
-    manager.AddProcessWideController(&standing);
+    manager.AddHeldController(&standing);
+    manager.AddHeldController(&standing);
     EXPECT_TRUE(manager.IsListed(&standing));
     manager.FlushPending();
-    manager.AddProcessWideController(&standing);
+    manager.AddHeldController(&standing);
     EXPECT_FALSE(manager.HasPending());
     manager.Update(0.5f);
     EXPECT_EQ(standing.updates, 2); // the activation's Update(0) and one frame
@@ -39,11 +40,11 @@ TEST(ProcessWideController, JoinsOnceHoweverOftenItIsAdded)
     manager.Detach(&standing);
 }
 
-TEST(ProcessWideController, AStopByNameTakesItOutWithoutDeletingItAndItMayJoinAgain)
+TEST(HeldController, AStopByNameTakesItOutWithoutDeletingItAndItMayJoinAgain)
 {
     Counter standing; // on the stack: a delete by the manager would be caught by the sanitizer
     Core::ControllerManager manager;
-    manager.AddProcessWideController(&standing);
+    manager.AddHeldController(&standing);
     manager.FlushPending();
     manager.RemoveController("noname");
     manager.Update(0.1f);
@@ -53,7 +54,7 @@ TEST(ProcessWideController, AStopByNameTakesItOutWithoutDeletingItAndItMayJoinAg
     manager.Update(0.1f);
     EXPECT_EQ(standing.updates, before);
 
-    manager.AddProcessWideController(&standing);
+    manager.AddHeldController(&standing);
     manager.FlushPending();
     manager.Update(0.25f);
     EXPECT_TRUE(manager.IsListed(&standing));
