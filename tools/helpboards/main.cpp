@@ -7,6 +7,7 @@
 
 #include "game/board/GameField.h"
 #include "game/board/Square.h"
+#include "gui/controllers/ControllerManager.h"
 
 #include <fstream>
 #include <iostream>
@@ -73,5 +74,9 @@ int main(int argc, char** argv)
         std::cout << argv[1] << ": a line by swapping " << move.x1 << "," << move.y1 << " and " << move.x2 << ","
                   << move.y2 << "\n";
     board->DumpState(argv[2]);
-    return std::ifstream(argv[2]) ? 0 : 1;
+    const bool written = static_cast<bool>(std::ifstream(argv[2]));
+    // The board's controllers go at the end, as the game's do.
+    board.reset();
+    kernel.DeleteAll();
+    return written ? 0 : 1;
 }
