@@ -1,5 +1,6 @@
 #include "tests/support/XTestClient.h"
 
+#include <limits>
 #include <thread>
 
 #if defined(VELMORA_TEST_XLIB)
@@ -61,28 +62,10 @@ bool CardinalProperty(Display* display, Window window, Atom property, Atom type,
     return read;
 }
 
-Window FindWindowOf(Display* display, Window under, Atom pidProperty, pid_t pid)
-{
-    unsigned long named = 0;
-    if (CardinalProperty(display, under, pidProperty, XA_CARDINAL, named) && named == static_cast<unsigned long>(pid))
-        return under;
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, under, &root, &parent, &children, &count))
-        return None;
-    Window found = None;
-    for (unsigned int i = 0; i < count && found == None; ++i)
-        found = FindWindowOf(display, children[i], pidProperty, pid);
-    if (children)
-        XFree(children);
-    return found;
-}
-
-// The window of that title among `parent`'s children and theirs, once it is
-// shown; None when there is none.
-Window ShownWindowTitled(Display* display, Window parent, const std::string& title, int depth)
+// The first window under `parent`, down to `depth` levels of children, that
+// `matches`; None when there is none.
+template <typename Matches>
+Window FindWindowBelow(Display* display, Window parent, int depth, const Matches& matches)
 {
     Window root = None;
     Window up = None;
@@ -92,23 +75,42 @@ Window ShownWindowTitled(Display* display, Window parent, const std::string& tit
         return None;
     Window found = None;
     for (unsigned int i = 0; i < count && found == None; ++i) {
-        // The name's bytes, of whatever encoding: an ASCII title reads the
-        // same in each.
-        XTextProperty name{};
-        if (XGetWMName(display, children[i], &name) && name.value) {
-            const std::string named(reinterpret_cast<const char*>(name.value), name.nitems);
-            XWindowAttributes attributes{};
-            if (named == title && XGetWindowAttributes(display, children[i], &attributes) &&
-                attributes.map_state == IsViewable)
-                found = children[i];
-            XFree(name.value);
-        }
-        if (found == None && depth > 0)
-            found = ShownWindowTitled(display, children[i], title, depth - 1);
+        if (matches(children[i]))
+            found = children[i];
+        else if (depth > 0)
+            found = FindWindowBelow(display, children[i], depth - 1, matches);
     }
     if (children)
         XFree(children);
     return found;
+}
+
+// The window that names that process in _NET_WM_PID, at any depth.
+Window FindWindowOf(Display* display, Window root, Atom pidProperty, pid_t pid)
+{
+    return FindWindowBelow(display, root, std::numeric_limits<int>::max(), [&](Window window) {
+        unsigned long named = 0;
+        return CardinalProperty(display, window, pidProperty, XA_CARDINAL, named) &&
+               named == static_cast<unsigned long>(pid);
+    });
+}
+
+// The window of that title among the root's children and theirs, two levels
+// down (a window manager's frame and what it holds), once it is shown.
+Window ShownWindowTitled(Display* display, Window root, const std::string& title)
+{
+    return FindWindowBelow(display, root, 2, [&](Window window) {
+        // The name's bytes, of whatever encoding: an ASCII title reads the
+        // same in each.
+        XTextProperty name{};
+        if (!XGetWMName(display, window, &name) || !name.value)
+            return false;
+        const std::string named(reinterpret_cast<const char*>(name.value), name.nitems);
+        XFree(name.value);
+        XWindowAttributes attributes{};
+        return named == title && XGetWindowAttributes(display, window, &attributes) &&
+               attributes.map_state == IsViewable;
+    });
 }
 
 } // namespace
@@ -143,7 +145,7 @@ bool WaitForXWindow(const std::string& display, const std::string& title, std::c
     const Window root = DefaultRootWindow(d);
     const auto until = std::chrono::steady_clock::now() + limit;
     Window window = None;
-    while ((window = ShownWindowTitled(d, root, title, 2)) == None && std::chrono::steady_clock::now() < until)
+    while ((window = ShownWindowTitled(d, root, title)) == None && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (window == None)
         return false;
