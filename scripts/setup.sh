@@ -13,6 +13,11 @@ packages=(
   fonts-dejavu-core fonts-freefont-ttf
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
+  # X's core fonts: SDL draws its message boxes in them, and no box comes
+  # up on an X server without them (Xvfb included)
+  xfonts-base
+  # the window manager the tests restart under the game
+  openbox
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
