@@ -12,9 +12,10 @@
 #
 # Every target given runs even when another cannot start or finds a fault.
 # The closing table gives each target's executions, its corpus, its coverage,
-# its findings and why it stopped ("failed to start" with libFuzzer's reason
-# where it did). The exit status is 1 when any target found a fault or failed
-# to start, 0 when none did, 2 on a wrong command line.
+# this run's findings and why it stopped ("failed to start" with libFuzzer's
+# reason where it did). A leak is a finding: every target checks each input
+# for leaks. The exit status is 1 when any target found a fault or failed to
+# start, 0 when none did, 2 on a wrong command line.
 #
 # Each target's corpus grows in build-fuzz/fuzz/corpus/<target> (seeded from
 # tests/fuzz/corpus/<target>, the shipped data and generated pictures); a
@@ -92,6 +93,9 @@ run_one() {
   local program=$build/tests/fuzz/fuzz_$target
   mkdir -p "$corpus" "$findings"
   rm -f "$log" "$result"
+  # This run's findings are those newer than its start: an earlier run's
+  # stay in the folder and are not counted again.
+  touch "$work/logs/$target.start"
   if [ ! -x "$program" ]; then
     echo "failed to start: fuzz_$target did not build" >"$result"
     return 0
@@ -112,10 +116,8 @@ run_one() {
     -print_final_stats=1 -artifact_prefix="$findings/")
   [ -f "$source_dir/tests/fuzz/dict/$target.dict" ] && options+=(-dict="$source_dir/tests/fuzz/dict/$target.dict")
   [ "$runs" -gt 0 ] && options+=(-runs="$runs")
-  local leaks
-  leaks=$(cat "$work/$target.leaks")
-  ASAN_OPTIONS=detect_leaks=$leaks:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$program" "${options[@]}" -detect_leaks="$leaks" "$corpus" >"$log" 2>&1 &
+  ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$program" "${options[@]}" -detect_leaks=1 "$corpus" >"$log" 2>&1 &
   local pid=$! cov="" grown=$SECONDS now reason=""
   while kill -0 "$pid" 2>/dev/null; do
     sleep 5
@@ -134,7 +136,7 @@ run_one() {
   done
   local status=0
   wait "$pid" || status=$?
-  if [ -n "$(find "$findings" -type f -print -quit)" ]; then
+  if [ -n "$(find "$findings" -type f -newer "$work/logs/$target.start" -print -quit)" ]; then
     reason="finding"
   elif [ -n "$reason" ]; then
     :
@@ -171,7 +173,7 @@ for target in "$@"; do
   cov=$(figure "$log" 'cov: [0-9]*')
   ft=$(figure "$log" 'ft: [0-9]*')
   corpus_size=$(find "$work/corpus/$target" -type f 2>/dev/null | wc -l)
-  found=$(find "$work/findings/$target" -type f 2>/dev/null | wc -l)
+  found=$(find "$work/findings/$target" -type f -newer "$work/logs/$target.start" 2>/dev/null | wc -l)
   reason=$(cat "$work/logs/$target.result" 2>/dev/null || echo "failed to start: no result")
   if [ "$found" -ne 0 ] || [[ $reason == failed* ]] || [[ $reason == stopped* ]]; then
     status=1

@@ -10,7 +10,6 @@
 // --dict reads a target's dictionary as libFuzzer reads it when it starts, and
 // fails where libFuzzer would refuse to start or would drop an entry.
 
-#include "gui/controllers/ControllerManager.h"
 #include "tests/fuzz/FuzzDictionary.h"
 #include "tests/fuzz/FuzzTarget.h"
 
@@ -139,8 +138,5 @@ int main(int argc, char** argv)
         target->run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     std::printf("%s: %zu inputs replayed\n", target->name, files.size());
-    // As at the end of the game's run: the controllers the inputs left
-    // running go while the services they use still live.
-    kernel.DeleteAll();
     return 0;
 }
