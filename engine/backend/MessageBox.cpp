@@ -3,6 +3,7 @@
 #include "engine/backend/MessageBoxFont.h"
 #include "engine/backend/MessageBoxLayout.h"
 #include "engine/backend/QuitRequest.h"
+#include "engine/backend/VisibleText.h"
 #include "engine/backend/Window.h"
 #include "engine/backend/XErrorHandlers.h"
 
@@ -120,14 +121,15 @@ std::string LaidOutForTheScreen(const std::string& text, const std::string& whol
 
 } // namespace
 
-void ShowMessageBox(const std::string& title, const std::string& wholeText, const std::string& wholeTextIsAt)
+void ShowMessageBox(const std::string& wholeTitle, const std::string& wholeText, const std::string& wholeTextIsAt)
 {
     // A program asked to end never waits for a player's click: whoever
     // shows the box has written its text to the log and the standard error.
     // Nor does one whose display has gone, where no box can show.
     if (QuitRequestSignal() != 0 || XDisplayLost())
         return;
-    const std::string text = LaidOutForTheScreen(wholeText, wholeTextIsAt);
+    const std::string text = LaidOutForTheScreen(VisibleText(wholeText), wholeTextIsAt);
+    const std::string title = VisibleText(wholeTitle);
     const bool standIn = static_cast<bool>(Shower());
     if (!standIn && !RealDisplay())
         return;

@@ -1,5 +1,7 @@
 #include "engine/backend/StandardStreams.h"
 
+#include "engine/backend/VisibleText.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -195,17 +197,33 @@ void WriteStandardError(const char* bytes, std::size_t size) noexcept
     WriteKeepingErrno(STDERR_FILENO, bytes, size);
 }
 
+void WriteStandardErrorLine(std::initializer_list<std::string_view> pieces) noexcept
+{
+    // Its control characters shown (VisibleText.h), a line of up to a
+    // pipe's whole write in one write, a longer one in pieces.
+    char line[4096];
+    std::size_t used = 0;
+    for (const std::string_view piece : pieces)
+        for (std::size_t at = 0; at < piece.size();) {
+            if (used + kMostShownBytes > sizeof line) {
+                WriteStandardError(line, used);
+                used = 0;
+            }
+            std::size_t taken = 1;
+            used += ShowCharacter(piece.data(), piece.size(), at, line + used, &taken);
+            at += taken;
+        }
+    if (used + 1 > sizeof line) {
+        WriteStandardError(line, used);
+        used = 0;
+    }
+    line[used++] = '\n';
+    WriteStandardError(line, used);
+}
+
 void WriteStandardErrorLine(const std::string& text) noexcept
 {
-    char line[4096];
-    if (text.size() + 1 > sizeof line) {
-        WriteStandardError(text.data(), text.size());
-        WriteStandardError("\n", 1);
-        return;
-    }
-    std::memcpy(line, text.data(), text.size());
-    line[text.size()] = '\n';
-    WriteStandardError(line, text.size() + 1);
+    WriteStandardErrorLine({std::string_view(text)});
 }
 
 } // namespace backend

@@ -7,7 +7,9 @@
 // log as well.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace backend {
 
@@ -41,8 +43,11 @@ void KeepStandardStreamsFromBlocking();
 void WriteStandardOutput(const char* bytes, std::size_t size) noexcept;
 void WriteStandardError(const char* bytes, std::size_t size) noexcept;
 
-// The text and a newline, written as WriteStandardError writes: in one write
-// when the line fits a pipe's whole write.
+// The text, its control characters shown (VisibleText.h), and a newline,
+// written as WriteStandardError writes: in one write when the line fits a
+// pipe's whole write. The pieces are one line's, written so without a
+// byte allocated.
 void WriteStandardErrorLine(const std::string& text) noexcept;
+void WriteStandardErrorLine(std::initializer_list<std::string_view> pieces) noexcept;
 
 } // namespace backend

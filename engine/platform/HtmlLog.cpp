@@ -1,5 +1,6 @@
 #include "engine/platform/HtmlLog.h"
 
+#include "engine/backend/VisibleText.h"
 #include "engine/util/StringUtils.h"
 
 #include <cerrno>
@@ -94,6 +95,13 @@ void HtmlLog::AppendFragments(std::initializer_list<std::string> fragments)
 
 namespace {
 
+// A text as the log shows it: its control characters visible, its markup
+// escaped.
+std::string Shown(const std::string& text)
+{
+    return HtmlEscape(backend::VisibleText(text));
+}
+
 // The log never fails its caller: an entry that runs out of memory while it
 // is put together is left out.
 template <typename Append>
@@ -108,35 +116,36 @@ void LeftOutShortOfMemory(Append append) noexcept
 } // namespace
 
 // Texts go in escaped, never as they stand: a script's or a player's text
-// written raw into an HTML file could carry markup and script of its own.
+// written raw into an HTML file could carry markup and script of its own,
+// and a control character (a NUL) is no byte to leave in a text file.
 void HtmlLog::Write(const std::string& text, const std::string& colour)
 {
     LeftOutShortOfMemory([&] {
         AppendFragments(
-            {CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+            {CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", Shown(text), "</Font><BR>"});
     });
 }
 
 void HtmlLog::WriteError(const std::string& source, const std::string& text)
 {
     LeftOutShortOfMemory([&] {
-        AppendFragments({CurrentTimeStamp(), "<B><Font Size = 1 Color = Red Face = Verdana>", HtmlEscape(source), " : ",
-                         "</B></Font>", "<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+        AppendFragments({CurrentTimeStamp(), "<B><Font Size = 1 Color = Red Face = Verdana>", Shown(source), " : ",
+                         "</B></Font>", "<Font Size = 1 Color = Black Face = Verdana>", Shown(text), "</Font><BR>"});
     });
 }
 
 void HtmlLog::WriteLabeled(const std::string& label, const std::string& colour, const std::string& text)
 {
     LeftOutShortOfMemory([&] {
-        AppendFragments({CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", HtmlEscape(label),
-                         " : ", "</Font>", "<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+        AppendFragments({CurrentTimeStamp(), "<Font Size = 1 Color = " + colour + " Face = Verdana>", Shown(label),
+                         " : ", "</Font>", "<Font Size = 1 Color = Black Face = Verdana>", Shown(text), "</Font><BR>"});
     });
 }
 
 void HtmlLog::WritePlain(const std::string& text)
 {
     LeftOutShortOfMemory([&] {
-        AppendFragments({"<Font Size = 1 Color = Black Face = Verdana>", HtmlEscape(text), "</Font><BR>"});
+        AppendFragments({"<Font Size = 1 Color = Black Face = Verdana>", Shown(text), "</Font><BR>"});
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/HtmlLog.h"
 
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <new>
 #include <sys/mman.h>
@@ -28,36 +29,18 @@ std::vector<PlayerMessage>& Held()
 // The title and the text as one line on standard error, in one write: a
 // stream its reader has stopped taking from drops it rather than hold the
 // game (the log has it).
-void Print(const char* title, const char* text) noexcept
+void Print(std::string_view title, std::string_view text) noexcept
 {
-    char line[4096];
-    const std::size_t titleSize = std::strlen(title);
-    const std::size_t textSize = std::strlen(text);
     // A title that ends in its own colon ("DirectX Version:") takes only the
     // space.
-    const bool colon = titleSize > 0 && title[titleSize - 1] == ':';
-    const char* separator = colon ? " " : ": ";
-    const std::size_t separatorSize = colon ? 1 : 2;
-    const std::size_t lineSize = titleSize + separatorSize + textSize + 1;
-    if (lineSize > sizeof line) {
-        // Longer than a pipe takes whole: it may be cut short, never wait.
-        backend::WriteStandardError(title, titleSize);
-        backend::WriteStandardError(separator, separatorSize);
-        backend::WriteStandardError(text, textSize);
-        backend::WriteStandardError("\n", 1);
-        return;
-    }
-    std::memcpy(line, title, titleSize);
-    std::memcpy(line + titleSize, separator, separatorSize);
-    std::memcpy(line + titleSize + separatorSize, text, textSize);
-    line[lineSize - 1] = '\n';
-    backend::WriteStandardError(line, lineSize);
+    const bool colon = !title.empty() && title.back() == ':';
+    backend::WriteStandardErrorLine({title, colon ? std::string_view(" ") : std::string_view(": "), text});
 }
 
 void LogAndPrint(const std::string& title, const std::string& text)
 {
     LogError(title, text);
-    Print(title.c_str(), text.c_str());
+    Print(title, text);
 }
 
 // Address space kept back for the words that tell the player the game has
