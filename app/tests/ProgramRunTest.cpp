@@ -739,6 +739,9 @@ TEST_F(ProgramRunTest, TheX11DriverAskedForWithADisplayThatCannotBeOpenedIsToldW
     while (PathExists("/tmp/.X11-unix/X" + std::to_string(number)))
         ++number;
     const std::string absent = ":" + std::to_string(number);
+    // A server of one screen, asked for a screen past what an int holds.
+    VirtualXServer server;
+    const std::string noSuchScreen = server.Name().empty() ? std::string() : server.Name() + ".99999999999";
     const struct {
         const char* what;
         std::string display; // DISPLAY unset when empty
@@ -754,9 +757,16 @@ TEST_F(ProgramRunTest, TheX11DriverAskedForWithADisplayThatCannotBeOpenedIsToldW
          "the display \"" + closing.Name() + "\" that DISPLAY names cannot be opened: its server ended the connection "
          "without letting the game in"},
         {"DISPLAY unset", "", "DISPLAY names no display, as in a session over ssh"},
+        {"a screen the display does not have", noSuchScreen,
+         "the display \"" + noSuchScreen + "\" that DISPLAY names cannot be opened: that display has no screen "
+         "99999999999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.display.empty() && c.why.find("DISPLAY names no") == std::string::npos) {
+            std::printf("skipped: no Xvfb to start a display of the test's own\n");
+            continue;
+        }
         std::filesystem::remove(appData + "/log.htm");
         unsetVariables = {"WAYLAND_DISPLAY"};
         std::vector<std::pair<std::string, std::string>> environment = {{"SDL_VIDEODRIVER", "x11"}};
@@ -810,6 +820,51 @@ TEST_F(ProgramRunTest, StartedFromAnotherFolderTheGameNamesItAndStops)
     EXPECT_EQ(log.find("System information"), std::string::npos) << "no window: " << log;
     EXPECT_EQ(ReadTextFile(appData + "/GameInfo.xml"), kPlayersSave);
     EXPECT_FALSE(PathExists(appData + "/GameInfo.xml.bak"));
+}
+
+// Control characters in what the game tells are shown, never written raw:
+// a folder's name holding an escape sequence commanded the terminal the
+// game was started from, a tab in it could not be seen, and a script error
+// holding a NUL was cut short there on the standard error (and in a box),
+// while the log took the raw byte.
+TEST_F(ProgramRunTest, ControlCharactersInWhatTheGameTellsAreShownNeverRaw)
+{
+    TempDir elsewhere;
+    const std::string strange = elsewhere.Path() + "/esc\x1b[7mtab\tend";
+    std::filesystem::create_directories(strange);
+    const struct {
+        const char* what;
+        std::string folder;   // the folder started in; the scratch game's when empty
+        std::string script;   // start.lua, when given
+        std::string shown;    // on the standard error and in the log
+    } cases[] = {
+        {"a folder named with an escape sequence and a tab", strange, "",
+         "The game's files are not in " + std::filesystem::canonical(elsewhere.Path()).string() +
+             "/esc\\x1B[7mtab\\tend: start.lua is missing there."},
+        {"a script error holding a NUL", "", "error(\"before\\0after\")\n", "before\\x00after"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(appData + "/log.htm");
+        if (!c.script.empty())
+            WriteTextFile(game.File("data/start.lua"), c.script);
+        const std::string errors = game.File("stderr.txt");
+        const pid_t program = Start(errors, c.folder);
+        // The start from the strange folder ends by itself.
+        if (!c.script.empty()) {
+            EXPECT_TRUE(WaitForLog("Start main loop"));
+            kill(program, SIGTERM);
+        }
+        const int status = WaitOrKill(program, std::chrono::seconds(60));
+        ASSERT_NE(status, -1);
+        const std::string told = ReadTextFile(errors);
+        EXPECT_NE(told.find(c.shown), std::string::npos) << told;
+        const std::string log = Log();
+        EXPECT_NE(log.find(c.shown), std::string::npos) << log;
+        for (const std::string* text : {&told, &log})
+            for (const char raw : {'\x1b', '\t', '\0'})
+                EXPECT_EQ(text->find(raw), std::string::npos) << "a raw control character " << int(raw) << ": " << *text;
+    }
 }
 
 // settings.ini's "path" names a folder that cannot be made current: the

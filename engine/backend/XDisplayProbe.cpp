@@ -102,6 +102,16 @@ int ConnectedLocally(const std::string& path, bool abstract)
     return ConnectedWithin(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), size);
 }
 
+// The screen number of a display's name as it is written there (":0.3"
+// names screen 3): the library's own reading of a number too large for it
+// has wrapped round, and would name a screen nobody asked for.
+std::string ScreenAsWritten(const std::string& name)
+{
+    const std::string::size_type colon = name.rfind(':');
+    const std::string::size_type dot = name.find('.', colon == std::string::npos ? 0 : colon);
+    return dot == std::string::npos ? "0" : name.substr(dot + 1);
+}
+
 // Why the X library could not open the display, which it does not keep:
 // its connection is made again the same way (the display's socket on this
 // machine, or the host's port 6000 + the display's number), and the system
@@ -117,7 +127,7 @@ std::string WhyNotOpened(const XConnectionCalls& calls, const std::string& name,
     if (error == kNameNotUnderstood || !parsed)
         return "that is not the name of an X display";
     if (error == kNoSuchScreen)
-        return "that display has no screen " + std::to_string(screen);
+        return "that display has no screen " + ScreenAsWritten(name);
     std::string where;
     int reason = 0;
     if (host.empty() || host == "unix") {
