@@ -26,6 +26,18 @@ struct Reports {
     std::set<std::string> toldFiles;
 };
 
+// Where the "path" line led, and the line (TakeGameFilesFromPathLine).
+struct LedByPathLine {
+    std::string folder;
+    std::string line;
+};
+
+LedByPathLine& LedFolder()
+{
+    static LedByPathLine led;
+    return led;
+}
+
 Reports& TheReports()
 {
     static Reports reports;
@@ -76,16 +88,27 @@ bool TellOfDamagedGameFiles()
         bool onlyUnopened = true;
         for (const Damage& d : held)
             onlyUnopened = onlyUnopened && (!d.gameCannotRun || d.onlyUnopened);
-        TellPlayer(kTitle, onlyUnopened ? "The game cannot start: it cannot open a file of the game folder: " +
+        const LedByPathLine& led = LedFolder();
+        const std::string folder = led.folder.empty() ? "the game folder" : "the game folder " + led.folder;
+        const std::string mend =
+            led.folder.empty() ? "Installing the game again puts it back."
+                               : "The \"path\" line of " + led.line +
+                                     " leads there: correct it (\"path = .\" keeps the game in its own folder).";
+        TellPlayer(kTitle, onlyUnopened ? "The game cannot start: it cannot open a file of " + folder + ": " +
                                               stopping + "."
-                                        : "The game cannot start: a file of the game folder is damaged or missing: " +
-                                              stopping + ". Installing the game again puts it back.");
+                                        : "The game cannot start: a file of " + folder + " is damaged or missing: " +
+                                              stopping + ". " + mend);
         return false;
     }
     const std::string other = Listed(held, false);
     if (!other.empty())
         TellPlayer(kTitle, "The game goes on, but a file of the game folder is damaged or missing: " + other + ".");
     return true;
+}
+
+void TakeGameFilesFromPathLine(const std::string& folder, const std::string& pathLine)
+{
+    LedFolder() = {folder, pathLine};
 }
 
 void GatherDamagedGameFiles()

@@ -22,3 +22,10 @@ bool TellOfDamagedGameFiles();
 
 // The start of a run: reports are held until TellOfDamagedGameFiles.
 void GatherDamagedGameFiles();
+
+// The game's files are taken from `folder`, where settings.ini's "path"
+// line led (pathLine: the line as a player finds it): a file missing there
+// is not mended by installing the game again, which puts it back in the
+// game's own folder. A start stopped by one names that folder and the line
+// to correct. Empty: the game's own folder, as before.
+void TakeGameFilesFromPathLine(const std::string& folder, const std::string& pathLine);

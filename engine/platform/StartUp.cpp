@@ -4,6 +4,7 @@
 #include "engine/backend/Process.h"
 #include "engine/backend/StandardStreams.h"
 #include "engine/backend/Window.h"
+#include "engine/platform/DamagedFiles.h"
 #include "engine/platform/LogoWidget.h"
 #include "engine/platform/HtmlLog.h"
 #include "engine/platform/PlayerMessage.h"
@@ -123,6 +124,10 @@ std::string WhyTheGameIsNotHere(bool ledHere)
     const ReadStatus status = CheckReadable("start.lua");
     if (status.problem == ReadProblem::Missing)
         return "start.lua is missing there";
+    // Elsewhere than in the game's own folder, a start.lua that is no file
+    // (a FIFO, a folder, a link to a device) is no game's start script.
+    if (ledHere && status.problem == ReadProblem::NotAFile)
+        return "start.lua there " + DescribeReadProblem(status);
     if (ledHere && status.problem == ReadProblem::CannotOpen && (status.error == ENOENT || status.error == ELOOP)) {
         std::error_code noLink;
         const std::filesystem::path target = std::filesystem::read_symlink(ResolvePath("start.lua"), noLink);
@@ -143,8 +148,11 @@ bool CheckGameFolder(const std::string& startFolder, const Settings& settings)
     const std::string here = CurrentFolder();
     const bool ledHere = !startFolder.empty() && !here.empty() && here != startFolder;
     const std::string why = WhyTheGameIsNotHere(ledHere);
-    if (why.empty())
+    if (why.empty()) {
+        if (ledHere)
+            TakeGameFilesFromPathLine(here, ThePathLine(startFolder, settings));
         return true;
+    }
     // Started elsewhere, the game showed a window with a box that named no
     // folder, and ran on with nothing behind it.
     std::string text = "The game's files are not in " + (here.empty() ? std::string("the current folder") : here) +

@@ -1010,6 +1010,34 @@ void SettingsPathToABrokenStartLua(BadInput& t)
     fs::create_symlink(other + "/gone.lua", other + "/start.lua");
     t.Edit("settings.ini", "path = .", "path = ../other");
 }
+// It sends the game to a folder that holds a start.lua and nothing else, or
+// one whose start.lua is no file: a FIFO, a folder, a link to a device.
+void SettingsPathToAFolderWithOnlyStartLua(BadInput& t)
+{
+    const std::string other = t._copy.Path() + "/other";
+    fs::create_directories(other);
+    WriteBytes(other + "/start.lua", ReadBytes(t.Data("start.lua")));
+    t.Edit("settings.ini", "path = .", "path = ../other");
+}
+void SettingsPathToAFolderWhoseStartLua(BadInput& t, const std::function<void(const std::string&)>& make)
+{
+    const std::string other = t._copy.Path() + "/other";
+    fs::create_directories(other);
+    make(other + "/start.lua");
+    t.Edit("settings.ini", "path = .", "path = ../other");
+}
+void SettingsPathToAStartLuaFifo(BadInput& t)
+{
+    SettingsPathToAFolderWhoseStartLua(t, [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); });
+}
+void SettingsPathToAStartLuaFolder(BadInput& t)
+{
+    SettingsPathToAFolderWhoseStartLua(t, [](const std::string& at) { fs::create_directories(at); });
+}
+void SettingsPathToAStartLuaLinkedToADevice(BadInput& t)
+{
+    SettingsPathToAFolderWhoseStartLua(t, [](const std::string& at) { fs::create_symlink("/dev/zero", at); });
+}
 // The folder named, why the game's files are not there, and the line of
 // settings.ini that leads there, as it stands.
 void TheFolderWithoutTheGameNamed(BadInput& t, const std::string& folder, const std::string& why,
@@ -1038,6 +1066,28 @@ void TheBrokenStartLuaNamed(BadInput& t)
                                      ", which leads to no file",
                                  "path = ../other");
 }
+void TheHalfFolderAndTheSettingsNamed(BadInput& t)
+{
+    const std::string said = t.Said();
+    EXPECT_NE(said.find("The game cannot start: a file of the game folder " +
+                        fs::canonical(t._copy.Path() + "/other").string() +
+                        " is damaged or missing: resources.xml is missing"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(". The \"path\" line of " + fs::canonical(t._copy.Path() + "/data").string() +
+                        "/settings.ini (line 1: \"path = ../other\") leads there: correct it"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("Installing the game again"), std::string::npos) << said;
+}
+void TheStartLuaThatIsNoFileNamed(BadInput& t, const std::string& what)
+{
+    TheFolderWithoutTheGameNamed(t, t._copy.Path() + "/other", "start.lua there is " + what + ", not a file",
+                                 "path = ../other");
+}
+void TheStartLuaFifoNamed(BadInput& t) { TheStartLuaThatIsNoFileNamed(t, "a FIFO"); }
+void TheStartLuaFolderNamed(BadInput& t) { TheStartLuaThatIsNoFileNamed(t, "a folder"); }
+void TheStartLuaDeviceNamed(BadInput& t) { TheStartLuaThatIsNoFileNamed(t, "a character device"); }
 
 // settings.ini's "path" names what is no folder, nothing, or a folder the
 // game cannot enter: the game stays in its own folder and plays, and the
@@ -1438,6 +1488,18 @@ const BadInputCase kCases[] = {
     {"SettingsPathToABrokenStartLua", SettingsPathToABrokenStartLua, Start::kStops, kMenu, kPlays, Saves::kUntouched,
      "which leads to no file", true, "which leads to no file. The \"path\" line of", nullptr,
      TheBrokenStartLuaNamed},
+    {"SettingsPathToAFolderWithOnlyStartLua", SettingsPathToAFolderWithOnlyStartLua, Start::kStops, kMenu, kPlays,
+     Saves::kKept, "resources.xml is missing", true, "resources.xml is missing", nullptr,
+     TheHalfFolderAndTheSettingsNamed},
+    {"SettingsPathToAStartLuaFifo", SettingsPathToAStartLuaFifo, Start::kStops, kMenu, kPlays, Saves::kUntouched,
+     "start.lua there is a FIFO, not a file", true, "a FIFO, not a file. The \"path\" line of", nullptr,
+     TheStartLuaFifoNamed},
+    {"SettingsPathToAStartLuaFolder", SettingsPathToAStartLuaFolder, Start::kStops, kMenu, kPlays, Saves::kUntouched,
+     "start.lua there is a folder, not a file", true, "a folder, not a file. The \"path\" line of", nullptr,
+     TheStartLuaFolderNamed},
+    {"SettingsPathToAStartLuaLinkedToADevice", SettingsPathToAStartLuaLinkedToADevice, Start::kStops, kMenu, kPlays,
+     Saves::kUntouched, "start.lua there is a character device, not a file", true,
+     "a character device, not a file. The \"path\" line of", nullptr, TheStartLuaDeviceNamed},
     // A "path" to what is no folder, to nothing, or to a folder the game
     // cannot enter leaves the game in its own folder, which it plays from:
     // told in the log and on the standard error, with no box. The program
