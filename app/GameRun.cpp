@@ -7,6 +7,8 @@
 #include "engine/backend/Window.h"
 #include "engine/backend/ProcessMemory.h"
 #include "engine/backend/StandardStreams.h"
+#include "engine/backend/QuitRequest.h"
+#include "engine/backend/XDisplayProbe.h"
 #include "engine/backend/XErrorHandlers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CrashHandler.h"
@@ -25,7 +27,9 @@
 #include <SDL2/SDL.h>
 #include <tinyxml.h>
 
+#include <chrono>
 #include <new>
+#include <unistd.h>
 #include <string>
 
 bool PrepareGame(const std::string& appDataFolder)
@@ -102,9 +106,21 @@ void TellTheGameRanOutOfMemory(const char* text) noexcept
 // Whether the main loop has begun: the words for a failure no step of its
 // own catches, and whether the run has progress to save.
 bool g_mainLoopBegun = false;
-// Whether the way out has saved the run already: a display lost in the
-// shut-down that follows the save asks for no second one.
-bool g_savedOnTheWayOut = false;
+// Whether a stop has been asked for and the main loop has ended on it (a
+// quit request, the window's close, a script's Quit).
+bool g_mainLoopEnded = false;
+// What the way out's save came to: a display lost in the shut-down that
+// follows it asks for no second one, and the words say what it came to.
+enum class WayOutSave { NotYet, Saved, Failed };
+WayOutSave g_wayOutSave = WayOutSave::NotYet;
+// Whether the shut-down's last line is in the log.
+bool g_shutDownLogged = false;
+// The single-instance lock this run holds, while it does.
+const backend::InstanceLock* g_heldLock = nullptr;
+
+// How long the look at a display that closed the game's connection waits
+// for it to take a new one.
+constexpr std::chrono::milliseconds kDisplayStillThereWait{2000};
 
 // The save of the run's progress on the way out; false when it failed.
 bool SaveOnTheWayOut()
@@ -117,28 +133,61 @@ bool SaveOnTheWayOut()
     } catch (const std::bad_alloc&) {
         TellTheGameRanOutOfMemory(kSaveRanOutOfMemory);
     }
-    g_savedOnTheWayOut = true;
+    g_wayOutSave = saved ? WayOutSave::Saved : WayOutSave::Failed;
     return saved;
 }
 
-// The connection to the display is lost (its server ended, or the
-// connection to a forwarded one): nothing more can be shown, and the X
-// library would end the process with no save. This runs inside the X
-// library, in the middle of whatever asked the display: the save (a file
-// written beside the old one and renamed over it) and the log touch no
-// display, and the process then ends without its shut-down, which would.
-void EndAsTheDisplayWentAway(const std::string& display)
+// The status the run ends with when a stop asked for ends it: a run whose
+// start failed ends with a failure, one that played with success.
+int StatusOfTheStopAsked()
+{
+    return g_mainLoopBegun ? 0 : 1;
+}
+
+// The connection to the display is lost (its server ended, the connection
+// to a forwarded one, or the server closed this one, as xkill asks it to):
+// nothing more can be shown, and the X library would end the process with
+// no save. This runs inside the X library, in the middle of whatever asked
+// the display: the save (a file written beside the old one and renamed over
+// it) and the log touch no display, and the process then ends without its
+// shut-down, which would. A stop asked for (a signal, the window's close)
+// with a display that ends with it (Ctrl-C reaches the X server the game
+// was started with; a desktop session ends every program) is that stop: it
+// ends as asked, with no words of an error. The status the process ends
+// with.
+int EndAsTheDisplayWentAway(const std::string& display)
 {
     try {
-        const bool saved = g_mainLoopBegun && !g_savedOnTheWayOut && SaveOnTheWayOut();
-        TellPlayer("Error!", (display.empty() ? std::string("The display") : "The display \"" + display + "\"") +
-                                 " went away: the connection to it was lost. " +
+        const bool stopAsked = g_mainLoopEnded || backend::QuitRequestSignal() != 0;
+        if (g_mainLoopBegun && g_wayOutSave == WayOutSave::NotYet)
+            SaveOnTheWayOut();
+        const bool saved = g_wayOutSave == WayOutSave::Saved;
+        const std::string named = display.empty() ? std::string("The display") : "The display \"" + display + "\"";
+        if (stopAsked) {
+            g_log.Write(named + " ended as the game was ending as asked" +
+                            (saved ? "; the progress is saved" : std::string()),
+                        "DarkBlue");
+            if (!g_shutDownLogged)
+                g_log.Write("Application shutdown!", "DarkBlue");
+            g_log.Close();
+            return StatusOfTheStopAsked();
+        }
+        // A display that takes a new connection has closed the game's own.
+        std::string failure;
+        const bool stillThere =
+            !display.empty() && backend::ProbeXDisplay(display, kDisplayStillThereWait, &failure) ==
+                                    backend::DisplayAnswer::Answered && failure.empty();
+        TellPlayer("Error!", named +
+                                 (stillThere ? " closed the game's connection to it (as xkill asks it to), and "
+                                               "runs on. "
+                                             : " went away: the connection to it was lost. ") +
                                  (saved ? "Your progress is saved; the game ends." : "The game ends."));
         g_log.Close();
     } catch (...) {
         // Nothing may go back through the X library: the process ends all
         // the same.
     }
+    return 1;
 }
 
 // A request to the display failed (a window manager's frame gone by the
@@ -156,6 +205,9 @@ void LogXError(const std::string& text)
 
 void ShutdownApplication()
 {
+    g_mainLoopEnded = true;
+    if (g_heldLock)
+        backend::MarkClosing(*g_heldLock, g_productTitle);
     SaveOnTheWayOut();
     try {
         // The controllers still running go after the save (what their ends
@@ -166,6 +218,7 @@ void ShutdownApplication()
         ReleaseSceneTextures();
         ReleaseEngineResources();
         g_log.Write("Application shutdown!", "DarkBlue");
+        g_shutDownLogged = true;
     } catch (const std::bad_alloc&) {
         // What is left goes with the process.
     }
@@ -260,9 +313,15 @@ int ReportOtherCopyRunning(int holder)
 // way this copy writes nothing and ends. A game still opening its display
 // has no window to bring forward, and may never have one (its display may
 // never answer): this start says so, and ends with a failure.
-int ReportRunningCopy(int holder, bool starting)
+int ReportRunningCopy(int holder, bool starting, bool closing)
 {
     const std::string pid = std::to_string(holder);
+    if (closing) {
+        TellBeforeTheStart("Another start of " + g_productTitle + " (process " + pid +
+                           ") is closing, and has no window to bring to the front. Start the game again once it "
+                           "has ended.");
+        return 1;
+    }
     if (starting) {
         TellBeforeTheStart("Another start of " + g_productTitle + " (process " + pid +
                            ") is still opening its display, and has no window yet. If no window comes up, end that "
@@ -278,6 +337,19 @@ int ReportRunningCopy(int holder, bool starting)
     TellBeforeTheStart(g_productTitle + " is already running. Close it before starting it again.");
     return 0;
 }
+
+// The lock this run holds, known to the shut-down while it is held.
+class HeldLock {
+public:
+    explicit HeldLock(const backend::InstanceLock& lock) { g_heldLock = &lock; }
+    ~HeldLock() { g_heldLock = nullptr; }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+};
+
+// How long a start waits for a game that is closing: 50 looks, 0.1 s apart.
+constexpr int kClosingWaits = 50;
+constexpr useconds_t kClosingWaitStepMicroseconds = 100000;
 
 int RunGameSteps()
 {
@@ -302,7 +374,15 @@ int RunGameSteps()
     // start took it for a running copy.
     backend::DisplayAnswers();
     const std::string lockFile = appDataFolder + "/instance.lock";
-    const backend::InstanceLock lock = backend::AcquireInstanceLock(lockFile, g_productTitle);
+    backend::InstanceLock lock = backend::AcquireInstanceLock(lockFile, g_productTitle);
+    // A game on its way out (saving, its window gone) is waited for a
+    // while: this start then runs.
+    for (int wait = 0; lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holderClosing &&
+                       wait < kClosingWaits;
+         ++wait) {
+        ::usleep(kClosingWaitStepMicroseconds);
+        lock = backend::AcquireInstanceLock(lockFile, g_productTitle);
+    }
     // A start whose own display did not answer has no window to show
     // either: whoever holds the lock, it says so, and no more. Asked first:
     // the holder may be another start on that display, on its way out, whose
@@ -314,9 +394,11 @@ int RunGameSteps()
     if (lock.state == backend::InstanceLock::State::HeldElsewhere && lock.holder > 0 && !lock.holderIsOwner)
         return ReportForeignLockHolder(lockFile, lock.holder);
     if (lock.state == backend::InstanceLock::State::HeldElsewhere)
-        return ReportRunningCopy(lock.holder, lock.holderStarting);
+        return ReportRunningCopy(lock.holder, lock.holderStarting, lock.holderClosing);
     if (lock.state == backend::InstanceLock::State::Failed)
         return ReportSaveFolderFailure(SaveFolderFailure{lockFile, lock.error});
+
+    const HeldLock held(lock);
 
     // 2. Crash handler.
     InstallCrashHandler();

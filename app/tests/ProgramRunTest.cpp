@@ -1536,6 +1536,149 @@ TEST_F(ProgramUnderADisplay, ADisplayThatGoesAwayUnderTheGameLeavesItsProgressSa
     EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
 }
 
+namespace {
+
+// The game on a display of the test's own, once its main loop runs and its
+// window is up: its process and window (0 when either is missing).
+struct GameOnItsOwnDisplay {
+    pid_t program = 0;
+    unsigned long window = 0;
+};
+
+} // namespace
+
+// Another program destroys the game's window (as "xdotool windowclose"
+// does): the game ran on with no window, holding the lock, and a second
+// start was told the window had come to the front; asked to end, it ended
+// with status 1 through the X library's own handler of an error of its
+// display's closing. It ends as on a close: its progress saved, status 0,
+// a log line that says why.
+TEST_F(ProgramUnderADisplay, AWindowAnotherProgramDestroysEndsTheGameAsACloseDoes)
+{
+    if (!XTestClientAvailable())
+        GTEST_SKIP() << "the tests were built without the X library";
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
+    // Rounds: the X error in the closing came in five runs of six.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        VirtualXServer server;
+        if (server.Name().empty())
+            GTEST_SKIP() << "no Xvfb to start a display of the test's own";
+        WritePlayersSave();
+        std::filesystem::remove(appData + "/log.htm");
+        const std::string errors = game.File("stderr.txt");
+        const pid_t program = Start(errors, std::string(), {{"DISPLAY", server.Name()}});
+        const bool looped = WaitForMainLoop();
+        const unsigned long window = looped ? WindowOfProcess(server.Name(), program, std::chrono::seconds(30)) : 0;
+        const bool destroyed = window != 0 && DestroyWindow(server.Name(), window);
+        // It ends by itself.
+        const int status = WaitOrKill(program, std::chrono::seconds(60));
+        ASSERT_TRUE(looped) << Log();
+        ASSERT_NE(window, 0u) << "the game's window was not found";
+        ASSERT_TRUE(destroyed);
+        ASSERT_NE(status, -1) << "the game ran on without its window";
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << ReadTextFile(errors);
+        EXPECT_EQ(ReadTextFile(errors).find("X Error"), std::string::npos) << ReadTextFile(errors);
+        const std::string log = Log();
+        const auto told = log.find("Another program destroyed the game's window: the game ends as on a close");
+        ASSERT_NE(told, std::string::npos) << log;
+        EXPECT_NE(log.find("Application shutdown!", told), std::string::npos) << log;
+        const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
+        EXPECT_NE(saved, kPlayersSave);
+        EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+    }
+}
+
+// A stop asked for while the display ends with it: Ctrl-C reaches the game
+// and the X server it was started with (scripts/run-game.sh's) at once, a
+// desktop session that ends signals every program as its server ends. The
+// game said its display went away, and ended with status 1, though the
+// player had asked it to stop; a display gone a few milliseconds after
+// SIGTERM had it say "The game ends." of a run whose save was written. The
+// stop ends as asked: saved, status 0, no words of an error. A hang-up
+// alone (the terminal closed) ended the game at once, unsaved.
+TEST_F(ProgramUnderADisplay, AStopAskedForEndsAsAskedWhenTheDisplayEndsWithIt)
+{
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
+    const struct {
+        const char* what;
+        int signal;                  // sent to the game
+        int serverSignal;            // sent to the display's server after it (0: none)
+        std::chrono::milliseconds after;
+    } cases[] = {
+        {"Ctrl-C to the game and its X server at once", SIGINT, SIGINT, std::chrono::milliseconds(0)},
+        {"SIGTERM, the display killed 5 ms later", SIGTERM, SIGKILL, std::chrono::milliseconds(5)},
+        {"SIGTERM, the display killed 50 ms later", SIGTERM, SIGKILL, std::chrono::milliseconds(50)},
+        {"a hang-up, the display killed with it", SIGHUP, SIGKILL, std::chrono::milliseconds(0)},
+        {"a hang-up alone", SIGHUP, 0, std::chrono::milliseconds(0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VirtualXServer server;
+        if (server.Name().empty())
+            GTEST_SKIP() << "no Xvfb to start a display of the test's own";
+        WritePlayersSave();
+        std::filesystem::remove(appData + "/log.htm");
+        const std::string errors = game.File("stderr.txt");
+        const pid_t program = Start(errors, std::string(), {{"DISPLAY", server.Name()}});
+        const bool looped = WaitForMainLoop();
+        kill(program, c.signal);
+        if (c.serverSignal != 0) {
+            std::this_thread::sleep_for(c.after);
+            server.Kill(c.serverSignal);
+        }
+        const int status = WaitOrKill(program, std::chrono::seconds(60));
+        ASSERT_TRUE(looped) << Log();
+        ASSERT_NE(status, -1) << "the game did not end";
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << ReadTextFile(errors);
+        const std::string told = ReadTextFile(errors);
+        EXPECT_EQ(told.find("Error!"), std::string::npos) << told;
+        EXPECT_EQ(told.find("went away"), std::string::npos) << told;
+        const std::string log = Log();
+        EXPECT_NE(log.find("Application shutdown!"), std::string::npos) << log;
+        const std::string footer = "</Font> </P> </Body> </Html>";
+        ASSERT_GE(log.size(), footer.size());
+        EXPECT_EQ(log.substr(log.size() - footer.size()), footer) << log;
+        const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
+        EXPECT_NE(saved, kPlayersSave);
+        EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+    }
+}
+
+// The display closes the game's connection and runs on (xkill): it was
+// told as a display that went away. The words say that the display closed
+// the game's connection; the progress is saved.
+TEST_F(ProgramUnderADisplay, AConnectionTheDisplayClosesIsNotToldAsADisplayGone)
+{
+    if (!XTestClientAvailable())
+        GTEST_SKIP() << "the tests were built without the X library";
+    VirtualXServer server;
+    if (server.Name().empty())
+        GTEST_SKIP() << "no Xvfb to start a display of the test's own";
+    WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
+    WritePlayersSave();
+    const std::string errors = game.File("stderr.txt");
+    const pid_t program = Start(errors, std::string(), {{"DISPLAY", server.Name()}});
+    const bool looped = WaitForMainLoop();
+    const unsigned long window = looped ? WindowOfProcess(server.Name(), program, std::chrono::seconds(30)) : 0;
+    const bool closed = window != 0 && CloseConnectionOf(server.Name(), window);
+    const int status = WaitOrKill(program, std::chrono::seconds(60));
+    ASSERT_TRUE(looped) << Log();
+    ASSERT_TRUE(closed);
+    ASSERT_NE(status, -1) << "the game ran on without its connection";
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string words = "The display \"" + server.Name() +
+                              "\" closed the game's connection to it (as xkill asks it to), and runs on. Your "
+                              "progress is saved; the game ends.";
+    EXPECT_NE(ReadTextFile(errors).find(words), std::string::npos) << ReadTextFile(errors);
+    const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
+    EXPECT_NE(saved, kPlayersSave);
+    EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+}
+
 // A box whose text holds a very long folder path fits the screen, and so
 // does one of a text of thousands of characters, which was never shown
 // (its window was wider than the X server allows); the whole text is on the

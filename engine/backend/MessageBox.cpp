@@ -149,8 +149,15 @@ void ShowMessageBox(const std::string& wholeTitle, const std::string& wholeText,
     sigemptyset(&onQuit.sa_mask);
     struct sigaction previousTerm {};
     struct sigaction previousInt {};
+    struct sigaction previousHangUp {};
     ::sigaction(SIGTERM, &onQuit, &previousTerm);
     ::sigaction(SIGINT, &onQuit, &previousInt);
+    // A hang-up is a request to end the program too, unless it is ignored
+    // (a start under nohup).
+    ::sigaction(SIGHUP, nullptr, &previousHangUp);
+    const bool hangUpTaken = previousHangUp.sa_handler != SIG_IGN || (previousHangUp.sa_flags & SA_SIGINFO);
+    if (hangUpTaken)
+        ::sigaction(SIGHUP, &onQuit, nullptr);
     g_boxUp = 1;
 
     if (standIn)
@@ -161,6 +168,8 @@ void ShowMessageBox(const std::string& wholeTitle, const std::string& wholeText,
     g_boxUp = 0;
     ::sigaction(SIGTERM, &previousTerm, nullptr);
     ::sigaction(SIGINT, &previousInt, nullptr);
+    if (hangUpTaken)
+        ::sigaction(SIGHUP, &previousHangUp, nullptr);
     g_shared->boxProcess.store(0);
     // The request goes where it would have gone without the box.
     if (const int signal = g_shared->quitSignal.load())

@@ -35,6 +35,13 @@ std::string StartingOwnerLine(const std::string& owner, int pid)
     return owner + ", process " + std::to_string(pid) + ", opening its display\n";
 }
 
+// And once its main loop has ended: it is on its way out, and its window,
+// if it still has one, is no longer the game's to bring forward.
+std::string ClosingOwnerLine(const std::string& owner, int pid)
+{
+    return owner + ", process " + std::to_string(pid) + ", closing\n";
+}
+
 // Puts the line in the locked file in place of what it held.
 bool WriteLine(int fd, const std::string& line)
 {
@@ -105,7 +112,9 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
             const auto readLine = [&] {
                 const std::string text = FileText(fd);
                 lock.holderStarting = text == StartingOwnerLine(owner, lock.holder);
-                lock.holderIsOwner = lock.holderStarting || text == OwnerLine(owner, lock.holder);
+                lock.holderClosing = text == ClosingOwnerLine(owner, lock.holder);
+                lock.holderIsOwner =
+                    lock.holderStarting || lock.holderClosing || text == OwnerLine(owner, lock.holder);
             };
             if (sameProgram)
                 readLine();
@@ -126,6 +135,14 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
     const bool written = WriteLine(fd, StartingOwnerLine(owner, static_cast<int>(::getpid())));
     static_cast<void>(written);
     return lock;
+}
+
+void MarkClosing(const InstanceLock& lock, const std::string& owner)
+{
+    if (lock.state != InstanceLock::State::Taken || lock.descriptor < 0)
+        return;
+    const bool written = WriteLine(lock.descriptor, ClosingOwnerLine(owner, static_cast<int>(::getpid())));
+    static_cast<void>(written);
 }
 
 void MarkDisplayOpened(const InstanceLock& lock, const std::string& owner)

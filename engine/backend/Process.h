@@ -14,7 +14,8 @@ namespace backend {
 // when the system does not tell; holderIsOwner: the file names that process
 // as the owner asked for, and it runs this very program; holderStarting:
 // that owner has not opened its display yet, and has no window to bring to
-// the front; holderIsOtherBuild: it bears this program's name but runs
+// the front; holderClosing: that owner's main loop has ended, and it is on
+// its way out, with no window to bring forward; holderIsOtherBuild: it bears this program's name but runs
 // another program file, such as another build of the game, which cannot
 // safely be asked anything), or not to be had at all (the file cannot be
 // opened or locked: errno in error).
@@ -26,6 +27,7 @@ struct InstanceLock {
     int holder = 0;
     bool holderIsOwner = false;
     bool holderStarting = false;
+    bool holderClosing = false;
     bool holderIsOtherBuild = false;
 };
 
@@ -41,6 +43,11 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
 // The lock's owner has opened its display: its line no longer says that it
 // is opening it, and a later start may ask it to come to the front.
 void MarkDisplayOpened(const InstanceLock& lock, const std::string& owner);
+
+// The lock's owner has ended its main loop: its line says that it is
+// closing, and a later start waits for it to end rather than ask it to come
+// to the front.
+void MarkClosing(const InstanceLock& lock, const std::string& owner);
 
 // True when the process runs this very program: its executable, as the
 // system shows it under /proc, is this process's (or, replaced on disk

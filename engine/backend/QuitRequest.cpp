@@ -47,6 +47,30 @@ void OnQuitSignal(int signal, siginfo_t* info, void* context)
     errno = savedErrno;
 }
 
+// A hang-up (the terminal the game was started from closed, the desktop
+// session ending) ended the game at once, with no save: SDL takes no
+// handling of it. It is recorded as a request to end the program, which the
+// main loop acts on as on SIGTERM's. A hang-up the game was started to
+// ignore (nohup) stays ignored.
+void OnHangUp(int signal)
+{
+    const int savedErrno = errno;
+    NoteQuitRequest(signal);
+    errno = savedErrno;
+}
+
+void WatchHangUps()
+{
+    struct sigaction current {};
+    if (::sigaction(SIGHUP, nullptr, &current) != 0 || (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN))
+        return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = OnHangUp;
+    hangUp.sa_flags = SA_RESTART;
+    sigemptyset(&hangUp.sa_mask);
+    ::sigaction(SIGHUP, &hangUp, nullptr);
+}
+
 void Watch(int signal, struct sigaction& previous)
 {
     struct sigaction current {};
@@ -69,6 +93,7 @@ void WatchQuitRequests()
     sigemptyset(&g_ours.sa_mask);
     Watch(SIGTERM, g_previousTerm);
     Watch(SIGINT, g_previousInt);
+    WatchHangUps();
 }
 
 void NoteQuitRequest(int signal)

@@ -6,7 +6,9 @@
 #include "engine/backend/XDisplayProbe.h"
 
 #include <GL/gl.h>
+#include <SDL2/SDL_syswm.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,42 @@ void RequestGl21()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// The game's window on X, and whether another program has destroyed it (as
+// "xdotool windowclose" does): the game ran on with no window, and a later
+// start brought a window to the front that was not there.
+std::atomic<unsigned long> g_watchedXWindow{0};
+std::atomic<bool> g_destroyedByAnother{false};
+
+// Sees every X event SDL hands on, and lets none into the queue: only the
+// destruction of the game's window is looked for.
+int WatchXEvents(void*, SDL_Event* event)
+{
+    if (event->type != SDL_SYSWMEVENT)
+        return 1;
+    const SDL_SysWMmsg* message = event->syswm.msg;
+    const unsigned long watched = g_watchedXWindow.load();
+    if (watched != 0 && message && message->subsystem == SDL_SYSWM_X11 &&
+        message->msg.x11.event.type == DestroyNotify && message->msg.x11.event.xdestroywindow.window == watched) {
+        g_destroyedByAnother.store(true);
+        // What the windowing library still asks about it fails, as expected.
+        ExpectXErrorsAbout(watched);
+    }
+    return 0;
+}
+
+// Watches the window, where it is one of X's.
+void WatchForDestruction(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return;
+    g_destroyedByAnother.store(false);
+    g_watchedXWindow.store(info.info.x11.window);
+    SDL_SetEventFilter(WatchXEvents, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 } // namespace
@@ -111,6 +149,10 @@ bool InitVideo()
     if (!DisplayAnswers())
         return false;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The handler of X errors that SDL's X driver keeps, and puts back as
+    // it closes its connection, is the game's.
+    if (XDriverMayOpen())
+        InstallXErrorHandlers(true);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
         return false;
     // SDL's events have installed its handling of SIGTERM and SIGINT.
@@ -215,7 +257,13 @@ bool Window::Create(const WindowDesc& desc)
         return false;
     }
     _swapIntervalSet = SDL_GL_SetSwapInterval(1) == 0;
+    WatchForDestruction(_window);
     return true;
+}
+
+bool Window::DestroyedByAnother() const
+{
+    return _window && g_destroyedByAnother.load();
 }
 
 void Window::Destroy()
@@ -225,6 +273,8 @@ void Window::Destroy()
         _context = nullptr;
     }
     if (_window) {
+        // Its own destruction is no other program's.
+        g_watchedXWindow.store(0);
         SDL_DestroyWindow(_window);
         _window = nullptr;
     }

@@ -32,6 +32,9 @@ public:
     // Destroys the context and then the window. Nothing may call GL afterwards.
     void Destroy();
     bool IsOpen() const { return _window != nullptr; }
+    // Whether another program has destroyed the window (on X): nothing can
+    // be shown in it any more.
+    bool DestroyedByAnother() const;
 
     void Show();
     void Hide();

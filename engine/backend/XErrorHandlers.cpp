@@ -63,6 +63,7 @@ XErrorReceivers& Receivers()
 std::atomic<pid_t> g_owner{0};
 std::atomic<int> g_requestsFailed{0};
 std::atomic<bool> g_displayLost{false};
+std::atomic<unsigned long> g_expectedResource{0};
 
 std::string HexText(unsigned long value)
 {
@@ -99,6 +100,8 @@ int OnRequestFailed(XDisplay* display, ErrorRecord* error)
 {
     if (::getpid() != g_owner.load() || !error)
         return 0;
+    if (error->resource != 0 && error->resource == g_expectedResource.load())
+        return 0;
     const int count = ++g_requestsFailed;
     if (count > kXErrorsLogged + 1)
         return 0;
@@ -123,11 +126,12 @@ int OnDisplayLost(XDisplay* display)
         ::_exit(1);
     const char* name = display && ErrorCalls().displayName ? ErrorCalls().displayName(display) : nullptr;
     const std::string named = name ? name : "";
+    int status = 1;
     if (Receivers().displayLost)
-        Receivers().displayLost(named);
+        status = Receivers().displayLost(named);
     else
         WriteStandardErrorLine("The display \"" + named + "\" went away: the game ends.");
-    ::_exit(1);
+    ::_exit(status);
 }
 
 } // namespace
@@ -137,8 +141,11 @@ void SetXErrorReceivers(XErrorReceivers receivers)
     Receivers() = std::move(receivers);
 }
 
-bool InstallXErrorHandlers()
+bool InstallXErrorHandlers(bool load)
 {
+    // Kept loaded for the process's life, as the windowing library keeps it.
+    if (load && !LoadedXLibrary())
+        ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
     const XErrorCalls& calls = ErrorCalls();
     if (!calls.setErrorHandler)
         return false;
@@ -146,6 +153,11 @@ bool InstallXErrorHandlers()
     calls.setErrorHandler(OnRequestFailed);
     calls.setConnectionHandler(OnDisplayLost);
     return true;
+}
+
+void ExpectXErrorsAbout(unsigned long resource)
+{
+    g_expectedResource.store(resource);
 }
 
 bool XDisplayLost()

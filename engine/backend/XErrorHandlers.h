@@ -18,10 +18,11 @@ struct XErrorReceivers {
     // X library, which must not be called back.
     std::function<void(const std::string& text)> requestFailed;
     // The connection to the display (named) is lost. The X library ends the
-    // process once its handler returns: this saves what must be saved and
-    // ends the process itself. Called inside the X library with the display
-    // dead: nothing here may draw or ask the display anything.
-    std::function<void(const std::string& display)> displayLost;
+    // process once its handler returns: this saves what must be saved, and
+    // gives the status the process ends with, there and then. Called inside
+    // the X library with the connection dead: nothing here may draw or ask
+    // that connection anything.
+    std::function<int(const std::string& display)> displayLost;
 };
 
 // The program's receivers, set before video starts. Before they are set, a
@@ -29,11 +30,21 @@ struct XErrorReceivers {
 // display ends the process with status 1.
 void SetXErrorReceivers(XErrorReceivers receivers);
 
-// Puts the handlers in place, through the X library that SDL's X driver has
-// loaded (looked up among the libraries loaded, never loaded here): done
-// once video has started on X (the driver sets a handler of its own as it
-// starts). False when no X library is loaded.
-bool InstallXErrorHandlers();
+// Puts the handlers in place, through the X library that SDL's X driver
+// loads (looked up among the libraries loaded). Done twice: before video
+// starts, where video may open X (the library is loaded for it then, as
+// the driver loads it), so that the handler the driver keeps and puts back
+// as it closes its connection is the game's, and once video has started on
+// X (the driver sets a handler of its own as it starts). Put back by the
+// driver before its connection was closed, the X library's own handler
+// ended the game (status 1) on an error of the closing's last requests,
+// such as the destruction of a window another program had destroyed.
+// False when no X library is loaded (or, with `load`, can be loaded).
+bool InstallXErrorHandlers(bool load = false);
+
+// A failed request about that resource (a window another program has
+// destroyed) is expected from now on, and not logged.
+void ExpectXErrorsAbout(unsigned long resource);
 
 // Whether the connection to the display has been lost: nothing may then try
 // to show anything on it (a message box would only fail).

@@ -2,7 +2,8 @@
 
 // The X library (libX11) that the windowing library's X driver loads,
 // looked up at run time: the program links no X library, and a system
-// without X needs none. It is never loaded here, nor unloaded.
+// without X needs none. It is loaded here only where video may open X, as
+// that driver would load it (XErrorHandlers.h), and never unloaded.
 
 #include <dlfcn.h>
 

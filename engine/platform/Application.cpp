@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/backend/Process.h"
+#include "engine/backend/QuitRequest.h"
 #include "engine/platform/CustomCursor.h"
 #include "engine/platform/DamagedFiles.h"
 #include "engine/platform/FramePacer.h"
@@ -19,6 +20,7 @@
 #include "engine/util/XmlAttributes.h"
 #include "engine/util/XmlFile.h"
 
+#include <csignal>
 #include <new>
 #include <tinyxml.h>
 
@@ -205,6 +207,21 @@ bool Application::Pump()
 {
     if (!running || _loopEnded)
         return false;
+    // A window another program destroyed ends the game as a close does: it
+    // ran on with no window, and a later start was told its window came to
+    // the front.
+    if (mainWindow && mainWindow->IsCreated() && mainWindow->Platform().DestroyedByAnother()) {
+        g_log.Write("Another program destroyed the game's window: the game ends as on a close", "DarkBlue");
+        OnWindowClosed();
+        return false;
+    }
+    // A hang-up is a request to end the program that SDL puts in no queue
+    // (QuitRequest.h): it ends the loop as SDL's quit event does.
+    if (backend::QuitRequestSignal() == SIGHUP) {
+        _loopEnded = true;
+        running = false;
+        return false;
+    }
     if (backend::TakeFrontRequest() && mainWindow && mainWindow->IsCreated()) {
         mainWindow->BringToFront();
         g_log.Write("Another start of the game brought this window to the front", "DarkBlue");

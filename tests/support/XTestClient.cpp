@@ -201,6 +201,26 @@ bool SendDragPositionFromNoWindow(const std::string& display, unsigned long wind
     return sent;
 }
 
+bool DestroyWindow(const std::string& display, unsigned long window)
+{
+    const Connection connection(display);
+    if (!*connection)
+        return false;
+    XDestroyWindow(*connection, window);
+    XSync(*connection, False);
+    return true;
+}
+
+bool CloseConnectionOf(const std::string& display, unsigned long window)
+{
+    const Connection connection(display);
+    if (!*connection)
+        return false;
+    XKillClient(*connection, window);
+    XSync(*connection, False);
+    return true;
+}
+
 } // namespace testing_support
 
 #else
@@ -228,6 +248,16 @@ bool WindowManagerRuns(const std::string&, std::chrono::milliseconds)
 }
 
 bool SendDragPositionFromNoWindow(const std::string&, unsigned long)
+{
+    return false;
+}
+
+bool DestroyWindow(const std::string&, unsigned long)
+{
+    return false;
+}
+
+bool CloseConnectionOf(const std::string&, unsigned long)
 {
     return false;
 }

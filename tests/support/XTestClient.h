@@ -43,4 +43,12 @@ bool WindowManagerRuns(const std::string& display, std::chrono::milliseconds lim
 // (BadWindow). False when it could not be sent.
 bool SendDragPositionFromNoWindow(const std::string& display, unsigned long window);
 
+// Destroys another client's window, as a misbehaving program or window
+// manager may ("xdotool windowclose" does). False when it could not ask.
+bool DestroyWindow(const std::string& display, unsigned long window);
+
+// Has the display close the connection of the client that made the window,
+// as xkill does; the display runs on. False when it could not ask.
+bool CloseConnectionOf(const std::string& display, unsigned long window);
+
 } // namespace testing_support
