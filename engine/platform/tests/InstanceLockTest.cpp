@@ -78,20 +78,22 @@ TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
 {
     TempDir dir;
     const std::string path = dir.File("instance.lock");
-    enum class As { kTheGame, kTheGameWithItsDisplay, kAnyProgram, kAnotherProgramNamed };
+    enum class As { kTheGame, kTheGameWithItsDisplay, kTheGameClosing, kAnyProgram, kAnotherProgramNamed };
     struct Holder {
         const char* what;
         As as;
         bool isOwner;
         bool starting; // still opening its display: no window to bring forward
+        bool closing;  // its main loop has ended: no window to bring forward
     };
     const Holder holders[] = {
-        {"the game, opening its display", As::kTheGame, true, true},
-        {"the game, its display open", As::kTheGameWithItsDisplay, true, false},
-        {"another program", As::kAnyProgram, false, false},
+        {"the game, opening its display", As::kTheGame, true, true, false},
+        {"the game, its display open", As::kTheGameWithItsDisplay, true, false, false},
+        {"the game, its main loop ended", As::kTheGameClosing, true, false, true},
+        {"another program", As::kAnyProgram, false, false, false},
         // A process id comes round again: the line a game left names the
         // process that holds the lock now, which is no game.
-        {"another program that the file names as the game", As::kAnotherProgramNamed, false, false},
+        {"another program that the file names as the game", As::kAnotherProgramNamed, false, false, false},
     };
     for (const Holder& h : holders) {
         SCOPED_TRACE(h.what);
@@ -110,8 +112,10 @@ TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
                 if (h.as == As::kAnyProgram)
                     return TakeRecordLock(path);
                 const backend::InstanceLock lock = backend::AcquireInstanceLock(path, kOwner);
-                if (h.as == As::kTheGameWithItsDisplay)
+                if (h.as != As::kTheGame)
                     backend::MarkDisplayOpened(lock, kOwner);
+                if (h.as == As::kTheGameClosing)
+                    backend::MarkClosing(lock, kOwner);
                 return lock.state == backend::InstanceLock::State::Taken;
             });
         }
@@ -122,6 +126,7 @@ TEST(InstanceLock, OnlyAHolderThatTheFileNamesAsTheOwnerIsTheGame)
         EXPECT_EQ(second.holder, holder);
         EXPECT_EQ(second.holderIsOwner, h.isOwner);
         EXPECT_EQ(second.holderStarting, h.starting);
+        EXPECT_EQ(second.holderClosing, h.closing);
         EXPECT_EQ(backend::RunsThisProgram(holder), h.as != As::kAnotherProgramNamed);
         if (h.as == As::kAnotherProgramNamed) {
             EXPECT_EQ(ReadTextFile(path), std::string(kOwner) + ", process " + std::to_string(holder) + "\n");
