@@ -21,7 +21,6 @@
 #include "engine/platform/StartUp.h"
 #include "engine/util/FileSystem.h"
 #include "game/state/GameInfo.h"
-#include "gui/controllers/ControllerManager.h"
 #include "gui/scenes/SceneLibrary.h"
 
 #include <SDL2/SDL.h>
@@ -210,11 +209,9 @@ void ShutdownApplication()
         backend::MarkClosing(*g_heldLock, g_productTitle);
     SaveOnTheWayOut();
     try {
-        // The controllers still running go after the save (what their ends
-        // change is not the player's progress) and while the screens and
-        // pictures they touch as they go are still there.
-        kernel.DeleteAll();
-        // Every GPU object goes while the window's context still lives.
+        // The controllers still running are not deleted: they stay listed in
+        // the manager, which is never destroyed, and run no more. Every GPU
+        // object goes while the window's context still lives.
         ReleaseSceneTextures();
         ReleaseEngineResources();
         g_log.Write("Application shutdown!", "DarkBlue");
@@ -432,16 +429,12 @@ int RunGame()
 {
     // Nothing written to the standard streams may hold the game.
     backend::KeepStandardStreamsFromBlocking();
-    int status = 1;
     try {
-        status = RunGameSteps();
+        return RunGameSteps();
     } catch (const std::bad_alloc&) {
         // Out of memory where no step of its own catches it (the lock, the
         // exit action): the player is told all the same.
         TellTheGameRanOutOfMemory(g_mainLoopBegun ? kRunRanOutOfMemory : kStartRanOutOfMemory);
+        return 1;
     }
-    // Those of a run that ended before its shut-down (the shut-down deleted
-    // the others) go before the services do.
-    kernel.DeleteAll();
-    return status;
 }

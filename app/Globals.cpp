@@ -41,8 +41,21 @@ const std::string g_splashPaths[2] = {"..\\fsdata\\splash2.jpg", "..\\fsdata\\sp
 CustomCursor g_customCursor;
 // 3. Artefact catalogue.
 ArtefactCatalogue g_artefacts;
-// 4. Controller manager ("kernel").
-Core::ControllerManager kernel;
+// 4. Controller manager ("kernel"), built in place here and never
+// destroyed. The controllers still running at exit are not deleted (their
+// ends would touch screens, pictures and services being torn down) and stay
+// listed to the end of the process; the manager's destructor would free the
+// list nodes and leave them pointed at by nothing, and the leak checker,
+// which looks after the static destructors have run, would report each one.
+namespace {
+union KernelStorage {
+    KernelStorage() : manager() {}
+    ~KernelStorage() {}
+    Core::ControllerManager manager;
+};
+KernelStorage g_kernelStorage;
+} // namespace
+Core::ControllerManager& kernel = g_kernelStorage.manager;
 // 5. Input map.
 InputMap g_inputWidgets;
 // 6. Message queue.

@@ -174,32 +174,6 @@ void ControllerManager::Detach(const IController* controller)
     }
 }
 
-void ControllerManager::DeleteAll()
-{
-    if (_passDepth > 0 || !_activating.empty())
-        return;
-    // One at a time from the front of the lists, each out of them before it
-    // goes: a destructor may detach a controller held in an object it
-    // deletes, stop the controllers of a widget, or add a controller (a
-    // board's last fall starts the next), which then goes in turn. A chain
-    // that never ends is cut, what is left staying listed.
-    constexpr int kMostDeletions = 100000;
-    for (int deleted = 0; deleted < kMostDeletions && (!_active.empty() || !_pending.empty());) {
-        std::list<IController*>& list = _active.empty() ? _pending : _active;
-        IController* controller = list.front();
-        list.pop_front();
-        if (!controller)
-            continue;
-        if (_held.erase(controller) != 0) {
-            controller->_finished = false;
-            continue;
-        }
-        delete controller;
-        ++deleted;
-    }
-    _hasPending = !_pending.empty();
-}
-
 void ControllerManager::SweepDetached(std::list<IController*>& list)
 {
     list.remove(nullptr);

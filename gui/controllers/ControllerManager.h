@@ -3,9 +3,10 @@
 // Holds every running controller: added ones wait in the pending list until
 // the next activation point, then run in the order they were added. The
 // manager owns what is added to it and deletes each controller once it has
-// finished, and at the program's end those still running (DeleteAll). Both
-// lists are linked lists, so passes survive controllers added or removed
-// while they run.
+// finished; one that never finishes stays listed to the end of the run and
+// is not deleted, so an object that lives for the whole run may embed such a
+// controller and add it. Both lists are linked lists, so passes survive
+// controllers added or removed while they run.
 
 #include "gui/controllers/IController.h"
 
@@ -20,9 +21,9 @@ namespace Core {
 class ControllerManager {
 public:
     ControllerManager() = default;
-    // Frees the list nodes only: the controllers still listed were deleted at
-    // the program's end (DeleteAll), while the services they use still
-    // lived; this destructor runs after those services have gone.
+    // Frees the list nodes of both lists and deletes none of the controllers
+    // still in them. The process's manager (kernel) is never destroyed, so
+    // those it lists at exit stay reachable to the end.
     ~ControllerManager() = default;
     ControllerManager(const ControllerManager&) = delete;
     ControllerManager& operator=(const ControllerManager&) = delete;
@@ -64,14 +65,6 @@ public:
     // Takes a controller out of both lists without deleting it: for a
     // controller embedded in an object that goes away.
     void Detach(const IController* controller);
-    // The program's end, outside any pass: every controller listed, running
-    // or pending, leaves the lists, and those the manager owns are deleted,
-    // finished or not, as a removal by name would delete them; so are those
-    // their destructors add as they go. The game's shut-down calls it after
-    // the save, while the services, screens and pictures the controllers use
-    // still live, and so do the mains of the test programs and of the fuzz
-    // replay, which run the game's parts in their own process.
-    void DeleteAll();
 
     // Running controllers in order (tests and diagnostics).
     const std::list<IController*>& Active() const { return _active; }
@@ -93,4 +86,6 @@ private:
 
 } // namespace Core
 
-extern Core::ControllerManager kernel;
+// The process's one manager; it lives to the end of the process (see
+// app/Globals.cpp).
+extern Core::ControllerManager& kernel;

@@ -11,8 +11,8 @@ class EditBoxCaret : public IController {
 public:
     EditBoxCaret() = default;
     // The caret of that box, which points at it: deleted by the controller
-    // manager (at the program's end, or removed by name), it clears the
-    // box's pointer; the box's going ends it.
+    // manager (removed by name), it clears the box's pointer; the box's
+    // going ends it.
     explicit EditBoxCaret(EditBox* box) : _box(box) {}
     ~EditBoxCaret() override;
 

@@ -6,7 +6,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ImageBuffers.h"
 #include "engine/script/ScriptHost.h"
-#include "gui/controllers/ControllerManager.h"
 
 #include <clocale>
 #include <cstdio>
@@ -132,11 +131,6 @@ void OpenGlOnce()
     g_renderDevice.Init(window);
     g_renderDevice.BeginFrame();
     g_renderDevice.Begin2D();
-    // As at the end of the game's run: the controllers the inputs left
-    // running (a board's falls) go at the process's end, before the window
-    // and its context do (a handler registered after the window was made
-    // runs before its destructor), and before the leak check looks.
-    std::atexit([] { kernel.DeleteAll(); });
 }
 
 void OpenScriptOnce()

@@ -1,6 +1,5 @@
 // Test main shared by every test executable: a headless environment and a
 // fresh XDG_DATA_HOME folder for each test, so no test sees another's saves.
-#include "gui/controllers/ControllerManager.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +39,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshDataHome);
-    const int status = RUN_ALL_TESTS();
-    // As at the end of the game's run: the controllers the tests left
-    // running go while the services they use still live.
-    kernel.DeleteAll();
-    return status;
+    // As at the end of the game's run, the controllers the tests left
+    // running stay listed in the manager, undeleted, to the process's end.
+    return RUN_ALL_TESTS();
 }

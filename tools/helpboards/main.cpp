@@ -7,7 +7,6 @@
 
 #include "game/board/GameField.h"
 #include "game/board/Square.h"
-#include "gui/controllers/ControllerManager.h"
 
 #include <fstream>
 #include <iostream>
@@ -75,8 +74,5 @@ int main(int argc, char** argv)
                   << move.y2 << "\n";
     board->DumpState(argv[2]);
     const bool written = static_cast<bool>(std::ifstream(argv[2]));
-    // The board's controllers go at the end, as the game's do.
-    board.reset();
-    kernel.DeleteAll();
     return written ? 0 : 1;
 }

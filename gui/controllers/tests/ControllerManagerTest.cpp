@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,121 +266,58 @@ TEST(ControllerManager, ForEachControllerVisitsRunningPendingAndActivating)
 
 // ------------------------------------------------------ the program's end
 
-TEST(ControllerManager, AtTheEndWhatItOwnsIsDeletedAndWhatItHoldsLeavesTheLists)
+TEST(ControllerManager, ItsDestructionFreesTheListsAndDeletesNoController)
 {
-    Core::ControllerManager manager;
     std::vector<std::string> j;
-    Probe held("held", j); // on the stack: a delete by the manager would be caught by the sanitizer
-    manager.AddController(new Probe("running", j));
-    manager.AddHeldController(&held);
-    manager.FlushPending();
+    // Embedded in an object that lives as long as the manager, added as an
+    // owned one: a delete by the manager would be caught by the sanitizer.
+    Probe embedded("embedded", j);
+    Probe held("held", j);
+    auto* running = new Probe("running", j);
+    auto* paused = new Probe("paused", j);
     auto* finished = new Probe("finished", j);
-    manager.AddController(finished);
-    manager.FlushPending();
-    finished->_finished = true;
-    manager.AddController(new Probe("pending", j));
-    j.clear();
-
-    manager.DeleteAll();
-    // In list order, none of them asked or advanced first.
-    EXPECT_EQ(j, (std::vector<std::string>{"running.deleted", "finished.deleted", "pending.deleted"}));
-    EXPECT_TRUE(manager.Active().empty());
-    EXPECT_TRUE(manager.Pending().empty());
-    EXPECT_FALSE(manager.HasPending());
-    EXPECT_FALSE(manager.IsListed(&held));
-    EXPECT_FALSE(held._finished);
-    // Nothing is left to delete a second time.
-    j.clear();
-    manager.DeleteAll();
-    manager.Update(0.1f);
+    auto* pending = new Probe("pending", j);
+    {
+        Core::ControllerManager manager;
+        manager.AddController(running);
+        manager.AddController(paused);
+        manager.AddController(finished);
+        manager.AddController(&embedded);
+        manager.AddHeldController(&held);
+        manager.FlushPending();
+        manager.PauseController("paused");
+        finished->_finished = true; // not yet swept by a pass
+        manager.AddController(pending);
+        j.clear();
+    }
+    // None was asked, advanced or deleted as the manager went.
     EXPECT_TRUE(j.empty());
+    // Still whole: they go by hand here.
+    for (Probe* left : {running, paused, finished, pending})
+        delete left;
+    EXPECT_EQ(j, (std::vector<std::string>{"running.deleted", "paused.deleted", "finished.deleted", "pending.deleted"}));
 }
 
-TEST(ControllerManager, AtTheEndWhatTheDeletedAddAsTheyGoIsDeletedToo)
+namespace {
+
+// Never finishes.
+class Endless : public IController {
+public:
+    void Update(float) override {}
+    bool IsFinished() override { return false; }
+};
+
+} // namespace
+
+TEST(ControllerManager, TheProcessManagerKeepsWhatItListsToTheEnd)
 {
-    Core::ControllerManager manager;
-    std::vector<std::string> j;
-    auto* first = new Probe("first", j);
-    first->onDeleted = [&] {
-        auto* second = new Probe("second", j);
-        second->onDeleted = [&] { manager.AddController(new Probe("third", j)); };
-        manager.AddController(second);
-    };
-    manager.AddController(first);
-    manager.FlushPending();
-    j.clear();
-
-    manager.DeleteAll();
-    EXPECT_EQ(j, (std::vector<std::string>{"first.deleted", "second.deleted", "third.deleted"}));
-    EXPECT_TRUE(manager.Active().empty());
-    EXPECT_TRUE(manager.Pending().empty());
-}
-
-TEST(ControllerManager, AtTheEndOneHeldInsideAnObjectThatAnEndDeletesIsNotDeletedAgain)
-{
-    // An object holding its controller, which it takes out of the lists as
-    // it goes.
-    struct Holder {
-        Holder(Core::ControllerManager& manager, std::vector<std::string>& j) : manager(manager), inside("inside", j) {}
-        ~Holder() { manager.Detach(&inside); }
-        Core::ControllerManager& manager;
-        Probe inside;
-    };
-    Core::ControllerManager manager;
-    std::vector<std::string> j;
-    auto holder = std::make_unique<Holder>(manager, j);
-    auto* owner = new Probe("owner", j);
-    owner->onDeleted = [&] { holder.reset(); };
-    manager.AddController(owner);
-    manager.AddController(&holder->inside);
-    manager.FlushPending();
-    j.clear();
-
-    manager.DeleteAll();
-    EXPECT_EQ(j, (std::vector<std::string>{"owner.deleted", "inside.deleted"}));
-    EXPECT_TRUE(manager.Active().empty());
-}
-
-TEST(ControllerManager, AtTheEndADestructorThatStopsAWidgetsControllersReachesOnlyThoseNotYetDeleted)
-{
-    // Writes down that it was told.
-    struct Told : IController {
-        explicit Told(std::vector<std::string>& journal) : journal(journal) {}
-        ~Told() override { journal.push_back("told.deleted"); }
-        void Update(float) override {}
-        bool IsFinished() override { return false; }
-        void OnWidgetDeleted(const Widget*) override { journal.push_back("told"); }
-        std::vector<std::string>& journal;
-    };
-    Core::ControllerManager manager;
-    std::vector<std::string> j;
-    const Widget* page = reinterpret_cast<const Widget*>(&manager); // only compared
-    auto* stopper = new Probe("stopper", j);
-    // Its end deletes a widget: every controller still listed is told, the
-    // one deleted before it (the sanitizer would catch a call) no more.
-    stopper->onDeleted = [&] { manager.StopControllersOf(page); };
-    manager.AddController(new Probe("early", j));
-    manager.AddController(stopper);
-    manager.AddController(new Told(j));
-    manager.FlushPending();
-    j.clear();
-
-    manager.DeleteAll();
-    EXPECT_EQ(j, (std::vector<std::string>{"early.deleted", "stopper.deleted", "told", "told.deleted"}));
-    EXPECT_TRUE(manager.Active().empty());
-}
-
-TEST(ControllerManager, AtTheEndInsideAPassNothingIsDeleted)
-{
-    Core::ControllerManager manager;
-    std::vector<std::string> j;
-    auto* runner = new Probe("runner", j);
-    runner->onUpdate = [&] { manager.DeleteAll(); };
-    manager.AddController(runner);
-    manager.FlushPending(); // DeleteAll from the activation's Update(0)
-    manager.Update(0.1f);   // and from a pass
-    EXPECT_EQ(manager.Active().size(), 1u);
-    EXPECT_EQ(std::count(j.begin(), j.end(), "runner.deleted"), 0);
-    manager.DeleteAll();
-    EXPECT_EQ(std::count(j.begin(), j.end(), "runner.deleted"), 1);
+    // Left running in the process's manager: nothing deletes it, at the end
+    // of this program either, and it stays reachable through the manager,
+    // which is never destroyed, so the leak check at the program's end (after
+    // the static destructors) finds nothing to report.
+    auto* endless = new Endless;
+    kernel.AddController(endless);
+    kernel.FlushPending();
+    kernel.Update(0.1f);
+    EXPECT_TRUE(kernel.IsListed(endless));
 }

@@ -211,9 +211,8 @@ TEST(EditBoxLifetime, ACaretTheManagerDeletesIsForgottenByItsBox)
     std::unique_ptr<EditBox> box(static_cast<EditBox*>(CreateEditBox(element)));
     kernel.FlushPending();
     ASSERT_NE(nullptr, box->caret);
-    // Deleted while the box stays, as at the program's end or when a script
-    // removes it by name: the box's going then touches it no more (the
-    // sanitizer would catch it).
+    // Deleted while the box stays, as when a script removes it by name: the
+    // box's going then touches it no more (the sanitizer would catch it).
     box->caret->_finished = true;
     kernel.Update(0.0f);
     EXPECT_EQ(nullptr, box->caret);

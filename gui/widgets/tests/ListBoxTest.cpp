@@ -92,7 +92,7 @@ TEST_F(ListBoxTest, TheSharedBlinkDeletedByTheManagerIsForgotten)
     auto list = Make(3);
     kernel.FlushPending();
     ASSERT_NE(nullptr, g_listBoxTipBlink);
-    // As at the program's end, or when a script removes it by name.
+    // As when a script removes it by name.
     g_listBoxTipBlink->_finished = true;
     kernel.Update(0.0f);
     EXPECT_EQ(nullptr, g_listBoxTipBlink);
