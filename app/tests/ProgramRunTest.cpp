@@ -1,4 +1,5 @@
 // Runs the real program in a scratch game folder, headless.
+#include "engine/backend/MessageBoxLayout.h"
 #include "engine/backend/Window.h"
 #include "engine/util/StringUtils.h"
 #include "engine/render/tests/ImageFixtures.h"
@@ -1719,6 +1720,10 @@ TEST_F(ProgramUnderADisplay, ABoxOfAVeryLongFolderPathFitsTheScreen)
         EXPECT_GE(box.y, 0);
         EXPECT_LE(box.x + box.width, box.screenWidth);
         EXPECT_LE(box.y + box.height, box.screenHeight);
+        // Within the share the layout leaves the box, so that a window
+        // manager's frame and title keep it on the screen too.
+        EXPECT_LE(box.width, backend::MostBoxSide(box.screenWidth));
+        EXPECT_LE(box.height, backend::MostBoxSide(box.screenHeight));
         EXPECT_NE(status, -1) << "the program waits for its box after SIGTERM";
         EXPECT_NE(ReadTextFile(errors).find("The game's files are not in " + c.named + ": start.lua is missing there."),
                   std::string::npos)

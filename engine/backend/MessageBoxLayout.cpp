@@ -203,11 +203,9 @@ BoxSize SdlBoxSize(int lines, int widestLine, const BoxFont& font)
 std::string LayOutBoxText(const std::string& text, int screenWidth, int screenHeight, const BoxFont& font,
                           const std::string& mark)
 {
-    // The box may take nine tenths of the screen either way: the window
-    // manager's frame and title go around it.
     const int step = BoxLineStep(font);
-    const int room = std::max(1, screenWidth * 9 / 10 - 2 * step);
-    const int mostLines = (screenHeight * 9 / 10 - 4 * font.lineHeight) / step - 2;
+    const int room = std::max(1, MostBoxSide(screenWidth) - 2 * step);
+    const int mostLines = (MostBoxSide(screenHeight) - 4 * font.lineHeight) / step - 2;
 
     const std::vector<std::string> markLines = BreakBoxLines(mark, font, room, mark.size() + 1);
     const std::size_t most = std::max<std::size_t>(markLines.size() + 1, mostLines > 0 ? mostLines : 0);

@@ -34,8 +34,15 @@ BoxSize SdlBoxSize(int lines, int widestLine, const BoxFont& font);
 // where the screen has room for it: a word alone is not.
 constexpr std::size_t kMostBoxLineCharacters = 100;
 
+// The most a box may take of a side of the screen, nine tenths of it: the
+// window manager's frame and title go around it.
+constexpr int MostBoxSide(int screenSide)
+{
+    return screenSide * 9 / 10;
+}
+
 // The text with its lines broken so that the box fits a screen of that size,
-// a tenth of it left for the window's frame: between words, and inside a
+// MostBoxSide of it either way: between words, and inside a
 // word too wide for a line of its own (a long path), after its last "/"
 // that fits where one stands in the line's second half, else after the
 // last character that fits. A text whose lines do not all fit is cut short:
