@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <new>
 #include <utility>
 
 extern char** environ;
@@ -137,12 +138,17 @@ InstanceLock AcquireInstanceLock(const std::string& lockFile, const std::string&
     return lock;
 }
 
-void MarkClosing(const InstanceLock& lock, const std::string& owner)
+void MarkClosing(const InstanceLock& lock, const std::string& owner) noexcept
 {
     if (lock.state != InstanceLock::State::Taken || lock.descriptor < 0)
         return;
-    const bool written = WriteLine(lock.descriptor, ClosingOwnerLine(owner, static_cast<int>(::getpid())));
-    static_cast<void>(written);
+    // Out of memory on the way out, the line stays as it was: the save
+    // that follows matters more.
+    try {
+        const bool written = WriteLine(lock.descriptor, ClosingOwnerLine(owner, static_cast<int>(::getpid())));
+        static_cast<void>(written);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void MarkDisplayOpened(const InstanceLock& lock, const std::string& owner)

@@ -47,7 +47,7 @@ void MarkDisplayOpened(const InstanceLock& lock, const std::string& owner);
 // The lock's owner has ended its main loop: its line says that it is
 // closing, and a later start waits for it to end rather than ask it to come
 // to the front.
-void MarkClosing(const InstanceLock& lock, const std::string& owner);
+void MarkClosing(const InstanceLock& lock, const std::string& owner) noexcept;
 
 // True when the process runs this very program: its executable, as the
 // system shows it under /proc, is this process's (or, replaced on disk
