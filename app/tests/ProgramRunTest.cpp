@@ -173,6 +173,23 @@ protected:
         std::filesystem::create_directories(appData);
         WriteTextFile(appData + "/GameInfo.xml", kPlayersSave);
     }
+
+    // The game started on that display with the player's save and no log,
+    // standard error going to errors: its process.
+    pid_t StartOnTheDisplay(const std::string& display, const std::string& errors)
+    {
+        WritePlayersSave();
+        std::filesystem::remove(appData + "/log.htm");
+        return Start(errors, std::string(), {{"DISPLAY", display}});
+    }
+
+    // The run saved: the player's file is the game's own now.
+    void ExpectTheProgressSaved()
+    {
+        const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
+        EXPECT_NE(saved, kPlayersSave);
+        EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+    }
 };
 
 } // namespace
@@ -1495,10 +1512,8 @@ TEST_F(ProgramUnderADisplay, AnXErrorIsLoggedAndTheGameGoesOn)
          at = log.find("in request X_TranslateCoords", at + 1))
         ++fromTheRounds;
     std::printf("requests about a gone frame in the window manager's restarts: %zu\n", fromTheRounds);
-    // Saved on the way out: the player's file is the game's own now.
-    const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
-    EXPECT_NE(saved, kPlayersSave);
-    EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+    // Saved on the way out.
+    ExpectTheProgressSaved();
 }
 
 // The display's server ended under the game (killed, or a forwarded
@@ -1532,21 +1547,8 @@ TEST_F(ProgramUnderADisplay, ADisplayThatGoesAwayUnderTheGameLeavesItsProgressSa
     const std::string footer = "</Font> </P> </Body> </Html>";
     ASSERT_GE(log.size(), footer.size());
     EXPECT_EQ(log.substr(log.size() - footer.size()), footer) << log;
-    const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
-    EXPECT_NE(saved, kPlayersSave);
-    EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+    ExpectTheProgressSaved();
 }
-
-namespace {
-
-// The game on a display of the test's own, once its main loop runs and its
-// window is up: its process and window (0 when either is missing).
-struct GameOnItsOwnDisplay {
-    pid_t program = 0;
-    unsigned long window = 0;
-};
-
-} // namespace
 
 // Another program destroys the game's window (as "xdotool windowclose"
 // does): the game ran on with no window, holding the lock, and a second
@@ -1565,10 +1567,8 @@ TEST_F(ProgramUnderADisplay, AWindowAnotherProgramDestroysEndsTheGameAsACloseDoe
         VirtualXServer server;
         if (server.Name().empty())
             GTEST_SKIP() << "no Xvfb to start a display of the test's own";
-        WritePlayersSave();
-        std::filesystem::remove(appData + "/log.htm");
         const std::string errors = game.File("stderr.txt");
-        const pid_t program = Start(errors, std::string(), {{"DISPLAY", server.Name()}});
+        const pid_t program = StartOnTheDisplay(server.Name(), errors);
         const bool looped = WaitForMainLoop();
         const unsigned long window = looped ? WindowOfProcess(server.Name(), program, std::chrono::seconds(30)) : 0;
         const bool destroyed = window != 0 && DestroyWindow(server.Name(), window);
@@ -1585,9 +1585,7 @@ TEST_F(ProgramUnderADisplay, AWindowAnotherProgramDestroysEndsTheGameAsACloseDoe
         const auto told = log.find("Another program destroyed the game's window: the game ends as on a close");
         ASSERT_NE(told, std::string::npos) << log;
         EXPECT_NE(log.find("Application shutdown!", told), std::string::npos) << log;
-        const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
-        EXPECT_NE(saved, kPlayersSave);
-        EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+        ExpectTheProgressSaved();
     }
 }
 
@@ -1619,10 +1617,8 @@ TEST_F(ProgramUnderADisplay, AStopAskedForEndsAsAskedWhenTheDisplayEndsWithIt)
         VirtualXServer server;
         if (server.Name().empty())
             GTEST_SKIP() << "no Xvfb to start a display of the test's own";
-        WritePlayersSave();
-        std::filesystem::remove(appData + "/log.htm");
         const std::string errors = game.File("stderr.txt");
-        const pid_t program = Start(errors, std::string(), {{"DISPLAY", server.Name()}});
+        const pid_t program = StartOnTheDisplay(server.Name(), errors);
         const bool looped = WaitForMainLoop();
         kill(program, c.signal);
         if (c.serverSignal != 0) {
@@ -1642,9 +1638,7 @@ TEST_F(ProgramUnderADisplay, AStopAskedForEndsAsAskedWhenTheDisplayEndsWithIt)
         const std::string footer = "</Font> </P> </Body> </Html>";
         ASSERT_GE(log.size(), footer.size());
         EXPECT_EQ(log.substr(log.size() - footer.size()), footer) << log;
-        const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
-        EXPECT_NE(saved, kPlayersSave);
-        EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+        ExpectTheProgressSaved();
     }
 }
 
@@ -1659,9 +1653,8 @@ TEST_F(ProgramUnderADisplay, AConnectionTheDisplayClosesIsNotToldAsADisplayGone)
     if (server.Name().empty())
         GTEST_SKIP() << "no Xvfb to start a display of the test's own";
     WriteTextFile(game.File("data/start.lua"), kShowsAScreen);
-    WritePlayersSave();
     const std::string errors = game.File("stderr.txt");
-    const pid_t program = Start(errors, std::string(), {{"DISPLAY", server.Name()}});
+    const pid_t program = StartOnTheDisplay(server.Name(), errors);
     const bool looped = WaitForMainLoop();
     const unsigned long window = looped ? WindowOfProcess(server.Name(), program, std::chrono::seconds(30)) : 0;
     const bool closed = window != 0 && CloseConnectionOf(server.Name(), window);
@@ -1675,9 +1668,7 @@ TEST_F(ProgramUnderADisplay, AConnectionTheDisplayClosesIsNotToldAsADisplayGone)
                               "\" closed the game's connection to it (as xkill asks it to), and runs on. Your "
                               "progress is saved; the game ends.";
     EXPECT_NE(ReadTextFile(errors).find(words), std::string::npos) << ReadTextFile(errors);
-    const std::string saved = ReadTextFile(appData + "/GameInfo.xml");
-    EXPECT_NE(saved, kPlayersSave);
-    EXPECT_NE(saved.find("\"Ann\""), std::string::npos) << saved;
+    ExpectTheProgressSaved();
 }
 
 // A box whose text holds a very long folder path fits the screen, and so

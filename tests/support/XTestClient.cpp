@@ -201,24 +201,30 @@ bool SendDragPositionFromNoWindow(const std::string& display, unsigned long wind
     return sent;
 }
 
-bool DestroyWindow(const std::string& display, unsigned long window)
+namespace {
+
+// One request about the window, made and waited for; false when the display
+// could not be opened.
+bool AskAbout(const std::string& display, unsigned long window, int (*request)(Display*, XID))
 {
     const Connection connection(display);
     if (!*connection)
         return false;
-    XDestroyWindow(*connection, window);
+    request(*connection, window);
     XSync(*connection, False);
     return true;
 }
 
+} // namespace
+
+bool DestroyWindow(const std::string& display, unsigned long window)
+{
+    return AskAbout(display, window, XDestroyWindow);
+}
+
 bool CloseConnectionOf(const std::string& display, unsigned long window)
 {
-    const Connection connection(display);
-    if (!*connection)
-        return false;
-    XKillClient(*connection, window);
-    XSync(*connection, False);
-    return true;
+    return AskAbout(display, window, XKillClient);
 }
 
 } // namespace testing_support
