@@ -183,6 +183,14 @@ protected:
         return Start(errors, std::string(), {{"DISPLAY", display}});
     }
 
+    // The log was closed: its footer comes last.
+    static void ExpectTheLogClosed(const std::string& log)
+    {
+        const std::string footer = "</Font> </P> </Body> </Html>";
+        ASSERT_GE(log.size(), footer.size());
+        EXPECT_EQ(log.substr(log.size() - footer.size()), footer) << log;
+    }
+
     // The run saved: the player's file is the game's own now.
     void ExpectTheProgressSaved()
     {
@@ -1543,10 +1551,7 @@ TEST_F(ProgramUnderADisplay, ADisplayThatGoesAwayUnderTheGameLeavesItsProgressSa
     const std::string log = Log();
     const std::string escaped = "The display &quot;" + server.Name() + "&quot; went away";
     EXPECT_NE(log.find(escaped), std::string::npos) << log;
-    // The log is closed: its footer comes last.
-    const std::string footer = "</Font> </P> </Body> </Html>";
-    ASSERT_GE(log.size(), footer.size());
-    EXPECT_EQ(log.substr(log.size() - footer.size()), footer) << log;
+    ExpectTheLogClosed(log);
     ExpectTheProgressSaved();
 }
 
@@ -1635,9 +1640,7 @@ TEST_F(ProgramUnderADisplay, AStopAskedForEndsAsAskedWhenTheDisplayEndsWithIt)
         EXPECT_EQ(told.find("went away"), std::string::npos) << told;
         const std::string log = Log();
         EXPECT_NE(log.find("Application shutdown!"), std::string::npos) << log;
-        const std::string footer = "</Font> </P> </Body> </Html>";
-        ASSERT_GE(log.size(), footer.size());
-        EXPECT_EQ(log.substr(log.size() - footer.size()), footer) << log;
+        ExpectTheLogClosed(log);
         ExpectTheProgressSaved();
     }
 }
